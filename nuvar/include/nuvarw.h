@@ -1,0 +1,181 @@
+/*
+ * nuvarw.h: the C interface of the NuvarW declension library.
+ *
+ * The library declines Russian personal names, job titles and department names into the six
+ * grammatical cases, splits a full name written as one string, tells the sex of a person from the
+ * patronymic, finds the case a full name stands in and rebuilds its nominative. Words that break
+ * the general rules are listed in an exceptions dictionary file ("Except.dic").
+ *
+ * STRINGS
+ *   Every text argument is a zero-terminated string of 16-bit characters (UTF-16 code units).
+ *   A null pointer reads as the empty string. The library copies its arguments and keeps no
+ *   pointer of the caller after a call returns. All lengths count 16-bit characters, never bytes.
+ *
+ * CASE NUMBERS
+ *   1 nominative, 2 genitive, 3 dative, 4 accusative, 5 instrumental, 6 prepositional.
+ *   Any other value makes a declension function return NUVAR_INVALID_CASE.
+ *
+ * SEX
+ *   A Sex argument is a 32-bit value of which only the low byte counts: non-zero means a man,
+ *   zero a woman. The "AS" functions take no sex and read it from the patronymic.
+ *
+ * RESULT CODES
+ *   NUVAR_OK                            0   the whole result was stored
+ *   NUVAR_INVALID_CASE                 -1   CaseNumber outside 1..6
+ *   NUVAR_INVALID_SEX                  -2   a sex the full-name declension cannot use
+ *                                           (not reachable through these functions)
+ *   NUVAR_BUFFER_TOO_SMALL             -3   the result is longer than the buffer, BufLen is
+ *                                           negative, or Buffer or BufLen is null; for
+ *                                           GetFIOParts: the surname did not fit
+ *   NUVAR_FIRST_NAME_BUFFER_TOO_SMALL  -4   GetFIOParts only: the first name did not fit
+ *   NUVAR_MIDDLE_NAME_BUFFER_TOO_SMALL -5   GetFIOParts only: the patronymic did not fit
+ *   NUVAR_INTERNAL_FAILURE             -6   the library could not finish the call (it ran out
+ *                                           of memory); BufLen is set to 0
+ *
+ * BUFFER PROTOCOL (every function with Buffer and BufLen)
+ *   1. *BufLen holds, on entry, the capacity of Buffer in characters NOT counting the
+ *      terminating zero: Buffer must have room for *BufLen + 1 characters.
+ *   2. If Buffer or BufLen is null, the result is -3 and nothing is written anywhere.
+ *   3. The first *BufLen characters of Buffer are set to zero (none when *BufLen <= 0). This
+ *      happens before the text arguments are read, so passing the buffer itself as a text
+ *      argument gives the empty text.
+ *   4. The call computes its result text of N characters.
+ *   5. If *BufLen is negative: result -3, nothing is stored, *BufLen is unchanged.
+ *   6. If N > *BufLen: result -3; the first *BufLen characters and a terminating zero are
+ *      stored; *BufLen is unchanged.
+ *   7. Otherwise the N characters and a terminating zero are stored, *BufLen is set to N and
+ *      the result is 0.
+ *   8. If the call fails with -1 or -2 (or -6), *BufLen is set to 0 and the buffer keeps the
+ *      zeros of step 3.
+ *
+ * THREADS
+ *   Any number of threads may call the library at the same time. SetDictionary and
+ *   UpdateExceptions load the new dictionary completely before it replaces the old one; a call
+ *   that is already running finishes with the dictionary it started with.
+ *
+ * DICTIONARY AND SETTINGS
+ *   When the library is loaded it looks for "Except.dic" beside the executable of the host
+ *   program, then in the folder named by the setting ExceptionDicDir. The settings
+ *   ExceptionDicDir, AccentSymbol and AccentPosition come from the section [Nuvar] of
+ *   /etc/nuvar/nuvar.conf, overridden by $XDG_CONFIG_HOME/nuvar/nuvar.conf (default
+ *   ~/.config/nuvar/nuvar.conf), overridden by the environment variables
+ *   NUVAR_EXCEPTION_DIC_DIR, NUVAR_ACCENT_SYMBOL and NUVAR_ACCENT_POSITION. Without a dictionary
+ *   the library works by the general rules alone. The file is Windows-1251 text, or UTF-8 when
+ *   it starts with a UTF-8 byte-order mark.
+ */
+#ifndef NUVARW_H
+#define NUVARW_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+#define NUVAR_EXTERN_C extern "C"
+#else
+#include <stdbool.h>
+#include <uchar.h>
+#define NUVAR_EXTERN_C
+#endif
+
+#if defined(NUVAR_BUILDING)
+#define NUVAR_API NUVAR_EXTERN_C __attribute__((visibility("default")))
+#else
+#define NUVAR_API NUVAR_EXTERN_C
+#endif
+
+#define NUVAR_OK 0
+#define NUVAR_INVALID_CASE (-1)
+#define NUVAR_INVALID_SEX (-2)
+#define NUVAR_BUFFER_TOO_SMALL (-3)
+#define NUVAR_FIRST_NAME_BUFFER_TOO_SMALL (-4)
+#define NUVAR_MIDDLE_NAME_BUFFER_TOO_SMALL (-5)
+#define NUVAR_INTERNAL_FAILURE (-6)
+
+/* The three parts of a full name as GetFIOParts stores them. Each *Len field holds, on entry,
+ * the capacity of its buffer (as BufLen in the buffer protocol) and, on success, the number of
+ * characters stored. */
+typedef struct TFIOParts {
+  char16_t* LastNameBuf;
+  char16_t* FirstNameBuf;
+  char16_t* MiddleNameBuf;
+  int32_t LastNameLen;
+  int32_t FirstNameLen;
+  int32_t MiddleNameLen;
+} TFIOParts;
+
+/* ---- Full names ---------------------------------------------------------------------------- */
+
+/* Declines surname, first name and patronymic for the given sex into CaseNumber; the result is
+ * the three declined parts in that order. Codes: 0, -1, -3, -6. */
+NUVAR_API int32_t GetFIONuvar(const char16_t* LastName, const char16_t* FirstName,
+                              const char16_t* MiddleName, int32_t Sex, int32_t CaseNumber,
+                              char16_t* Buffer, int32_t* BufLen);
+
+/* As GetFIONuvar, with the sex read from the patronymic. */
+NUVAR_API int32_t GetFIONuvarAS(const char16_t* LastName, const char16_t* FirstName,
+                                const char16_t* MiddleName, int32_t CaseNumber, char16_t* Buffer,
+                                int32_t* BufLen);
+
+/* As GetFIONuvar, with the full name in one string ("surname first-name patronymic"). */
+NUVAR_API int32_t GetFIONuvarFS(const char16_t* FIO, int32_t Sex, int32_t CaseNumber,
+                                char16_t* Buffer, int32_t* BufLen);
+
+/* As GetFIONuvarFS, with the sex read from the patronymic. */
+NUVAR_API int32_t GetFIONuvarFSAS(const char16_t* FIO, int32_t CaseNumber, char16_t* Buffer,
+                                  int32_t* BufLen);
+
+/* Declines a first name and a surname (no patronymic); the result is first name, then surname. */
+NUVAR_API int32_t GetIFNuvar(const char16_t* FirstName, const char16_t* LastName, int32_t Sex,
+                             int32_t CaseNumber, char16_t* Buffer, int32_t* BufLen);
+
+/* As GetIFNuvar, with first name(s) and surname in one string. */
+NUVAR_API int32_t GetIFNuvarFS(const char16_t* IF, int32_t Sex, int32_t CaseNumber,
+                               char16_t* Buffer, int32_t* BufLen);
+
+/* Rebuilds the nominative of a full name given in any case. Codes: 0, -3, -6. */
+NUVAR_API int32_t GetNominativeNuvar(const char16_t* FIO, char16_t* Buffer, int32_t* BufLen);
+
+/* ---- Job titles and departments ------------------------------------------------------------ */
+
+/* Declines a job title. Codes: 0, -1, -3, -6. */
+NUVAR_API int32_t GetAppointmentNuvar(const char16_t* Appointment, int32_t CaseNumber,
+                                      char16_t* Buffer, int32_t* BufLen);
+
+/* Declines a department name. Codes: 0, -1, -3, -6. */
+NUVAR_API int32_t GetOfficeNuvar(const char16_t* Office, int32_t CaseNumber, char16_t* Buffer,
+                                 int32_t* BufLen);
+
+/* Declines a job title followed by its department. Codes: 0, -1, -3, -6. */
+NUVAR_API int32_t GetFullAppointmentNuvar(const char16_t* Appointment, const char16_t* Office,
+                                          int32_t CaseNumber, char16_t* Buffer, int32_t* BufLen);
+
+/* ---- Analysis ------------------------------------------------------------------------------ */
+
+/* The sex shown by a patronymic (or by any text ending with one): 1 man, 0 woman,
+ * -1 not determined. */
+NUVAR_API int32_t GetSex(const char16_t* MiddleName);
+
+/* Splits a full name written as one string and stores surname, first name and patronymic,
+ * exactly as written, in the three buffers of *Parts, each by the buffer protocol. The name is
+ * split before the buffers are cleared. Codes: 0; -3, -4, -5 when the surname, first name or
+ * patronymic did not fit (the last of them in that order when several did not fit); -3 when
+ * Parts is null (nothing written); -6. */
+NUVAR_API int32_t GetFIOParts(const char16_t* FIO, TFIOParts* Parts);
+
+/* The case number (1..6) a full name stands in, 0 when it cannot be determined. */
+NUVAR_API int32_t GetNuvarID(const char16_t* FIO);
+
+/* ---- Exceptions dictionary ----------------------------------------------------------------- */
+
+/* Reloads the dictionary from its file; true when the file was opened and read. On false the
+ * library goes on without exceptions. */
+NUVAR_API bool UpdateExceptions(void);
+
+/* Uses the dictionary file FileName (taken exactly as passed) from now on and loads it; true when
+ * the file was opened and read. An empty name unloads the dictionary. */
+NUVAR_API bool SetDictionary(const char16_t* FileName);
+
+/* Stores the full path of the dictionary file in use, empty when there is none.
+ * Codes: 0, -3, -6. */
+NUVAR_API int32_t GetExceptionsFileName(char16_t* Buffer, int32_t* BufLen);
+
+#endif /* NUVARW_H */

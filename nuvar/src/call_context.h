@@ -1,0 +1,35 @@
+// What one library call carries down through the declension rules.
+//
+// Every exported function makes one CallContext and passes it by reference to the routine it
+// runs. Everything a rule writes while it works (the case endings of the word being declined,
+// the flags of the phrase being declined) lives here, so calls running at the same time in
+// several threads never see each other's working values.
+#pragma once
+
+#include <memory>
+
+#include "dictionary.h"
+#include "text.h"
+
+namespace nuvar::detail {
+
+struct CallContext {
+  // Takes the process-wide dictionary as it stands at the start of the call.
+  CallContext() : CallContext(ExceptionDic().Snapshot()) {}
+  explicit CallContext(std::shared_ptr<const TExceptionDic> Dictionary)
+      : Dictionary(std::move(Dictionary)) {}
+
+  // The dictionary this call answers from; a reload during the call does not affect it.
+  const TExceptionDic& Dic() const { return *Dictionary; }
+
+  // The endings of the six cases for the word being declined (stem + CaseEndings[case]).
+  TCaseEndings CaseEndings;
+
+  std::shared_ptr<const TExceptionDic> Dictionary;
+
+  // ---- Job titles and departments: working values of the phrase being declined ----------------
+
+  // ---- Nominative reconstruction --------------------------------------------------------------
+};
+
+}  // namespace nuvar::detail

@@ -1,0 +1,68 @@
+// The exported functions for name parsing, sex detection and the exceptions dictionary.
+#include "nuvarw.h"
+
+#include "call_context.h"
+#include "dictionary.h"
+#include "export_protocol.h"
+#include "grammar.h"
+#include "name_parsing.h"
+
+using namespace nuvar::detail;
+
+namespace {
+
+// Find the dictionary and its settings as soon as the library is loaded, before the first call.
+[[gnu::constructor]] void LoadDictionaryAtStartup() {
+  try {
+    ExceptionDic();
+  } catch (...) {
+    // Out of memory while loading: the first call tries again.
+  }
+}
+
+}  // namespace
+
+int32_t GetSex(const char16_t* MiddleName) {
+  return RunValueExport<int32_t>(-1, [&] {
+    const std::u16string Sex = SexByMiddleName(ArgText(MiddleName));
+    if (Sex == SexMale) return 1;
+    if (Sex == SexFemale) return 0;
+    return -1;
+  });
+}
+
+int32_t GetFIOParts(const char16_t* FIO, TFIOParts* Parts) {
+  if (Parts == nullptr) return ecBufferTooSmall;
+  try {
+    // The name is split before the buffers are cleared, so a buffer may double as the argument.
+    const TFIO Split = SplitFIO(ArgText(FIO));
+    ClearBuffer(Parts->LastNameBuf, &Parts->LastNameLen);
+    ClearBuffer(Parts->FirstNameBuf, &Parts->FirstNameLen);
+    ClearBuffer(Parts->MiddleNameBuf, &Parts->MiddleNameLen);
+    int32_t Code = ecSuccess;
+    // When several parts do not fit, the code of the last of them is returned.
+    for (int32_t PartCode :
+         {StoreResult(Split.LastName, Parts->LastNameBuf, &Parts->LastNameLen, ecBufferTooSmall),
+          StoreResult(Split.FirstName, Parts->FirstNameBuf, &Parts->FirstNameLen,
+                      ecFirstNameBufferTooSmall),
+          StoreResult(Split.MiddleName, Parts->MiddleNameBuf, &Parts->MiddleNameLen,
+                      ecMiddleNameBufferTooSmall)})
+      if (PartCode != ecSuccess) Code = PartCode;
+    return Code;
+  } catch (...) {
+    return ecInternalFailure;
+  }
+}
+
+int32_t GetExceptionsFileName(char16_t* Buffer, int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen,
+                         [](CallContext& Context) { return Context.Dic().FileName(); });
+}
+
+bool UpdateExceptions(void) {
+  return RunValueExport(false, [] { return ExceptionDic().UpdateExceptions(); });
+}
+
+bool SetDictionary(const char16_t* FileName) {
+  return RunValueExport(false, [&] { return ExceptionDic().SetDictionary(ArgText(FileName)); });
+}

@@ -1,0 +1,116 @@
+// Exports whose declension rules are still being written. Until then each checks its arguments
+// as the finished version will and returns its input as it came.
+#include <initializer_list>
+
+#include "nuvarw.h"
+
+#include "call_context.h"
+#include "errors.h"
+#include "export_protocol.h"
+#include "name_parsing.h"
+
+using namespace nuvar::detail;
+
+namespace {
+
+std::u16string JoinWords(std::initializer_list<std::u16string> Words) {
+  std::u16string Result;
+  for (const std::u16string& Word : Words) {
+    if (Word.empty()) continue;
+    if (!Result.empty()) Result += u' ';
+    Result += Word;
+  }
+  return Result;
+}
+
+}  // namespace
+
+int32_t GetFIONuvar(const char16_t* LastName, const char16_t* FirstName, const char16_t* MiddleName,
+                    int32_t Sex, int32_t CaseNumber, char16_t* Buffer, int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
+    CheckCaseNumber(CaseNumber);
+    ArgSex(Sex);
+    return JoinWords({ArgText(LastName), ArgText(FirstName), ArgText(MiddleName)});
+  });
+}
+
+int32_t GetFIONuvarAS(const char16_t* LastName, const char16_t* FirstName,
+                      const char16_t* MiddleName, int32_t CaseNumber, char16_t* Buffer,
+                      int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
+    CheckCaseNumber(CaseNumber);
+    return JoinWords({ArgText(LastName), ArgText(FirstName), ArgText(MiddleName)});
+  });
+}
+
+int32_t GetFIONuvarFS(const char16_t* FIO, int32_t Sex, int32_t CaseNumber, char16_t* Buffer,
+                      int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
+    CheckCaseNumber(CaseNumber);
+    ArgSex(Sex);
+    const TFIO Parts = SplitFIO(ArgText(FIO));
+    return JoinWords({Parts.LastName, Parts.FirstName, Parts.MiddleName});
+  });
+}
+
+int32_t GetFIONuvarFSAS(const char16_t* FIO, int32_t CaseNumber, char16_t* Buffer,
+                        int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
+    CheckCaseNumber(CaseNumber);
+    const TFIO Parts = SplitFIO(ArgText(FIO));
+    return JoinWords({Parts.LastName, Parts.FirstName, Parts.MiddleName});
+  });
+}
+
+int32_t GetIFNuvar(const char16_t* FirstName, const char16_t* LastName, int32_t Sex,
+                   int32_t CaseNumber, char16_t* Buffer, int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
+    CheckCaseNumber(CaseNumber);
+    ArgSex(Sex);
+    return JoinWords({ArgText(FirstName), ArgText(LastName)});
+  });
+}
+
+int32_t GetIFNuvarFS(const char16_t* IF, int32_t Sex, int32_t CaseNumber, char16_t* Buffer,
+                     int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
+    CheckCaseNumber(CaseNumber);
+    ArgSex(Sex);
+    return ArgText(IF);
+  });
+}
+
+int32_t GetNominativeNuvar(const char16_t* FIO, char16_t* Buffer, int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) { return ArgText(FIO); });
+}
+
+int32_t GetAppointmentNuvar(const char16_t* Appointment, int32_t CaseNumber, char16_t* Buffer,
+                            int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
+    CheckCaseNumber(CaseNumber);
+    return ArgText(Appointment);
+  });
+}
+
+int32_t GetOfficeNuvar(const char16_t* Office, int32_t CaseNumber, char16_t* Buffer,
+                       int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
+    CheckCaseNumber(CaseNumber);
+    return ArgText(Office);
+  });
+}
+
+int32_t GetFullAppointmentNuvar(const char16_t* Appointment, const char16_t* Office,
+                                int32_t CaseNumber, char16_t* Buffer, int32_t* BufLen) {
+  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
+    CheckCaseNumber(CaseNumber);
+    return JoinWords({ArgText(Appointment), ArgText(Office)});
+  });
+}
+
+int32_t GetNuvarID(const char16_t* FIO) {
+  return RunValueExport<int32_t>(0, [&] {
+    SplitFIO(ArgText(FIO));
+    return 0;
+  });
+}

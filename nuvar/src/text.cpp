@@ -1,0 +1,180 @@
+#include "text.h"
+
+#include <clocale>
+#include <cwctype>
+
+#include <locale.h>
+
+namespace nuvar::detail {
+
+namespace {
+
+// The C library's Unicode case tables, independent of the host program's locale.
+locale_t UnicodeLocale() {
+  static const locale_t Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  return Locale;
+}
+
+bool IsSurrogate(char16_t Ch) {
+  return Ch >= 0xD800 && Ch <= 0xDFFF;
+}
+
+template <class Map>
+char16_t MapOther(char16_t Ch, Map map) {
+  const locale_t Locale = UnicodeLocale();
+  if (Locale == locale_t{} || IsSurrogate(Ch)) return Ch;
+  const wint_t Mapped = map(static_cast<wint_t>(Ch), Locale);
+  // Simple mappings stay in the basic plane; keep the character if one ever leaves it.
+  return Mapped <= 0xFFFF ? static_cast<char16_t>(Mapped) : Ch;
+}
+
+// Moves over the words of S, calling OnWord(position0, length) for each; stops when it returns
+// false.
+template <class OnWord>
+void ScanWords(std::u16string_view S, std::u16string_view Delims, OnWord onWord) {
+  size_t I = 0;
+  while (I < S.size()) {
+    while (I < S.size() && CharInStr(S[I], Delims)) ++I;
+    if (I >= S.size()) break;
+    const size_t Start = I;
+    while (I < S.size() && !CharInStr(S[I], Delims)) ++I;
+    if (!onWord(Start, I - Start)) return;
+  }
+}
+
+}  // namespace
+
+bool CharInStr(char16_t Ch, std::u16string_view Chars) {
+  return Chars.find(Ch) != std::u16string_view::npos;
+}
+
+bool IsRussianLetter(char16_t Ch) {
+  if (Ch >= u'A' && Ch <= u'Z') Ch = static_cast<char16_t>(Ch + 32);
+  return CharInStr(Ch, RussianLetters);
+}
+
+char16_t LowerChar(char16_t Ch) {
+  if (Ch < 0x80) return (Ch >= u'A' && Ch <= u'Z') ? static_cast<char16_t>(Ch + 32) : Ch;
+  if (Ch >= 0x0410 && Ch <= 0x042F) return static_cast<char16_t>(Ch + 0x20);
+  if (Ch >= 0x0430 && Ch <= 0x045F) return Ch;
+  if (Ch >= 0x0400 && Ch <= 0x040F) return static_cast<char16_t>(Ch + 0x50);
+  return MapOther(Ch, [](wint_t C, locale_t L) { return towlower_l(C, L); });
+}
+
+char16_t UpperChar(char16_t Ch) {
+  if (Ch < 0x80) return (Ch >= u'a' && Ch <= u'z') ? static_cast<char16_t>(Ch - 32) : Ch;
+  if (Ch >= 0x0430 && Ch <= 0x044F) return static_cast<char16_t>(Ch - 0x20);
+  if (Ch >= 0x0400 && Ch <= 0x042F) return Ch;
+  if (Ch >= 0x0450 && Ch <= 0x045F) return static_cast<char16_t>(Ch - 0x50);
+  return MapOther(Ch, [](wint_t C, locale_t L) { return towupper_l(C, L); });
+}
+
+std::u16string LowerCase(std::u16string_view S) {
+  std::u16string Result(S);
+  for (char16_t& Ch : Result) Ch = LowerChar(Ch);
+  return Result;
+}
+
+std::u16string UpperCase(std::u16string_view S) {
+  std::u16string Result(S);
+  for (char16_t& Ch : Result) Ch = UpperChar(Ch);
+  return Result;
+}
+
+std::u16string Trim(std::u16string_view S) {
+  size_t First = 0;
+  size_t Last = S.size();
+  while (First < Last && S[First] <= 32) ++First;
+  while (Last > First && S[Last - 1] <= 32) --Last;
+  return std::u16string(S.substr(First, Last - First));
+}
+
+int WordCount(std::u16string_view S, std::u16string_view Delims) {
+  int Count = 0;
+  ScanWords(S, Delims, [&](size_t, size_t) {
+    ++Count;
+    return true;
+  });
+  return Count;
+}
+
+int WordPosition(int N, std::u16string_view S, std::u16string_view Delims) {
+  if (N < 1) return 0;
+  int Count = 0;
+  int Position = 0;
+  ScanWords(S, Delims, [&](size_t Start, size_t) {
+    if (++Count < N) return true;
+    Position = static_cast<int>(Start) + 1;
+    return false;
+  });
+  return Position;
+}
+
+std::u16string ExtractWord(int N, std::u16string_view S, std::u16string_view Delims) {
+  const int Position = WordPosition(N, S, Delims);
+  if (Position == 0) return {};
+  size_t End = static_cast<size_t>(Position) - 1;
+  while (End < S.size() && !CharInStr(S[End], Delims)) ++End;
+  return std::u16string(S.substr(Position - 1, End - (Position - 1)));
+}
+
+std::u16string CapitalizeWords(std::u16string_view S, std::u16string_view Delims) {
+  std::u16string Result = LowerCase(S);
+  ScanWords(Result, Delims, [&](size_t Start, size_t) {
+    Result[Start] = UpperChar(Result[Start]);
+    return true;
+  });
+  return Result;
+}
+
+std::u16string CapitalizeName(std::u16string_view S) {
+  std::u16string Lower = LowerCase(S);
+  // Particles of foreign surnames are written in lower case when they stand alone.
+  if (Lower == u"фон" || Lower == u"де") return Lower;
+  return CapitalizeWords(Lower, NameDelims);
+}
+
+std::u16string DeleteChar(std::u16string_view S, char16_t Ch) {
+  std::u16string Result;
+  Result.reserve(S.size());
+  for (char16_t C : S)
+    if (C != Ch) Result.push_back(C);
+  return Result;
+}
+
+std::u16string DeleteSpaces(std::u16string_view S) {
+  return DeleteChar(S, u' ');
+}
+
+int VowelCount(std::u16string_view S) {
+  int Count = 0;
+  for (char16_t Ch : S)
+    if (CharInStr(LowerChar(Ch), Vowels)) ++Count;
+  return Count;
+}
+
+int SyllableCount(std::u16string_view S) {
+  return VowelCount(S);
+}
+
+const std::u16string& TCaseEndings::operator[](int CaseNumber) const {
+  static const std::u16string None;
+  return IsInRange(1, 6, CaseNumber) ? Endings_[CaseNumber - 1] : None;
+}
+
+void TCaseEndings::Set(int CaseNumber, std::u16string_view Ending) {
+  if (IsInRange(1, 6, CaseNumber)) Endings_[CaseNumber - 1] = Ending;
+}
+
+void SetCaseEndings(TCaseEndings& CaseEndings, std::u16string_view E1, std::u16string_view E2,
+                    std::u16string_view E3, std::u16string_view E4, std::u16string_view E5,
+                    std::u16string_view E6) {
+  CaseEndings.Endings_ = {std::u16string(E1), std::u16string(E2), std::u16string(E3),
+                          std::u16string(E4), std::u16string(E5), std::u16string(E6)};
+}
+
+void ClearCaseEndings(TCaseEndings& CaseEndings) {
+  for (std::u16string& Ending : CaseEndings.Endings_) Ending.clear();
+}
+
+}  // namespace nuvar::detail
