@@ -1,0 +1,254 @@
+#include "fr3_values.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace qor::report::fr3 {
+
+namespace {
+
+template <typename E, std::size_t N>
+using NameTable = std::array<std::pair<E, const char*>, N>;
+
+template <typename E, std::size_t N>
+std::optional<E> lookup(const NameTable<E, N>& table, const QString& text) {
+  const QString trimmed = text.trimmed();
+  for (const auto& [value, name] : table)
+    if (trimmed.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return value;
+  bool ok = false;  // some files store the ordinal instead of the name
+  const int ordinal = trimmed.toInt(&ok);
+  if (ok && ordinal >= 0 && static_cast<std::size_t>(ordinal) < N) return table[ordinal].first;
+  return std::nullopt;
+}
+
+template <typename E, std::size_t N>
+QString nameOf(const NameTable<E, N>& table, E value) {
+  for (const auto& [v, name] : table)
+    if (v == value) return QLatin1String(name);
+  return QLatin1String(table[0].second);
+}
+
+constexpr NameTable<HAlign, 4> kHAligns{{{HAlign::Left, "haLeft"},
+                                         {HAlign::Right, "haRight"},
+                                         {HAlign::Center, "haCenter"},
+                                         {HAlign::Block, "haBlock"}}};
+constexpr NameTable<VAlign, 3> kVAligns{
+    {{VAlign::Top, "vaTop"}, {VAlign::Bottom, "vaBottom"}, {VAlign::Center, "vaCenter"}}};
+using LS = FrameSpec::LineStyle;
+constexpr NameTable<LS, 6> kLineStyles{{{LS::Solid, "fsSolid"},
+                                        {LS::Dash, "fsDash"},
+                                        {LS::Dot, "fsDot"},
+                                        {LS::DashDot, "fsDashDot"},
+                                        {LS::DashDotDot, "fsDashDotDot"},
+                                        {LS::Double, "fsDouble"}}};
+using SM = MemoObject::StretchMode;
+constexpr NameTable<SM, 3> kStretchModes{{{SM::DontStretch, "smDontStretch"},
+                                          {SM::ActualHeight, "smActualHeight"},
+                                          {SM::MaxHeight, "smMaxHeight"}}};
+using FK = DisplayFormat::Kind;
+constexpr NameTable<FK, 4> kFormatKinds{{{FK::Text, "fkText"},
+                                         {FK::Numeric, "fkNumeric"},
+                                         {FK::DateTime, "fkDateTime"},
+                                         {FK::Boolean, "fkBoolean"}}};
+using SH = ShapeObject::Shape;
+constexpr NameTable<SH, 7> kShapes{{{SH::Rectangle, "skRectangle"},
+                                    {SH::RoundRectangle, "skRoundRectangle"},
+                                    {SH::Ellipse, "skEllipse"},
+                                    {SH::Triangle, "skTriangle"},
+                                    {SH::Diamond, "skDiamond"},
+                                    {SH::DiagOne, "skDiagonal1"},
+                                    {SH::DiagTwo, "skDiagonal2"}}};
+
+// The Windows colour names the designer writes instead of numbers.
+constexpr std::array<std::pair<const char*, TemplateColor>, 20> kColorNames{{
+    {"clBlack", 0x000000},    {"clMaroon", 0x000080},  {"clGreen", 0x008000},
+    {"clOlive", 0x008080},    {"clNavy", 0x800000},    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},     {"clGray", 0x808080},    {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},      {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},     {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF},    {"clNone", kNoColor},    {"clDefault", 0x20000000},
+    {"clBtnFace", -16777201}, {"clWindow", -16777211},
+}};
+
+// Parses "[a,b]" or "a, b" or a number as a set of flag bits named by `names` (bit i = names[i]).
+std::optional<int> parseFlagSet(const QString& text,
+                                const std::initializer_list<const char*>& names) {
+  QString trimmed = text.trimmed();
+  bool ok = false;
+  const int bits = trimmed.toInt(&ok);
+  if (ok) return bits;
+  if (trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
+    trimmed = trimmed.mid(1, trimmed.size() - 2);
+  int result = 0;
+  for (const QString& part : trimmed.split(u',', Qt::SkipEmptyParts)) {
+    int bit = 0;
+    bool found = false;
+    for (const char* name : names) {
+      if (part.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+        result |= 1 << bit;
+        found = true;
+      }
+      ++bit;
+    }
+    if (!found) return std::nullopt;
+  }
+  return result;
+}
+
+// Windows-1251 upper half, 0x80..0xBF (the letters 0xC0..0xFF map straight onto А..я).
+constexpr char16_t kCp1251High[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
+    0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
+    0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
+    0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
+    0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+
+bool allBytes(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() > 0xFF) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(const QString& text) {
+  QString normalized = text.trimmed();
+  normalized.replace(u',', u'.');
+  bool ok = false;
+  const double value = normalized.toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+QString formatNumber(double value) {
+  return QString::number(value, 'g', 10);
+}
+
+std::optional<bool> parseBool(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.compare(u"True", Qt::CaseInsensitive) == 0 || t == u"1") return true;
+  if (t.compare(u"False", Qt::CaseInsensitive) == 0 || t == u"0") return false;
+  return std::nullopt;
+}
+
+std::optional<TemplateColor> parseColor(const QString& text) {
+  const QString t = text.trimmed();
+  for (const auto& [name, value] : kColorNames)
+    if (t.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return value;
+  bool ok = false;
+  qint64 value = 0;
+  if (t.startsWith(u'$'))
+    value = t.mid(1).toLongLong(&ok, 16);
+  else
+    value = t.toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  if (value > 0x7FFFFFFF) value -= 0x100000000LL;  // system colours written unsigned
+  return value;
+}
+
+QString formatColor(TemplateColor color) {
+  return QString::number(color);
+}
+
+std::optional<int> parseFontStyle(const QString& text) {
+  return parseFlagSet(text, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
+}
+
+std::optional<int> parseFrameSides(const QString& text) {
+  return parseFlagSet(text, {"ftLeft", "ftRight", "ftTop", "ftBottom"});
+}
+
+std::optional<HAlign> parseHAlign(const QString& t) {
+  return lookup(kHAligns, t);
+}
+QString formatHAlign(HAlign v) {
+  return nameOf(kHAligns, v);
+}
+std::optional<VAlign> parseVAlign(const QString& t) {
+  return lookup(kVAligns, t);
+}
+QString formatVAlign(VAlign v) {
+  return nameOf(kVAligns, v);
+}
+std::optional<LS> parseLineStyle(const QString& t) {
+  return lookup(kLineStyles, t);
+}
+QString formatLineStyle(LS v) {
+  return nameOf(kLineStyles, v);
+}
+std::optional<SM> parseStretchMode(const QString& t) {
+  return lookup(kStretchModes, t);
+}
+QString formatStretchMode(SM v) {
+  return nameOf(kStretchModes, v);
+}
+std::optional<FK> parseFormatKind(const QString& t) {
+  return lookup(kFormatKinds, t);
+}
+QString formatFormatKind(FK v) {
+  return nameOf(kFormatKinds, v);
+}
+std::optional<SH> parseShape(const QString& t) {
+  return lookup(kShapes, t);
+}
+QString formatShape(SH v) {
+  return nameOf(kShapes, v);
+}
+
+QString decodeUtf8Bytes(const QString& stored) {
+  if (!allBytes(stored)) return stored;  // already decoded by a newer writer
+  return QString::fromUtf8(stored.toLatin1());
+}
+
+QString encodeUtf8Bytes(const QString& text) {
+  return QString::fromLatin1(text.toUtf8());
+}
+
+QString decodeCp1251Bytes(const QString& stored) {
+  if (!allBytes(stored)) return stored;
+  QString result;
+  result.reserve(stored.size());
+  for (QChar c : stored) {
+    const char16_t b = c.unicode();
+    if (b < 0x80)
+      result.append(c);
+    else if (b < 0xC0)
+      result.append(QChar(kCp1251High[b - 0x80]));
+    else
+      result.append(QChar(char16_t(0x0410 + (b - 0xC0))));
+  }
+  return result;
+}
+
+QString encodeCp1251Bytes(const QString& text) {
+  QString result;
+  result.reserve(text.size());
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+      result.append(c);
+    } else if (u >= 0x0410 && u <= 0x044F) {
+      result.append(QChar(char16_t(0xC0 + (u - 0x0410))));
+    } else {
+      char16_t byte = u'?';
+      for (int i = 0; i < 64; ++i)
+        if (kCp1251High[i] == u) byte = char16_t(0x80 + i);
+      result.append(QChar(byte));
+    }
+  }
+  return result;
+}
+
+QByteArray decodeHex(const QString& text) {
+  return QByteArray::fromHex(text.toLatin1());
+}
+
+QString encodeHex(const QByteArray& data) {
+  return QString::fromLatin1(data.toHex().toUpper());
+}
+
+}  // namespace qor::report::fr3

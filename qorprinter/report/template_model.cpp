@@ -1,0 +1,114 @@
+#include "template_model.h"
+
+namespace qor::report {
+
+QString objectClassName(ObjectKind kind) {
+  switch (kind) {
+    case ObjectKind::Memo:
+      return QStringLiteral("TfrxMemoView");
+    case ObjectKind::SysMemo:
+      return QStringLiteral("TfrxSysMemoView");
+    case ObjectKind::Line:
+      return QStringLiteral("TfrxLineView");
+    case ObjectKind::Shape:
+      return QStringLiteral("TfrxShapeView");
+    case ObjectKind::Picture:
+      return QStringLiteral("TfrxPictureView");
+    case ObjectKind::Rich:
+      return QStringLiteral("TfrxRichView");
+  }
+  return {};
+}
+
+QString bandClassName(BandKind kind) {
+  switch (kind) {
+    case BandKind::ReportTitle:
+      return QStringLiteral("TfrxReportTitle");
+    case BandKind::ReportSummary:
+      return QStringLiteral("TfrxReportSummary");
+    case BandKind::PageHeader:
+      return QStringLiteral("TfrxPageHeader");
+    case BandKind::PageFooter:
+      return QStringLiteral("TfrxPageFooter");
+    case BandKind::Header:
+      return QStringLiteral("TfrxHeader");
+    case BandKind::Footer:
+      return QStringLiteral("TfrxFooter");
+    case BandKind::MasterData:
+      return QStringLiteral("TfrxMasterData");
+    case BandKind::DetailData:
+      return QStringLiteral("TfrxDetailData");
+    case BandKind::GroupHeader:
+      return QStringLiteral("TfrxGroupHeader");
+    case BandKind::GroupFooter:
+      return QStringLiteral("TfrxGroupFooter");
+    case BandKind::Child:
+      return QStringLiteral("TfrxChild");
+  }
+  return {};
+}
+
+QString ReportObject::className() const {
+  return objectClassName(kind_);
+}
+
+QString Band::className() const {
+  return bandClassName(kind);
+}
+
+Band::Band(const Band& other)
+    : kind(other.kind),
+      name(other.name),
+      left(other.left),
+      top(other.top),
+      width(other.width),
+      height(other.height),
+      visible(other.visible),
+      stretched(other.stretched),
+      keepTogether(other.keepTogether),
+      startNewPage(other.startNewPage),
+      printOnFirstPage(other.printOnFirstPage),
+      printOnLastPage(other.printOnLastPage),
+      reprintOnNewPage(other.reprintOnNewPage),
+      printIfDetailEmpty(other.printIfDetailEmpty),
+      dataSetName(other.dataSetName),
+      rowCount(other.rowCount),
+      condition(other.condition),
+      childName(other.childName),
+      extraAttributes(other.extraAttributes),
+      extraElements(other.extraElements) {
+  objects.reserve(other.objects.size());
+  for (const auto& object : other.objects) objects.push_back(object->clone());
+}
+
+Band& Band::operator=(const Band& other) {
+  if (this != &other) {
+    Band copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+Band* ReportPage::findBand(const QString& bandName) {
+  for (auto& band : bands)
+    if (band.name.compare(bandName, Qt::CaseInsensitive) == 0) return &band;
+  return nullptr;
+}
+
+const Band* ReportPage::findBand(const QString& bandName) const {
+  return const_cast<ReportPage*>(this)->findBand(bandName);
+}
+
+ReportObject* ReportTemplate::findObject(const QString& objectName) {
+  for (auto& page : pages)
+    for (auto& band : page.bands)
+      for (auto& object : band.objects)
+        if (object->name.compare(objectName, Qt::CaseInsensitive) == 0) return object.get();
+  return nullptr;
+}
+
+const ReportObject* ReportTemplate::findObject(const QString& objectName) const {
+  return const_cast<ReportTemplate*>(this)->findObject(objectName);
+}
+
+}  // namespace qor::report

@@ -1,0 +1,278 @@
+#pragma once
+// The in-memory form of a report template (".fr3" file): a report made of pages, pages made of
+// bands, bands holding printable objects. Positions and sizes are pixels at 96 dpi, as the
+// template files store them; page sizes and margins are millimetres.
+//
+// Every node keeps the attributes and child elements this program does not model
+// (`extraAttributes`, `extraElements`), so a template edited and saved here still opens in the
+// organisers' designer with everything they put into it.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace qor::report {
+
+struct Attribute {
+  QString name;
+  QString value;
+  bool operator==(const Attribute&) const = default;
+};
+
+// An XML element kept verbatim because nothing here interprets it (data set lists, styles,
+// barcodes, the data page...).
+struct RawElement {
+  QString name;
+  QList<Attribute> attributes;
+  QString text;
+  QList<RawElement> children;
+  bool operator==(const RawElement&) const = default;
+};
+
+// Colours are stored as the designer writes them: a Windows colour value (0x00BBGGRR), negative
+// values for system colours, `kNoColor` for "transparent".
+using TemplateColor = qint64;
+inline constexpr TemplateColor kNoColor = 0x1FFFFFFF;
+inline constexpr TemplateColor kBlack = 0;
+inline constexpr TemplateColor kWhite = 0xFFFFFF;
+
+struct FontSpec {
+  enum Style { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
+  QString name = QStringLiteral("Arial");
+  // Character height in pixels at 96 dpi written negative, as the designer stores it; the point
+  // size is -height * 72 / 96.
+  int height = -13;
+  int style = 0;
+  TemplateColor color = kBlack;
+  int charset = 1;
+  double pointSize() const { return -height * 72.0 / 96.0; }
+  bool operator==(const FontSpec&) const = default;
+};
+
+struct FrameSpec {
+  enum Side { Left = 1, Right = 2, Top = 4, Bottom = 8 };
+  enum class LineStyle { Solid, Dash, Dot, DashDot, DashDotDot, Double };
+  int sides = 0;
+  double width = 1;
+  TemplateColor color = kBlack;
+  LineStyle style = LineStyle::Solid;
+  bool operator==(const FrameSpec&) const = default;
+};
+
+enum class HAlign { Left, Right, Center, Block };
+enum class VAlign { Top, Bottom, Center };
+
+struct DisplayFormat {
+  enum class Kind { Text, Numeric, DateTime, Boolean };
+  Kind kind = Kind::Text;
+  QString formatStr;
+  QString decimalSeparator;  // empty: the Russian default ","
+  bool operator==(const DisplayFormat&) const = default;
+};
+
+enum class ObjectKind { Memo, SysMemo, Line, Shape, Picture, Rich };
+
+class ReportObject {
+ public:
+  explicit ReportObject(ObjectKind kind) : kind_(kind) {}
+  virtual ~ReportObject() = default;
+  virtual std::unique_ptr<ReportObject> clone() const = 0;
+
+  ObjectKind kind() const { return kind_; }
+  // The element name in the template file ("TfrxMemoView"...).
+  QString className() const;
+
+  QString name;
+  double left = 0, top = 0, width = 0, height = 0;
+  bool visible = true;
+  bool printable = true;
+  QList<Attribute> extraAttributes;
+  QList<RawElement> extraElements;
+
+ private:
+  ObjectKind kind_;
+};
+
+// A text object: fixed text with bracketed expressions such as
+// "Класс [frxDBDataset1."CLASSINT"]" evaluated when the report is prepared.
+class MemoObject : public ReportObject {
+ public:
+  enum class StretchMode { DontStretch, ActualHeight, MaxHeight };
+  // Which attribute the text was read from; the saver writes it back the same way so that older
+  // designers can still read the file.
+  enum class TextAttribute { Text, MemoText, MemoUtf8, MemoUtf8W };
+
+  explicit MemoObject(ObjectKind kind = ObjectKind::Memo) : ReportObject(kind) {}
+  std::unique_ptr<ReportObject> clone() const override {
+    return std::make_unique<MemoObject>(*this);
+  }
+
+  QString text;
+  TextAttribute textAttribute = TextAttribute::MemoUtf8W;
+  // A memo bound to one field ("DataSet" + "DataField") prints that field.
+  QString dataSetName;
+  QString dataField;
+
+  bool parentFont = true;
+  FontSpec font;
+  FrameSpec frame;
+  TemplateColor fillColor = kNoColor;
+  HAlign hAlign = HAlign::Left;
+  VAlign vAlign = VAlign::Top;
+  bool wordWrap = true;
+  bool autoWidth = false;
+  bool allowExpressions = true;
+  bool hideZeros = false;
+  QString expressionDelimiters = QStringLiteral("[,]");
+  DisplayFormat displayFormat;
+  StretchMode stretchMode = StretchMode::DontStretch;
+  double gapX = 2, gapY = 1;
+  double lineSpacing = 2;
+  int rotation = 0;
+};
+
+class LineObject : public ReportObject {
+ public:
+  LineObject() : ReportObject(ObjectKind::Line) {}
+  std::unique_ptr<ReportObject> clone() const override {
+    return std::make_unique<LineObject>(*this);
+  }
+  FrameSpec frame;
+  bool diagonal = false;
+};
+
+class ShapeObject : public ReportObject {
+ public:
+  enum class Shape { Rectangle, RoundRectangle, Ellipse, Triangle, Diamond, DiagOne, DiagTwo };
+  ShapeObject() : ReportObject(ObjectKind::Shape) {}
+  std::unique_ptr<ReportObject> clone() const override {
+    return std::make_unique<ShapeObject>(*this);
+  }
+  Shape shape = Shape::Rectangle;
+  FrameSpec frame;
+  TemplateColor fillColor = kNoColor;
+};
+
+class PictureObject : public ReportObject {
+ public:
+  PictureObject() : ReportObject(ObjectKind::Picture) {}
+  std::unique_ptr<ReportObject> clone() const override {
+    return std::make_unique<PictureObject>(*this);
+  }
+  // The picture as the designer stores it (its class name followed by the image file); see
+  // picture_data.h for reading the image out of it.
+  QByteArray propData;
+  bool stretched = true;
+  bool keepAspectRatio = true;
+  bool center = false;
+  FrameSpec frame;
+};
+
+// Formatted text kept as the RTF the designer stores; it prints as plain paragraphs.
+class RichObject : public ReportObject {
+ public:
+  RichObject() : ReportObject(ObjectKind::Rich) {}
+  std::unique_ptr<ReportObject> clone() const override {
+    return std::make_unique<RichObject>(*this);
+  }
+  QByteArray propData;  // as stored; holds the RTF text
+  bool allowExpressions = true;
+  MemoObject::StretchMode stretchMode = MemoObject::StretchMode::DontStretch;
+  FrameSpec frame;
+  TemplateColor fillColor = kNoColor;
+  double gapX = 2, gapY = 1;
+};
+
+enum class BandKind {
+  ReportTitle,
+  ReportSummary,
+  PageHeader,
+  PageFooter,
+  Header,
+  Footer,
+  MasterData,
+  DetailData,
+  GroupHeader,
+  GroupFooter,
+  Child,
+};
+
+class Band {
+ public:
+  explicit Band(BandKind k) : kind(k) {}
+  Band(const Band& other);
+  Band& operator=(const Band& other);
+  Band(Band&&) = default;
+  Band& operator=(Band&&) = default;
+
+  QString className() const;
+  bool isDataBand() const { return kind == BandKind::MasterData || kind == BandKind::DetailData; }
+
+  BandKind kind;
+  QString name;
+  double left = 0, top = 0, width = 0, height = 0;
+  bool visible = true;
+  bool stretched = false;
+  bool keepTogether = false;
+  bool startNewPage = false;
+  bool printOnFirstPage = true;   // page header and footer
+  bool printOnLastPage = true;    // page header and footer
+  bool reprintOnNewPage = false;  // headers and group headers
+  bool printIfDetailEmpty = false;
+  QString dataSetName;  // data bands: user name of the data set
+  int rowCount = 0;     // data band without data set: print this many times
+  QString condition;    // group header: expression whose change starts a new group
+  QString childName;    // name of the child band printed right after this one
+  std::vector<std::unique_ptr<ReportObject>> objects;
+  QList<Attribute> extraAttributes;
+  QList<RawElement> extraElements;
+};
+
+class ReportPage {
+ public:
+  ReportPage() = default;
+  ReportPage(const ReportPage& other) = default;
+  ReportPage& operator=(const ReportPage& other) = default;
+
+  QString name;
+  double paperWidth = 210, paperHeight = 297;  // mm, already in the page's orientation
+  int paperSize = 9;                           // Windows paper code, 9 = A4
+  bool landscape = false;
+  double leftMargin = 10, rightMargin = 10, topMargin = 10, bottomMargin = 10;  // mm
+  FontSpec font;
+  // With a data set, the whole page is printed once per row (one certificate per participant).
+  QString dataSetName;
+  bool printOnPreviousPage = false;
+  std::vector<Band> bands;
+  QList<Attribute> extraAttributes;
+  QList<RawElement> extraElements;
+
+  Band* findBand(const QString& bandName);
+  const Band* findBand(const QString& bandName) const;
+};
+
+class ReportTemplate {
+ public:
+  // Pages that print; the designer's data page is kept in `extraElements` at the position it had.
+  std::vector<ReportPage> pages;
+  QList<Attribute> extraAttributes;
+  // Elements of the report before and after the pages (data set list, variables, data page...).
+  QList<RawElement> extraElements;
+  QString scriptText;
+  // Messages about what was skipped while reading the file; the preview can show them.
+  QStringList warnings;
+
+  void clear() { *this = ReportTemplate(); }
+  bool isEmpty() const { return pages.empty(); }
+  ReportObject* findObject(const QString& objectName);
+  const ReportObject* findObject(const QString& objectName) const;
+};
+
+QString bandClassName(BandKind kind);
+QString objectClassName(ObjectKind kind);
+
+}  // namespace qor::report

@@ -1,0 +1,212 @@
+// Reading and writing ".fr3" templates as the organisers' designer saves them.
+#include "fr3_loader.h"
+#include "fr3_saver.h"
+#include "report.h"
+#include "report_error.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qor::report;
+
+namespace {
+
+QByteArray reportWithBand(const QString& bandContent, const QString& pageAttributes = {}) {
+  return QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+             "<TfrxReport Version=\"4.9.72\" ScriptText.Text=\"begin&#13;&#10;&#13;&#10;end.\">"
+             "<Datasets><item DataSet=\"frxDBDataset1\" DataSetName=\"frxDBDataset1\"/></Datasets>"
+             "<TfrxDataPage Name=\"Data\" Height=\"1000\" Width=\"1000\"/>"
+             "<TfrxReportPage Name=\"Page1\" %1>"
+             "<TfrxMasterData Name=\"MasterData1\" Height=\"20\" Top=\"10\" Width=\"700\" "
+             "DataSet=\"frxDBDataset1\" DataSetName=\"frxDBDataset1\" RowCount=\"0\">%2"
+             "</TfrxMasterData></TfrxReportPage></TfrxReport>")
+      .arg(pageAttributes, bandContent)
+      .toUtf8();
+}
+
+const MemoObject& onlyMemo(const ReportTemplate& report) {
+  return static_cast<const MemoObject&>(*report.pages.at(0).bands.at(0).objects.at(0));
+}
+
+}  // namespace
+
+TEST(Fr3Loader, ReadsMemoTextFromEveryAttributeTheDesignerVersionsWrite) {
+  struct Case {
+    const char* attribute;
+    const char* stored;
+  };
+  // "Класс [x]": newer designers write text as is, older ones UTF-8 bytes or Windows-1251 bytes
+  // one character each, with line breaks as character references.
+  const Case cases[] = {
+      {"Text", "Класс&#13;&#10;[x]"},
+      {"Memo.UTF8W", "&#1050;&#1083;&#1072;&#1089;&#1089;&#13;&#10;[x]"},
+      {"Memo.UTF8", "&#208;&#154;&#208;&#187;&#208;&#176;&#209;&#129;&#209;&#129;&#13;&#10;[x]"},
+      {"Memo.Text", "&#202;&#235;&#224;&#241;&#241;&#13;&#10;[x]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attribute);
+    const auto xml = reportWithBand(
+        QStringLiteral("<TfrxMemoView Name=\"Memo1\" %1=\"%2\"/>").arg(c.attribute, c.stored));
+    const MemoObject& memo = onlyMemo(parseTemplate(xml, "t.fr3"));
+    EXPECT_EQ(memo.text, QStringLiteral("Класс\r\n[x]"));
+  }
+}
+
+TEST(Fr3Loader, ReadsPageBandAndObjectSettingsIncludingDecimalCommas) {
+  const auto xml = reportWithBand(
+      "<TfrxMemoView Name=\"Memo1\" Left=\"18,89765\" Top=\"0\" Width=\"100.5\" Height=\"18\" "
+      "ParentFont=\"False\" Font.Name=\"Times New Roman\" Font.Height=\"-16\" "
+      "Font.Style=\"[fsBold,fsItalic]\" Font.Color=\"clRed\" Frame.Typ=\"[ftLeft,ftBottom]\" "
+      "Frame.Width=\"0,5\" HAlign=\"haCenter\" VAlign=\"vaCenter\" WordWrap=\"False\" "
+      "StretchMode=\"smMaxHeight\" DisplayFormat.FormatStr=\"%2.2f\" "
+      "DisplayFormat.Kind=\"fkNumeric\" "
+      "Color=\"16777215\" Visible=\"False\" Printable=\"False\" Memo.UTF8W=\"x\"/>"
+      "<TfrxLineView Name=\"Line1\" Width=\"0\" Height=\"20\" Frame.Typ=\"1\"/>",
+      "PaperWidth=\"297\" PaperHeight=\"210\" Orientation=\"poLandscape\" LeftMargin=\"12,5\" "
+      "TopMargin=\"7\" Font.Name=\"Tahoma\" DataSetName=\"frxDBDatasetRP\"");
+  const ReportTemplate report = parseTemplate(xml, "t.fr3");
+  ASSERT_EQ(report.pages.size(), 1u);
+  const ReportPage& page = report.pages[0];
+  EXPECT_TRUE(page.landscape);
+  EXPECT_DOUBLE_EQ(page.paperWidth, 297);
+  EXPECT_DOUBLE_EQ(page.leftMargin, 12.5);
+  EXPECT_DOUBLE_EQ(page.topMargin, 7);
+  EXPECT_EQ(page.font.name, "Tahoma");
+  EXPECT_EQ(page.dataSetName, "frxDBDatasetRP");
+
+  const Band& band = page.bands.at(0);
+  EXPECT_EQ(band.kind, BandKind::MasterData);
+  EXPECT_EQ(band.dataSetName, "frxDBDataset1");
+  ASSERT_EQ(band.objects.size(), 2u);
+
+  const MemoObject& memo = onlyMemo(report);
+  EXPECT_DOUBLE_EQ(memo.left, 18.89765);
+  EXPECT_DOUBLE_EQ(memo.width, 100.5);
+  EXPECT_FALSE(memo.parentFont);
+  EXPECT_EQ(memo.font.name, "Times New Roman");
+  EXPECT_EQ(memo.font.height, -16);
+  EXPECT_EQ(memo.font.style, FontSpec::Bold | FontSpec::Italic);
+  EXPECT_EQ(memo.font.color, 0x0000FF);
+  EXPECT_EQ(memo.frame.sides, FrameSpec::Left | FrameSpec::Bottom);
+  EXPECT_DOUBLE_EQ(memo.frame.width, 0.5);
+  EXPECT_EQ(memo.hAlign, HAlign::Center);
+  EXPECT_EQ(memo.vAlign, VAlign::Center);
+  EXPECT_FALSE(memo.wordWrap);
+  EXPECT_EQ(memo.stretchMode, MemoObject::StretchMode::MaxHeight);
+  EXPECT_EQ(memo.displayFormat.kind, DisplayFormat::Kind::Numeric);
+  EXPECT_EQ(memo.displayFormat.formatStr, "%2.2f");
+  EXPECT_EQ(memo.fillColor, 0xFFFFFF);
+  EXPECT_FALSE(memo.visible);
+  EXPECT_FALSE(memo.printable);
+  EXPECT_EQ(band.objects[1]->kind(), ObjectKind::Line);
+}
+
+TEST(Fr3Loader, KeepsUnknownElementsAndAttributesAndWarnsAboutThem) {
+  const auto xml = reportWithBand(
+      "<TfrxMemoView Name=\"Memo1\" Memo.UTF8W=\"x\" Mystery=\"42\"/>"
+      "<TfrxBarCodeView Name=\"BarCode1\" Text=\"123\"><Extra A=\"1\"/></TfrxBarCodeView>");
+  const ReportTemplate report = parseTemplate(xml, "t.fr3");
+  EXPECT_TRUE(report.warnings.join('\n').contains("Mystery"));
+  EXPECT_TRUE(report.warnings.join('\n').contains("TfrxBarCodeView"));
+
+  const QString saved = QString::fromUtf8(serializeTemplate(report));
+  EXPECT_TRUE(saved.contains("Mystery=\"42\""));
+  EXPECT_TRUE(saved.contains("<TfrxBarCodeView Name=\"BarCode1\" Text=\"123\">"));
+  EXPECT_TRUE(saved.contains("<Extra A=\"1\"/>"));
+  EXPECT_TRUE(saved.contains("<TfrxDataPage"));
+  EXPECT_TRUE(saved.contains("<Datasets>"));
+}
+
+TEST(Fr3Loader, WarnsThatScriptCodeIsNotRunButNotAboutAnEmptyScript) {
+  const QByteArray withCode =
+      "<TfrxReport ScriptText.Text=\"begin&#13;&#10;  ShowMessage('x');&#13;&#10;end.\"/>";
+  EXPECT_TRUE(parseTemplate(withCode, "t.fr3").warnings.join('\n').contains("Сценарий"));
+  EXPECT_TRUE(parseTemplate(reportWithBand({}), "t.fr3").warnings.isEmpty());
+}
+
+TEST(Fr3Loader, RejectsDamagedFilesWithAMessageNamingFileAndPlace) {
+  const char* damaged[] = {
+      "",
+      "<TfrxReport><TfrxReportPage Name=\"Page1\">",
+      "<TfrxReport><TfrxReportPage Name=\"Page1\"></TfrxReport>",
+      "<?xml version=\"1.0\"?><SomethingElse/>",
+      "not xml at all",
+  };
+  for (const char* xml : damaged) {
+    SCOPED_TRACE(xml);
+    try {
+      parseTemplate(xml, "Broken.fr3");
+      FAIL() << "no error";
+    } catch (const ReportError& e) {
+      EXPECT_TRUE(e.message().contains("Broken.fr3")) << e.message().toStdString();
+    }
+  }
+}
+
+TEST(Fr3Saver, SavedTemplateLoadsBackIdentically) {
+  const auto xml = reportWithBand(
+      "<TfrxMemoView Name=\"Memo1\" Left=\"1,5\" ParentFont=\"False\" Font.Name=\"Arial\" "
+      "Font.Style=\"1\" Memo.UTF8=\"&#208;&#154;&#13;&#10;[a]\" Unknown=\"u\"/>"
+      "<TfrxMemoView Name=\"Memo2\" Memo.Text=\"&#202;\" HideZeros=\"True\"/>"
+      "<TfrxMemoView Name=\"Memo3\" Text=\"&quot;Кв&quot; &lt;x&gt;\" "
+      "DisplayFormat.Kind=\"fkNumeric\" "
+      "DisplayFormat.FormatStr=\"0.00\" DisplayFormat.DecimalSeparator=\",\"/>"
+      "<TfrxShapeView Name=\"Shape1\" Shape=\"skEllipse\" Fill.BackColor=\"255\"/>"
+      "<TfrxPictureView Name=\"Picture1\" Picture.PropData=\"0A54504E474F626A656374\"/>"
+      "<TfrxRichView Name=\"Rich1\" RichEdit.PropData=\"7B5C72746631207D\"/>");
+  ReportTemplate report = parseTemplate(xml, "t.fr3");
+  report.pages[0].bands.push_back(Band(BandKind::GroupHeader));
+  report.pages[0].bands.back().condition = "frxDBDataset1.\"KEN_CODE\"";
+  report.pages[0].bands.back().childName = "Child1";
+
+  const QByteArray saved = serializeTemplate(report);
+  const ReportTemplate reloaded = parseTemplate(saved, "saved.fr3");
+  EXPECT_EQ(serializeTemplate(reloaded), saved);
+  EXPECT_EQ(onlyMemo(reloaded).text, QStringLiteral("К\r\n[a]"));
+  EXPECT_EQ(onlyMemo(reloaded).textAttribute, MemoObject::TextAttribute::MemoUtf8);
+  const auto* memo2 = static_cast<const MemoObject*>(reloaded.findObject("Memo2"));
+  EXPECT_EQ(memo2->text, QStringLiteral("К"));
+  EXPECT_EQ(static_cast<const MemoObject*>(reloaded.findObject("Memo3"))->text,
+            QStringLiteral("\"Кв\" <x>"));
+  EXPECT_EQ(static_cast<const PictureObject*>(reloaded.findObject("Picture1"))->propData,
+            QByteArray("\nTPNGObject"));
+  EXPECT_EQ(reloaded.pages[0].bands.back().condition, "frxDBDataset1.\"KEN_CODE\"");
+  EXPECT_EQ(reloaded.pages[0].bands.back().childName, "Child1");
+}
+
+TEST(ReportLoading, MissingFileLeavesAnEmptyReportWithoutError) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("MainFerp.fr3");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reportWithBand("<TfrxMemoView Name=\"Memo1\" Text=\"x\"/>"));
+  }
+  Report report;
+  EXPECT_TRUE(report.loadFromFile(path));
+  EXPECT_NE(report.page(1), nullptr);
+  EXPECT_EQ(report.page(0), nullptr);
+  EXPECT_EQ(report.page(2), nullptr);
+  ASSERT_NE(report.findMemo("memo1"), nullptr);
+
+  EXPECT_FALSE(report.loadFromFile(dir.filePath("Missing.fr3")));
+  EXPECT_TRUE(report.definition().isEmpty());
+  EXPECT_EQ(report.findObject("Memo1"), nullptr);
+}
+
+TEST(ReportLoading, DamagedFileThrowsAndLeavesTheReportEmpty) {
+  QTemporaryDir dir;
+  const QString good = dir.filePath("Good.fr3"), bad = dir.filePath("Bad.fr3");
+  for (const auto& [path, content] :
+       {std::pair{good, reportWithBand({})}, std::pair{bad, QByteArray("<TfrxReport><oops")}}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  Report report;
+  report.loadFromFile(good);
+  EXPECT_THROW(report.loadFromFile(bad), ReportError);
+  EXPECT_TRUE(report.definition().isEmpty());
+}
