@@ -25,61 +25,6 @@ std::u16string JoinWords(std::initializer_list<std::u16string> Words) {
 
 }  // namespace
 
-int32_t GetFIONuvar(const char16_t* LastName, const char16_t* FirstName, const char16_t* MiddleName,
-                    int32_t Sex, int32_t CaseNumber, char16_t* Buffer, int32_t* BufLen) {
-  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
-    CheckCaseNumber(CaseNumber);
-    ArgSex(Sex);
-    return JoinWords({ArgText(LastName), ArgText(FirstName), ArgText(MiddleName)});
-  });
-}
-
-int32_t GetFIONuvarAS(const char16_t* LastName, const char16_t* FirstName,
-                      const char16_t* MiddleName, int32_t CaseNumber, char16_t* Buffer,
-                      int32_t* BufLen) {
-  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
-    CheckCaseNumber(CaseNumber);
-    return JoinWords({ArgText(LastName), ArgText(FirstName), ArgText(MiddleName)});
-  });
-}
-
-int32_t GetFIONuvarFS(const char16_t* FIO, int32_t Sex, int32_t CaseNumber, char16_t* Buffer,
-                      int32_t* BufLen) {
-  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
-    CheckCaseNumber(CaseNumber);
-    ArgSex(Sex);
-    const TFIO Parts = SplitFIO(ArgText(FIO));
-    return JoinWords({Parts.LastName, Parts.FirstName, Parts.MiddleName});
-  });
-}
-
-int32_t GetFIONuvarFSAS(const char16_t* FIO, int32_t CaseNumber, char16_t* Buffer,
-                        int32_t* BufLen) {
-  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
-    CheckCaseNumber(CaseNumber);
-    const TFIO Parts = SplitFIO(ArgText(FIO));
-    return JoinWords({Parts.LastName, Parts.FirstName, Parts.MiddleName});
-  });
-}
-
-int32_t GetIFNuvar(const char16_t* FirstName, const char16_t* LastName, int32_t Sex,
-                   int32_t CaseNumber, char16_t* Buffer, int32_t* BufLen) {
-  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
-    CheckCaseNumber(CaseNumber);
-    ArgSex(Sex);
-    return JoinWords({ArgText(FirstName), ArgText(LastName)});
-  });
-}
-
-int32_t GetIFNuvarFS(const char16_t* IF, int32_t Sex, int32_t CaseNumber, char16_t* Buffer,
-                     int32_t* BufLen) {
-  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
-    CheckCaseNumber(CaseNumber);
-    ArgSex(Sex);
-    return ArgText(IF);
-  });
-}
-
 int32_t GetNominativeNuvar(const char16_t* FIO, char16_t* Buffer, int32_t* BufLen) {
   return RunBufferExport(Buffer, BufLen, [&](CallContext&) { return ArgText(FIO); });
 }

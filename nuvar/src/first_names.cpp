@@ -1,0 +1,128 @@
+#include "first_names.h"
+
+#include "dictionary.h"
+#include "grammar.h"
+#include "name_classes.h"
+#include "surnames.h"
+#include "text.h"
+
+namespace nuvar::detail {
+
+namespace {
+
+// ---- Men's names ---------------------------------------------------------------------------
+
+// Лев and Павел lose their fleeting е: Льва, Павла.
+bool IsLev(const NameWord& Name) {
+  return Name.Word == u"Лев";
+}
+bool IsPavel(const NameWord& Name) {
+  return Name.Word == u"Павел";
+}
+void StemOfLev(NameWord& Name) {
+  Name.Stem = u"Льв";
+}
+void StemOfPavel(NameWord& Name) {
+  Name.Stem = u"Павл";
+}
+
+// Names in -ий take -и in the prepositional: о Василии, о Юрии.
+void PrepositionalIAfterI(NameWord& Name) {
+  if (Name.BeforeFinal() == u'и') Name.SetEnding(cnPrepositional, u"и");
+}
+
+// A two-letter name keeps its vowel in the stem.
+void KeepShortNameWhole(NameWord& Name) {
+  if (Name.Word.size() <= 2) Name.Stem = Name.Word;
+}
+
+void MansNameInA(NameWord& Name) {
+  KeepShortNameWhole(Name);
+  SpellAAfterVelarOrHushing(Name, false);
+}
+
+// Nouns in a hushing letter or ц take the instrumental -ем: Лукашем.
+void InstrumentalEmAfterHushing(NameWord& Name) {
+  if (CharInStr(Name.FromEnd(1), u"чщцшж")) Name.SetEnding(cnInstrumental, u"ем");
+}
+
+// Men's first names, first fitting row wins.
+constexpr NameClass MenFirstNames[] = {
+    // Final letters, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
+    {u"", u"", IsLev, 0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfLev},
+    {u"", u"", IsPavel, 0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfPavel},
+    {u"й ь", u"", nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, PrepositionalIAfterI},
+    {u"а", Consonants, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, MansNameInA},
+    {u"я", ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, KeepShortNameWhole},
+    {u"", Consonants, nullptr, 0, {u"а", u"у", u"а", u"ом", u"е"}, InstrumentalEmAfterHushing},
+    // Anything else stays as written.
+};
+
+// ---- Women's names -------------------------------------------------------------------------
+
+void WomansNameInA(NameWord& Name) {
+  SpellAAfterVelarOrHushing(Name, false);
+}
+
+// Names in -ия take -и in the dative and prepositional (Марии, о Марии), unless the dictionary
+// records the stress on the final -я.
+void DativeIAfterI(NameWord& Name) {
+  if (Name.BeforeFinal() == u'и' && Name.Stress() != 1) {
+    Name.SetEnding(cnDative, u"и");
+    Name.SetEnding(cnPrepositional, u"и");
+  }
+}
+
+// Women's first names, first fitting row wins (consonant endings never reach here: such
+// women's names do not decline).
+constexpr NameClass WomenFirstNames[] = {
+    // Final letters, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
+    {u"а", u"", nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, WomansNameInA},
+    {u"я", u"", nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, DativeIAfterI},
+    {u"ь", u"", nullptr, 1, {u"и", u"и", u"ь", u"ью", u"и"}, nullptr},
+    // Anything else stays as written.
+};
+
+bool IsInitial(std::u16string_view Name) {
+  return Name.ends_with(u'.');
+}
+
+bool IsObliqueCase(int CaseNumber) {
+  return IsInRange(cnGenitive, cnPrepositional, CaseNumber);
+}
+
+}  // namespace
+
+std::u16string DeclineFirstNameM(CallContext& Context, std::u16string_view FirstName,
+                                 int CaseNumber) {
+  if (FirstName.empty()) return {};
+  std::u16string Written = CapitalizeName(FirstName);
+  // Пётр writes е once the stress leaves the stem: Петра, Петру.
+  if (Written == u"Пётр" && CaseNumber >= cnGenitive) Written = u"Петр";
+  if (!IsObliqueCase(CaseNumber) || IsInitial(Written)) return Written;
+
+  NameWord Name{Context, Written, {}};
+  // Names in -о decline through their parallel form when the dictionary gives one: Данило as
+  // Данила.
+  if (Name.Word.ends_with(u'о')) {
+    Name.Word = CapitalizeName(Context.Dic().GetRightPart(Name.Word, secFirstNameParallelForms));
+  }
+  if (IsIndeclinable(Context, Name.Word, true, false, false)) return Written;
+  ClearCaseEndings(Context.CaseEndings);
+  auto Declined = DeclineByClass(MenFirstNames, Name, CaseNumber);
+  return Declined ? *Declined : Name.Word;
+}
+
+std::u16string DeclineFirstNameW(CallContext& Context, std::u16string_view FirstName,
+                                 int CaseNumber) {
+  if (FirstName.empty()) return {};
+  NameWord Name{Context, CapitalizeName(FirstName), {}};
+  if (!IsObliqueCase(CaseNumber) || IsInitial(Name.Word)) return Name.Word;
+  if (IsIndeclinable(Context, Name.Word, false, false, false)) return Name.Word;
+  ClearCaseEndings(Context.CaseEndings);
+  const std::u16string Written = Name.Word;
+  auto Declined = DeclineByClass(WomenFirstNames, Name, CaseNumber);
+  return Declined ? *Declined : Written;
+}
+
+}  // namespace nuvar::detail

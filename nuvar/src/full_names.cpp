@@ -1,0 +1,257 @@
+#include "full_names.h"
+
+#include <string>
+
+#include "errors.h"
+#include "first_names.h"
+#include "grammar.h"
+#include "name_parsing.h"
+#include "patronymics.h"
+#include "surnames.h"
+#include "syllables.h"
+#include "text.h"
+
+namespace nuvar::detail {
+
+namespace {
+
+// How the words of a full name decline: as a man's or a woman's name, or as a syllabic name of
+// which only the last word declines.
+enum class DeclensionKind { Male, Female, Syllabic, Other };
+
+DeclensionKind KindOfSexLetter(std::u16string_view Sex) {
+  if (Sex.starts_with(SexMale)) return DeclensionKind::Male;
+  if (Sex.starts_with(SexFemale)) return DeclensionKind::Female;
+  return DeclensionKind::Other;
+}
+
+bool EndsWithPoint(std::u16string_view S) {
+  return S.ends_with(u'.');
+}
+
+// The three parts of a full name while DeclineFIO works on them.
+struct FullName {
+  std::u16string LastName;
+  std::u16string FirstName;
+  std::u16string MiddleName;
+
+  // The name undeclined, only capitalised. Initials run together: Иванов И.И.
+  std::u16string Joined() const {
+    std::u16string Text = LastName;
+    Text += u' ';
+    if (!FirstName.empty()) {
+      Text += FirstName;
+      if (!EndsWithPoint(FirstName)) Text += u' ';
+    }
+    Text += MiddleName;
+    return Trim(CapitalizeName(Text));
+  }
+};
+
+using WordDecliner = std::u16string (*)(CallContext&, std::u16string_view, int);
+
+std::u16string DeclineLastNameOfMan(CallContext& C, std::u16string_view Word, int Case) {
+  return DeclineLastNameM(C, Word, Case, false);
+}
+std::u16string DeclineLastNameOfWoman(CallContext& C, std::u16string_view Word, int Case) {
+  return DeclineLastNameW(C, Word, Case, false);
+}
+
+// The decliners of one sex.
+struct SexDecliners {
+  WordDecliner LastName;
+  WordDecliner FirstName;
+  WordDecliner MiddleName;
+};
+
+constexpr SexDecliners MenDecliners = {DeclineLastNameOfMan, DeclineFirstNameM, DeclineMiddleNameM};
+constexpr SexDecliners WomenDecliners = {DeclineLastNameOfWoman, DeclineFirstNameW,
+                                         DeclineMiddleNameW};
+
+std::u16string DeclineParts(CallContext& Context, const SexDecliners& Decline, const FullName& Name,
+                            int CaseNumber) {
+  std::u16string Result = Decline.LastName(Context, Name.LastName, CaseNumber);
+  if (!Name.FirstName.empty()) {
+    Result += u' ';
+    Result += Decline.FirstName(Context, Name.FirstName, CaseNumber);
+  }
+  if (!Name.MiddleName.empty()) {
+    // Initials run together: Иванова И.И.
+    if (!(EndsWithPoint(Result) && EndsWithPoint(Name.MiddleName))) Result += u' ';
+    Result += Decline.MiddleName(Context, Name.MiddleName, CaseNumber);
+  }
+  return Result;
+}
+
+// A man's syllabic name declines only in its last word, and only when that ends in a consonant
+// or a soft sign: Ким Ен Сона. Other syllabic names stay as they are.
+std::u16string DeclineSyllabicName(CallContext& Context, const FullName& Name, int CaseNumber) {
+  const std::u16string Last = LowerCase(Name.MiddleName);
+  if (!(CharInStr(Last.back(), Consonants) || Last.back() == u'ь')) return Name.Joined();
+  std::u16string Front = Name.LastName;
+  Front += u' ';
+  Front += Name.FirstName;
+  std::u16string Result = CapitalizeName(Front);
+  Result += u' ';
+  Result += DeclineFirstNameM(Context, Name.MiddleName, CaseNumber);
+  return Result;
+}
+
+std::u16string NormalisedSex(std::u16string_view Sex) {
+  return Sex == u" " ? std::u16string() : std::u16string(Sex);
+}
+
+std::u16string_view TrimmedView(std::u16string_view S) {
+  while (!S.empty() && S.front() <= 32) S.remove_prefix(1);
+  while (!S.empty() && S.back() <= 32) S.remove_suffix(1);
+  return S;
+}
+
+}  // namespace
+
+std::u16string DeclineFIO(CallContext& Context, std::u16string_view LastName,
+                          std::u16string_view FirstName, std::u16string_view MiddleName,
+                          std::u16string_view SexArgument, int CaseNumber) {
+  FullName Name{Trim(LastName), Trim(FirstName), Trim(MiddleName)};
+  std::u16string Sex = NormalisedSex(SexArgument);
+  CheckCaseNumber(CaseNumber);
+
+  // A patronymic with a full stop after it, as at the end of a sentence: decline it without the
+  // stop and put the stop back at the end. A real initial (И.) keeps its stop.
+  bool AddPoint = false;
+  if (EndsWithPoint(Name.MiddleName)) {
+    std::u16string WithoutPoint = Name.MiddleName.substr(0, Name.MiddleName.size() - 1);
+    if (!SexByMiddleName(WithoutPoint).empty() ||
+        IsSyllabicName(Name.LastName, Name.FirstName, WithoutPoint)) {
+      Name.MiddleName = std::move(WithoutPoint);
+      AddPoint = true;
+    }
+  }
+  const bool NoPatronymic = Name.MiddleName.empty() || EndsWithPoint(Name.MiddleName);
+
+  if (Sex.empty()) {
+    // The sex is read from the patronymic; without one the name cannot be declined.
+    if (NoPatronymic) return Name.Joined();
+    Sex = SexByMiddleName(Name.MiddleName);
+    if (Sex.empty()) Sex = SexUnknown;
+  }
+  Sex = LowerCase(Sex);
+
+  DeclensionKind Kind = KindOfSexLetter(Sex);
+  if (!NoPatronymic) {
+    const std::u16string PatronymicSex = SexByMiddleName(Name.MiddleName);
+    if (!PatronymicSex.empty())
+      Kind = KindOfSexLetter(PatronymicSex);
+    else if (IsSyllabicName(Name.LastName, Name.FirstName, Name.MiddleName))
+      Kind = DeclensionKind::Syllabic;
+  }
+
+  std::u16string Result;
+  if (Sex == SexMale) {
+    switch (Kind) {
+      case DeclensionKind::Male:
+        Result = DeclineParts(Context, MenDecliners, Name, CaseNumber);
+        break;
+      case DeclensionKind::Syllabic:
+        Result = DeclineSyllabicName(Context, Name, CaseNumber);
+        break;
+      default:  // a woman's patronymic contradicts the sex: leave the name alone
+        Result = Name.Joined();
+    }
+  } else if (Sex == SexFemale) {
+    Result = Kind == DeclensionKind::Female
+                 ? DeclineParts(Context, WomenDecliners, Name, CaseNumber)
+                 : Name.Joined();
+  } else if (Sex == SexUnknown) {
+    Result = Name.Joined();
+  } else {
+    std::u16string Detail = u"'";
+    Detail += Sex;
+    Detail += u"'";
+    RaiseInvalidSex(Detail);
+  }
+  Result = Trim(Result);
+  if (AddPoint) Result += u'.';
+  return Result;
+}
+
+std::u16string DeclineFIOString(CallContext& Context, std::u16string_view FIO,
+                                std::u16string_view Sex, int CaseNumber) {
+  TFIO Parts = SplitFIO(FIO);
+  if (Parts.MiddleName.empty() && IsSyllabicName(Parts.LastName, Parts.FirstName, u"")) {
+    Parts.MiddleName = std::move(Parts.FirstName);
+    Parts.FirstName = std::move(Parts.LastName);
+    Parts.LastName.clear();
+  }
+  return DeclineFIO(Context, Parts.LastName, Parts.FirstName, Parts.MiddleName, Sex, CaseNumber);
+}
+
+std::u16string DeclineIF(CallContext& Context, std::u16string_view FirstNamesArgument,
+                         std::u16string_view LastNameArgument, std::u16string_view SexArgument,
+                         int CaseNumber) {
+  const std::u16string LastName = Trim(LastNameArgument);
+  std::u16string FirstNames = Trim(FirstNamesArgument);
+  std::u16string Sex = NormalisedSex(SexArgument);
+  CheckCaseNumber(CaseNumber);
+  Sex = LowerCase(Sex);
+  if (FirstNames.find(u'.') != std::u16string::npos)
+    FirstNames = Trim(SpaceAfterPoints(FirstNames));
+
+  const SexDecliners* Decline = nullptr;
+  if (Sex == SexMale) {
+    Decline = &MenDecliners;
+  } else if (Sex == SexFemale) {
+    Decline = &WomenDecliners;
+  } else if (Sex.empty()) {
+    std::u16string Text = FirstNames;
+    Text += u' ';
+    Text += LastName;
+    return Trim(CapitalizeName(Text));
+  } else {
+    RaiseInvalidSex(Sex);
+  }
+
+  std::u16string Result;
+  const int Words = WordCount(FirstNames, BlankChars);
+  for (int I = 1; I <= Words; ++I) {
+    const std::u16string Word = ExtractWord(I, FirstNames, BlankChars);
+    if (EndsWithPoint(Word)) {
+      // Initials run together: И.П. Петрова.
+      Result += CapitalizeName(Word);
+    } else {
+      Result += Decline->FirstName(Context, Word, CaseNumber);
+      Result += u' ';
+    }
+  }
+  Result = Trim(Result);
+  Result += u' ';
+  Result += Decline->LastName(Context, LastName, CaseNumber);
+  return Trim(Result);
+}
+
+std::u16string SpaceAfterPoints(std::u16string_view Text) {
+  std::u16string Result;
+  std::u16string_view Rest = TrimmedView(Text);
+  while (true) {
+    const size_t Point = Rest.find(u'.');
+    if (Point == std::u16string_view::npos) {
+      Result += Rest;
+      return Result;
+    }
+    Result += TrimmedView(Rest.substr(0, Point));
+    Result += u". ";
+    Rest = TrimmedView(Rest.substr(Point + 1));
+  }
+}
+
+std::u16string DeclineIFString(CallContext& Context, std::u16string_view TextArgument,
+                               std::u16string_view Sex, int CaseNumber) {
+  const std::u16string Text = Trim(TextArgument);
+  constexpr std::u16string_view Separators = u" \t.";
+  if (WordCount(Text, Separators) < 2) return DeclineIF(Context, u"", Text, Sex, CaseNumber);
+  const size_t B = Text.find_last_of(Separators);
+  return DeclineIF(Context, std::u16string_view(Text).substr(0, B + 1),
+                   std::u16string_view(Text).substr(B + 1), Sex, CaseNumber);
+}
+
+}  // namespace nuvar::detail

@@ -1,0 +1,74 @@
+#include "name_classes.h"
+
+#include <algorithm>
+
+#include "grammar.h"
+#include "text.h"
+
+namespace nuvar::detail {
+
+char16_t NameWord::FromEnd(size_t K) const {
+  return K >= 1 && K <= Word.size() ? Word[Word.size() - K] : char16_t{0};
+}
+
+bool NameWord::EndsWith(std::u16string_view Final) const {
+  return std::u16string_view(Word).ends_with(Final);
+}
+
+bool NameWord::Listed(std::u16string_view Section) const {
+  return Context.Dic().Present(Word, Section);
+}
+
+int NameWord::Stress() const {
+  return Context.Dic().AccentInfo(Word);
+}
+
+void NameWord::SetEnding(int CaseNumber, std::u16string_view Ending) {
+  Context.CaseEndings.Set(CaseNumber, Ending);
+}
+
+namespace {
+
+// Whether the row recognises the word; notes the length of the final letters it matched.
+bool Fits(const NameClass& Row, NameWord& Name) {
+  std::u16string_view Finals = Row.Finals;
+  while (true) {
+    const size_t Space = Finals.find(u' ');
+    const std::u16string_view Final = Finals.substr(0, Space);
+    if (Name.EndsWith(Final)) {
+      Name.FinalLength = Final.size();
+      const bool BeforeFits = Row.Before.empty() || CharInStr(Name.BeforeFinal(), Row.Before);
+      if (BeforeFits && (Row.Condition == nullptr || Row.Condition(Name))) return true;
+    }
+    if (Space == std::u16string_view::npos) return false;
+    Finals.remove_prefix(Space + 1);
+  }
+}
+
+}  // namespace
+
+std::optional<std::u16string> DeclineByClass(std::span<const NameClass> Table, NameWord& Name,
+                                             int CaseNumber) {
+  for (const NameClass& Row : Table) {
+    if (!Fits(Row, Name)) continue;
+    if (!Row.Append.empty()) {
+      Name.Word += Row.Append;
+      continue;
+    }
+    const auto& E = Row.Oblique;
+    SetCaseEndings(Name.Context.CaseEndings, u"", E[0], E[1], E[2], E[3], E[4]);
+    const size_t Cut = std::min(static_cast<size_t>(Row.Cut), Name.Word.size());
+    Name.Stem.assign(Name.Word, 0, Name.Word.size() - Cut);
+    if (Row.Adjustment != nullptr) Row.Adjustment(Name);
+    return Name.Stem + Name.Context.CaseEndings[CaseNumber];
+  }
+  return std::nullopt;
+}
+
+void SpellAAfterVelarOrHushing(NameWord& Name, bool StressedEnding) {
+  const char16_t Before = Name.BeforeFinal();
+  if (CharInStr(Before, u"гкхчщжш")) Name.SetEnding(cnGenitive, u"и");
+  if (CharInStr(Before, u"чщцшж") && !StressedEnding) Name.SetEnding(cnInstrumental, u"ей");
+}
+
+}  // namespace nuvar::detail

@@ -1,0 +1,70 @@
+#include "patronymics.h"
+
+#include <array>
+
+#include "first_names.h"
+#include "grammar.h"
+#include "name_parsing.h"
+#include "text.h"
+
+namespace nuvar::detail {
+
+namespace {
+
+// The patronymic rule of one sex: Иванович declines as a noun in -ич on the whole word
+// (Ивановича, Ивановичем), Ивановна as a noun in -а (Ивановны, Ивановной).
+struct PatronymicRule {
+  std::u16string_view Sex;         // what SexByMiddleName tells for it
+  std::u16string_view TurkicTail;  // the word that closes a Turkic patronymic
+  char16_t LastLetter;             // only a word with this last letter declines
+  int Cut;
+  std::array<std::u16string_view, 5> Oblique;  // genitive .. prepositional
+  std::u16string (*FirstNameFallback)(CallContext&, std::u16string_view, int);
+};
+
+constexpr PatronymicRule MansPatronymic = {
+    SexMale, u"оглы", u'ч', 0, {u"а", u"у", u"а", u"ем", u"е"}, DeclineFirstNameM};
+constexpr PatronymicRule WomansPatronymic = {
+    SexFemale, u"кызы", u'а', 1, {u"ы", u"е", u"у", u"ой", u"е"}, DeclineFirstNameW};
+
+std::u16string DeclineMiddleName(const PatronymicRule& Rule, CallContext& Context,
+                                 std::u16string_view MiddleName, int CaseNumber) {
+  if (MiddleName.empty()) return {};
+  // "Гусейн оглы": the tail from the separator before the Turkic word on is carried over as
+  // typed.
+  std::u16string_view Text = MiddleName;
+  std::u16string_view Tail;
+  if (WordCount(MiddleName, u" -") > 1) {
+    const size_t P = LowerCase(MiddleName).find(Rule.TurkicTail);
+    if (P != std::u16string::npos) {
+      const size_t TailStart = P == 0 ? 0 : P - 1;
+      Tail = MiddleName.substr(TailStart);
+      Text = MiddleName.substr(0, TailStart);
+    }
+  }
+  std::u16string Word = CapitalizeName(Text);
+  Word += Tail;
+  if (!IsInRange(cnGenitive, cnPrepositional, CaseNumber) || Word.ends_with(u'.')) return Word;
+  if (SexByMiddleName(Word) != Rule.Sex) return Rule.FirstNameFallback(Context, Word, CaseNumber);
+  // A Turkic patronymic (Ахмед оглы, Лейла кызы) and an oblique form given again (Ивановичу)
+  // stay as they are.
+  if (Word.back() != Rule.LastLetter) return Word;
+  const auto& E = Rule.Oblique;
+  SetCaseEndings(Context.CaseEndings, u"", E[0], E[1], E[2], E[3], E[4]);
+  Word.resize(Word.size() - Rule.Cut);
+  return Word + Context.CaseEndings[CaseNumber];
+}
+
+}  // namespace
+
+std::u16string DeclineMiddleNameM(CallContext& Context, std::u16string_view MiddleName,
+                                  int CaseNumber) {
+  return DeclineMiddleName(MansPatronymic, Context, MiddleName, CaseNumber);
+}
+
+std::u16string DeclineMiddleNameW(CallContext& Context, std::u16string_view MiddleName,
+                                  int CaseNumber) {
+  return DeclineMiddleName(WomansPatronymic, Context, MiddleName, CaseNumber);
+}
+
+}  // namespace nuvar::detail

@@ -1,0 +1,273 @@
+#include "surnames.h"
+
+#include <array>
+
+#include "dictionary.h"
+#include "grammar.h"
+#include "name_classes.h"
+#include "text.h"
+
+namespace nuvar::detail {
+
+namespace {
+
+// First parts of compound surnames that never decline before the hyphen: Бонч-Бруевича,
+// Тер-Петросяна, Кара-Мурзы.
+constexpr std::array<std::u16string_view, 6> FirstPartPrefixes = {u"Бут",  u"Тер",  u"Аскер",
+                                                                  u"Кара", u"Бонч", u"Куй"};
+
+bool IsListedNonRussian(const NameWord& Name) {
+  return Name.Listed(secBaseNonRussian);
+}
+
+// ---- Men's surnames ------------------------------------------------------------------------
+
+// Толстой, Цой: the stress falls on -ой and the word declines as an adjective, except a
+// one-syllable surname (Цоя, Цоем) and the surnames in -рой (Герой: Героя).
+bool IsShortOrAfterR(const NameWord& Name) {
+  return SyllableCount(Name.Word) == 1 || Name.BeforeFinal() == u'р';
+}
+
+// Adjectives write -им after a velar or hushing stem: Трубецким, Луговским.
+void InstrumentalImAfterVelar(NameWord& Name) {
+  if (CharInStr(Name.BeforeFinal(), u"гкхчщ")) Name.SetEnding(cnInstrumental, u"им");
+}
+
+// Possessive surnames in -ов, -ев, -ин take the instrumental -ым (Ивановым); a one-syllable one
+// declines as a noun (Шином, Львом) but Львов keeps -ым; so does a surname of a non-Russian
+// stem (Дарвином). Лев loses its fleeting vowel: Льва.
+void PossessiveAdjustments(NameWord& Name) {
+  if (Name.Word == u"Лев") Name.Stem = u"Льв";
+  if (SyllableCount(Name.Word) == 1) Name.SetEnding(cnInstrumental, u"ом");
+  if (Name.Word == u"Львов") Name.SetEnding(cnInstrumental, u"ым");
+  if (IsListedNonRussian(Name)) Name.SetEnding(cnInstrumental, u"ом");
+}
+
+// The fleeting о of -ок: Сурок, Сурка. It stays after к (Кукок) and after a consonant cluster,
+// in one-syllable words (Рок) and in the surnames the dictionary lists (Пушок may keep it).
+void FleetingO(NameWord& Name) {
+  if (SyllableCount(Name.Word) > 1 && !Name.Listed(secNonLeaveVocalic) &&
+      Name.BeforeFinal() != u'к' && !CharInStr(Name.BeforeFinal(2), Consonants)) {
+    Name.Stem = Name.Word.substr(0, Name.Word.size() - 2) + u"к";
+  }
+}
+
+// The fleeting е of -ец: Кравец, Кравца; Боец, Бойца; Палец, Пальца. It stays after two
+// consonants (Кузнеца, Швеца) and in the surnames the dictionary lists. A stem that loses it
+// takes the instrumental -ом unless the ending follows a vowel (Бойцем) or the stress falls
+// before the ending (Кравцем).
+void FleetingE(NameWord& Name) {
+  const char16_t A = Name.BeforeFinal(1);
+  const char16_t B = Name.BeforeFinal(2);
+  const bool AIsVowel = CharInStr(A, Vowels);
+  const bool Drops =
+      Name.Word.size() > 3 &&
+      (AIsVowel || (CharInStr(A, Consonants) && (CharInStr(B, Vowels) || B == u'й'))) &&
+      !Name.Listed(secNonLeaveVocalic);
+  if (!Drops) return;
+  const std::u16string Base = Name.Word.substr(0, Name.Word.size() - 2);
+  Name.SetEnding(cnInstrumental, u"ом");
+  if (AIsVowel) {
+    Name.SetEnding(cnInstrumental, u"ем");
+    Name.Stem = Base + u"йц";
+  } else if (A == u'л') {
+    if (CharInStr(B, Vowels)) Name.Stem = Base + u"ьц";
+  } else {
+    Name.Stem = Base + u"ц";
+  }
+  if (Name.Stress() == 2) Name.SetEnding(cnInstrumental, u"ем");
+}
+
+void SurnameInA(NameWord& Name) {
+  SpellAAfterVelarOrHushing(Name, Name.Stress() == 1);
+}
+
+// Nouns in ц and ш take the instrumental -ем: Кулишем, Кузнецем.
+void InstrumentalEmAfterCOrSh(NameWord& Name) {
+  if (CharInStr(Name.FromEnd(1), u"цш")) Name.SetEnding(cnInstrumental, u"ем");
+}
+
+// Men's surnames, first fitting row wins. The first two rows turn the Polish and
+// short adjective forms into the full ones: Вишневски as Вишневский, Ланны as Ланный.
+constexpr NameClass MenSurnames[] = {
+    // Final letters, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
+    {u"ски", u"", nullptr, 0, {}, nullptr, u"й"},
+    {u"ны", u"", nullptr, 0, {}, nullptr, u"й"},
+    {u"ый", u"", nullptr, 2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, nullptr},
+    {u"ой", u"", IsShortOrAfterR, 1, {u"я", u"ю", u"я", u"ем", u"е"}, nullptr},
+    {u"ой", u"", nullptr, 2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, InstrumentalImAfterVelar},
+    {u"ий ей ай яй уй", u"", IsListedNonRussian, 1, {u"я", u"ю", u"я", u"ем", u"е"}, nullptr},
+    {u"ий", Velars, nullptr, 2, {u"ого", u"ому", u"ого", u"им", u"ом"}, nullptr},
+    {u"ий", u"чщцшнж", nullptr, 2, {u"его", u"ему", u"его", u"им", u"ем"}, nullptr},
+    {u"ий ей ай яй уй", u"", nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, nullptr},
+    {u"ын ин ев ёв ов", u"", nullptr, 0, {u"а", u"у", u"а", u"ым", u"е"}, PossessiveAdjustments},
+    {u"ич ач", u"", nullptr, 0, {u"а", u"у", u"а", u"ем", u"е"}, nullptr},
+    {u"ок", u"", nullptr, 0, {u"а", u"у", u"а", u"ом", u"е"}, FleetingO},
+    {u"ец", u"", nullptr, 0, {u"а", u"у", u"а", u"ем", u"е"}, FleetingE},
+    {u"а", Consonants, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, SurnameInA},
+    {u"я", ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, nullptr},
+    {u"ь", u"", nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, nullptr},
+    {u"", Consonants, nullptr, 0, {u"а", u"у", u"а", u"ом", u"е"}, InstrumentalEmAfterCOrSh},
+    // Anything else stays as written.
+};
+
+// ---- Women's surnames ----------------------------------------------------------------------
+
+bool IsListedNounLike(const NameWord& Name) {
+  return Name.Listed(secDependedLastNameW);
+}
+
+// Adjectives after a hushing letter are written with е: Горячей, Свежей.
+void AdjectiveAfterHushing(NameWord& Name) {
+  if (CharInStr(Name.BeforeFinal(), u"чщцшж")) {
+    SetCaseEndings(Name.Context.CaseEndings, u"", u"ей", u"ей", u"ую", u"ей", u"ей");
+  }
+}
+
+// Women's surnames, first fitting row wins. The Polish short forms (Вишневска, Потоцка) first
+// become the full adjective (Вишневская, Потоцкая). A possessive surname declines as an
+// adjective (Ивановой) unless the dictionary lists it as a noun (Сорокина: Сорокины).
+constexpr NameClass WomenSurnames[] = {
+    // Final letters, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
+    {u"цына", u"", nullptr, 1, {u"ой", u"ой", u"у", u"ой", u"ой"}, nullptr},
+    {u"ска", u"ьв", nullptr, 0, {}, nullptr, u"я"},
+    {u"цка", u"", nullptr, 0, {}, nullptr, u"я"},
+    {u"ова ева ёва ина", u"", IsListedNounLike, 1, {u"ы", u"е", u"у", u"ой", u"е"}, nullptr},
+    {u"ова ева ёва ина", u"", nullptr, 1, {u"ой", u"ой", u"у", u"ой", u"ой"}, nullptr},
+    {u"ая", u"", nullptr, 2, {u"ой", u"ой", u"ую", u"ой", u"ой"}, AdjectiveAfterHushing},
+    {u"яя", u"", nullptr, 2, {u"ей", u"ей", u"юю", u"ей", u"ей"}, nullptr},
+    {u"а", Consonants, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, SurnameInA},
+    {u"я", ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, nullptr},
+    // Anything else stays as written.
+};
+
+// ---- Both ----------------------------------------------------------------------------------
+
+bool EndsWith(std::u16string_view Word, std::u16string_view Final) {
+  return Word.ends_with(Final);
+}
+
+char16_t LastLetter(std::u16string_view Word) {
+  return Word.empty() ? char16_t{0} : Word.back();
+}
+
+char16_t LetterFromEnd(std::u16string_view Word, size_t K) {
+  return K >= 1 && K <= Word.size() ? Word[Word.size() - K] : char16_t{0};
+}
+
+bool IsFirstNameIndeclinable(const TExceptionDic& Dic, std::u16string_view Word, bool Male) {
+  const char16_t Last = LastLetter(Word);
+  if (CharInStr(Last, u"иы")) return true;
+  if (Male) return Dic.Present(Word, secFirstNameM);
+  return CharInStr(Last, Consonants) || Dic.Present(Word, secFirstNameW);
+}
+
+bool IsSurnameIndeclinable(const TExceptionDic& Dic, std::u16string_view Word, bool Male,
+                           bool FirstPart) {
+  if (Word.size() <= 2) return true;
+  if (FirstPart) {
+    for (std::u16string_view Prefix : FirstPartPrefixes)
+      if (Word == Prefix) return true;
+    if (Dic.Present(Word, secFirstPartLastName)) return true;
+  }
+  // Georgian and Latin surnames in -иа, -ия stay as they are: Гамсахурдиа, Берия.
+  if (EndsWith(Word, u"иа") || EndsWith(Word, u"ия")) return true;
+  const char16_t Last = LastLetter(Word);
+  if (Male) {
+    if (Last == u'и' && !EndsWith(Word, u"ски")) return true;
+    if (Last == u'ы' && LetterFromEnd(Word, 2) != u'н') return true;
+    // Черных, Седых: old genitive plurals that never decline, unless the stem is foreign
+    // (Дитрих, Рейх).
+    if ((EndsWith(Word, u"их") || EndsWith(Word, u"ых")) && !Dic.Present(Word, secBaseNonRussian))
+      return true;
+    return Dic.Present(Word, secLastName);
+  }
+  // A woman's surname ending in a consonant or a soft sign does not decline (Ким, Гоголь).
+  if (CharInStr(Last, Consonants) || CharInStr(Last, u"ьиы")) return true;
+  return Dic.Present(Word, secLastNameW) || Dic.Present(Word, secLastName);
+}
+
+// One surname without hyphens.
+std::u16string DeclineSingleLastName(CallContext& Context, std::u16string_view LastName,
+                                     int CaseNumber, bool FirstPart, bool Male) {
+  NameWord Name{Context, CapitalizeName(LastName), {}};
+  ClearCaseEndings(Context.CaseEndings);
+  if (CaseNumber <= cnNominative || CaseNumber > cnPrepositional) return Name.Word;
+  if (IsIndeclinable(Context, Name.Word, Male, true, FirstPart)) return Name.Word;
+  const std::u16string Written = Name.Word;
+  auto Declined = Male ? DeclineByClass(MenSurnames, Name, CaseNumber)
+                       : DeclineByClass(WomenSurnames, Name, CaseNumber);
+  return Declined ? *Declined : Written;
+}
+
+// Trims a view without copying it.
+std::u16string_view TrimmedView(std::u16string_view S) {
+  while (!S.empty() && S.front() <= 32) S.remove_prefix(1);
+  while (!S.empty() && S.back() <= 32) S.remove_suffix(1);
+  return S;
+}
+
+// Whether the text is exactly two words separated by hyphens; stops at the third word, so a long
+// chain of parts costs no more than its first three.
+bool IsTwoWords(std::u16string_view Text) {
+  int Words = 0;
+  bool InWord = false;
+  for (char16_t Ch : Text) {
+    const bool Letter = Ch != u'-';
+    if (Letter && !InWord && ++Words > 2) return false;
+    InWord = Letter;
+  }
+  return Words == 2;
+}
+
+// Hyphenated surnames decline in every part but the fixed first parts: Римского-Корсакова,
+// Бонч-Бруевича. A Turkic "son of" / "daughter of" compound (Мамед-оглы) stays as it is.
+std::u16string DeclineLastName(CallContext& Context, std::u16string_view LastName, int CaseNumber,
+                               bool FirstPart, bool Male) {
+  const std::u16string_view TurkicTail = Male ? u"оглы" : u"кызы";
+  std::u16string Result;
+  std::u16string_view Rest = LastName;
+  bool RestIsFirstPart = FirstPart;
+  while (true) {
+    const size_t Hyphen = Rest.find(u'-');
+    if (Hyphen == std::u16string_view::npos) {
+      Result += DeclineSingleLastName(Context, Rest, CaseNumber, RestIsFirstPart, Male);
+      return Result;
+    }
+    const std::u16string_view Left = TrimmedView(Rest.substr(0, Hyphen));
+    const std::u16string_view Right = TrimmedView(Rest.substr(Hyphen + 1));
+    if (IsTwoWords(Rest) && LowerCase(Rest).find(TurkicTail) != std::u16string::npos) {
+      Result += CapitalizeWords(Left, u" ");
+      Result += u'-';
+      Result += Right;
+      return Result;
+    }
+    Result += DeclineSingleLastName(Context, Left, CaseNumber, true, Male);
+    Result += u'-';
+    Rest = Right;
+    RestIsFirstPart = false;
+  }
+}
+
+}  // namespace
+
+bool IsIndeclinable(const CallContext& Context, std::u16string_view Word, bool Male,
+                    bool IsLastName, bool FirstPart) {
+  if (Word.empty()) return true;
+  if (CharInStr(LastLetter(Word), VowelsOUE)) return true;
+  const TExceptionDic& Dic = Context.Dic();
+  return IsLastName ? IsSurnameIndeclinable(Dic, Word, Male, FirstPart)
+                    : IsFirstNameIndeclinable(Dic, Word, Male);
+}
+
+std::u16string DeclineLastNameM(CallContext& Context, std::u16string_view LastName, int CaseNumber,
+                                bool FirstPart) {
+  return DeclineLastName(Context, LastName, CaseNumber, FirstPart, true);
+}
+
+std::u16string DeclineLastNameW(CallContext& Context, std::u16string_view LastName, int CaseNumber,
+                                bool FirstPart) {
+  return DeclineLastName(Context, LastName, CaseNumber, FirstPart, false);
+}
+
+}  // namespace nuvar::detail

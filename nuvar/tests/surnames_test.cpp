@@ -1,0 +1,261 @@
+#include "surnames.h"
+
+#include <gtest/gtest.h>
+
+#include "name_test_support.h"
+
+namespace nuvar::detail {
+namespace {
+
+using namespace testing;
+
+struct SurnameCase {
+  std::string_view Nominative;
+  Forms Oblique;  // genitive, dative, accusative, instrumental, prepositional
+};
+
+std::u16string Man(CallContext& C, std::u16string_view W, int Case) {
+  return DeclineLastNameM(C, W, Case);
+}
+std::u16string Woman(CallContext& C, std::u16string_view W, int Case) {
+  return DeclineLastNameW(C, W, Case);
+}
+
+template <class Decliner>
+void ExpectDeclensions(CallContext& Context, const std::vector<SurnameCase>& Cases,
+                       Decliner Decline) {
+  for (const SurnameCase& C : Cases) {
+    SCOPED_TRACE(C.Nominative);
+    EXPECT_EQ(ObliqueForms(Context, C.Nominative, Decline), C.Oblique);
+  }
+}
+
+TEST(MensSurnames, DeclineByTheirClass) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(
+      Context,
+      {
+          {"Иванов", {"Иванова", "Иванову", "Иванова", "Ивановым", "Иванове"}},
+          {"Пушкин", {"Пушкина", "Пушкину", "Пушкина", "Пушкиным", "Пушкине"}},
+          {"Лев", {"Льва", "Льву", "Льва", "Львом", "Льве"}},
+          {"Львов", {"Львова", "Львову", "Львова", "Львовым", "Львове"}},
+          {"Шин", {"Шина", "Шину", "Шина", "Шином", "Шине"}},
+          {"Белый", {"Белого", "Белому", "Белого", "Белым", "Белом"}},
+          {"Толстой", {"Толстого", "Толстому", "Толстого", "Толстым", "Толстом"}},
+          {"Трубецкой", {"Трубецкого", "Трубецкому", "Трубецкого", "Трубецким", "Трубецком"}},
+          {"Цой", {"Цоя", "Цою", "Цоя", "Цоем", "Цое"}},
+          {"Герой", {"Героя", "Герою", "Героя", "Героем", "Герое"}},
+          {"Горький", {"Горького", "Горькому", "Горького", "Горьким", "Горьком"}},
+          {"Синий", {"Синего", "Синему", "Синего", "Синим", "Синем"}},
+          {"Гай", {"Гая", "Гаю", "Гая", "Гаем", "Гае"}},
+          {"Лазарев", {"Лазарева", "Лазареву", "Лазарева", "Лазаревым", "Лазареве"}},
+          {"Бабич", {"Бабича", "Бабичу", "Бабича", "Бабичем", "Бабиче"}},
+          {"Сурок", {"Сурка", "Сурку", "Сурка", "Сурком", "Сурке"}},
+          {"Кравец", {"Кравца", "Кравцу", "Кравца", "Кравцом", "Кравце"}},
+          {"Палец", {"Пальца", "Пальцу", "Пальца", "Пальцом", "Пальце"}},
+          {"Швец", {"Швеца", "Швецу", "Швеца", "Швецем", "Швеце"}},
+          {"Боец", {"Бойца", "Бойцу", "Бойца", "Бойцем", "Бойце"}},
+          {"Кузнец", {"Кузнеца", "Кузнецу", "Кузнеца", "Кузнецем", "Кузнеце"}},
+          {"Глинка", {"Глинки", "Глинке", "Глинку", "Глинкой", "Глинке"}},
+          {"Сковорода", {"Сковороды", "Сковороде", "Сковороду", "Сковородой", "Сковороде"}},
+          {"Левша", {"Левши", "Левше", "Левшу", "Левшей", "Левше"}},
+          {"Зозуля", {"Зозули", "Зозуле", "Зозулю", "Зозулей", "Зозуле"}},
+          {"Гоголь", {"Гоголя", "Гоголю", "Гоголя", "Гоголем", "Гоголе"}},
+          {"Блок", {"Блока", "Блоку", "Блока", "Блоком", "Блоке"}},
+          {"Кулиш", {"Кулиша", "Кулишу", "Кулиша", "Кулишем", "Кулише"}},
+          {"Вишневски", {"Вишневского", "Вишневскому", "Вишневского", "Вишневским", "Вишневском"}},
+          {"Ланны", {"Ланного", "Ланному", "Ланного", "Ланным", "Ланном"}},
+      },
+      Man);
+}
+
+TEST(WomensSurnames, DeclineByTheirClass) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(
+      Context,
+      {
+          {"Иванова", {"Ивановой", "Ивановой", "Иванову", "Ивановой", "Ивановой"}},
+          {"Пушкина", {"Пушкиной", "Пушкиной", "Пушкину", "Пушкиной", "Пушкиной"}},
+          {"Птицына", {"Птицыной", "Птицыной", "Птицыну", "Птицыной", "Птицыной"}},
+          {"Толстая", {"Толстой", "Толстой", "Толстую", "Толстой", "Толстой"}},
+          {"Горячая", {"Горячей", "Горячей", "Горячую", "Горячей", "Горячей"}},
+          {"Синяя", {"Синей", "Синей", "Синюю", "Синей", "Синей"}},
+          {"Вишневска", {"Вишневской", "Вишневской", "Вишневскую", "Вишневской", "Вишневской"}},
+          {"Потоцка", {"Потоцкой", "Потоцкой", "Потоцкую", "Потоцкой", "Потоцкой"}},
+          {"Глинка", {"Глинки", "Глинке", "Глинку", "Глинкой", "Глинке"}},
+          {"Левша", {"Левши", "Левше", "Левшу", "Левшей", "Левше"}},
+          {"Зозуля", {"Зозули", "Зозуле", "Зозулю", "Зозулей", "Зозуле"}},
+      },
+      Woman);
+}
+
+TEST(Surnames, ThatDoNotDeclineStayAsWritten) {
+  CallContext Context = ContextWithoutDictionary();
+  struct Case {
+    std::string_view Surname;
+    bool Male;
+  };
+  for (const Case& C : {Case{"Черных", true},
+                        {"Седых", true},
+                        {"Дитрих", true},  // old genitive plurals
+                        {"Шоу", true},
+                        {"Гюго", true},
+                        {"Шевченко", true},
+                        {"Руставели", true},
+                        {"Гамсахурдиа", true},
+                        {"Берия", false},
+                        {"Ли", true},
+                        {"Ю", false},
+                        {"Ким", false},
+                        {"Гоголь", false},
+                        {"Гюльбахары", true},
+                        {"Смит", false},
+                        {"Smith", true},
+                        {"Иванов2", true},
+                        {"", true}}) {
+    SCOPED_TRACE(C.Surname);
+    for (int Case = 1; Case <= 6; ++Case) {
+      const std::u16string Word = U16(C.Surname);
+      EXPECT_EQ(U8(C.Male ? DeclineLastNameM(Context, Word, Case)
+                          : DeclineLastNameW(Context, Word, Case)),
+                C.Surname);
+    }
+  }
+}
+
+TEST(Surnames, ComeBackCapitalised) {
+  CallContext Context = ContextWithoutDictionary();
+  EXPECT_EQ(U8(DeclineLastNameM(Context, u"ИВАНОВ", 1)), "Иванов");
+  EXPECT_EQ(U8(DeclineLastNameM(Context, u"иванов", 2)), "Иванова");
+  EXPECT_EQ(U8(DeclineLastNameM(Context, u"римский-корсаков", 1)), "Римский-Корсаков");
+  EXPECT_EQ(U8(DeclineLastNameW(Context, u"ЧЕРНЫХ", 3)), "Черных");
+}
+
+TEST(Surnames, HyphenatedDeclineInEachPartButFixedFirstParts) {
+  CallContext Context = ContextWithoutDictionary();
+  struct Case {
+    std::string_view Surname;
+    bool Male;
+    int CaseNumber;
+    std::string_view Expected;
+  };
+  for (const Case& C : {
+           Case{"Римский-Корсаков", true, 2, "Римского-Корсакова"},
+           {"Петров-Водкин", true, 5, "Петровым-Водкиным"},
+           {"Бонч-Бруевич", true, 2, "Бонч-Бруевича"},
+           {"Тер-Петросян", true, 3, "Тер-Петросяну"},
+           {"Кара-Мурза", true, 5, "Кара-Мурзой"},
+           {"Иванова-Петрова", false, 2, "Ивановой-Петровой"},
+           {"Салтыков - щедрин", true, 2, "Салтыкова-Щедрина"},
+           {"Мамед-оглы", true, 2, "Мамед-оглы"},
+           {"мамед-ОГЛЫ", true, 5, "Мамед-ОГЛЫ"},
+           {"Алиева-кызы", false, 3, "Алиева-кызы"},
+           {"Ахмед-Мамед-оглы", true, 2, "Ахмеда-Мамед-оглы"},
+           {"Иванов-", true, 2, "Иванова-"},
+       }) {
+    SCOPED_TRACE(C.Surname);
+    const std::u16string Word = U16(C.Surname);
+    EXPECT_EQ(U8(C.Male ? DeclineLastNameM(Context, Word, C.CaseNumber)
+                        : DeclineLastNameW(Context, Word, C.CaseNumber)),
+              C.Expected);
+  }
+}
+
+TEST(Surnames, ManyHyphensNeitherOverflowNorHang) {
+  CallContext Context = ContextWithoutDictionary();
+  std::u16string Long;
+  for (int I = 0; I < 5000; ++I) Long += u"Петров-";
+  Long += u"Иванов";
+  const std::u16string Declined = DeclineLastNameM(Context, Long, 2);
+  EXPECT_TRUE(Declined.starts_with(u"Петрова-Петрова-"));
+  EXPECT_TRUE(Declined.ends_with(u"-Иванова"));
+}
+
+// The dictionary decides what the endings alone cannot.
+TEST(Surnames, FollowTheExceptionsDictionary) {
+  CallContext Context = ContextWithDictionary("surnames",
+                                              "[LastName]\n"
+                                              "дюбуа\n"
+                                              "*енко\n"
+                                              "ковач\n"
+                                              "\n"
+                                              "[LastNameW]\n"
+                                              "ковальчик\n"
+                                              "зима\n"
+                                              "\n"
+                                              "[DependedLastNameW]\n"
+                                              "сорокина\n"
+                                              "\n"
+                                              "[FirstPartLastName]\n"
+                                              "сулейман\n"
+                                              "\n"
+                                              "[BaseNonRussian]\n"
+                                              "дитрих\n"
+                                              "дарвин\n"
+                                              "гуммилей\n"
+                                              "\n"
+                                              "[NonLeaveVocalic]\n"
+                                              "кравец\n"
+                                              "пушок\n"
+                                              "\n"
+                                              "[Accent]\n"
+                                              "п\"алец\n"
+                                              "левш\"а\n");
+  struct Case {
+    std::string_view Surname;
+    bool Male;
+    Forms Oblique;
+  };
+  for (const Case& C : {
+           Case{"Дитрих", true, {"Дитриха", "Дитриху", "Дитриха", "Дитрихом", "Дитрихе"}},
+           {"Дарвин", true, {"Дарвина", "Дарвину", "Дарвина", "Дарвином", "Дарвине"}},
+           {"Гуммилей", true, {"Гуммилея", "Гуммилею", "Гуммилея", "Гуммилеем", "Гуммилее"}},
+           {"Кравец", true, {"Кравеца", "Кравецу", "Кравеца", "Кравецем", "Кравеце"}},
+           {"Пушок", true, {"Пушока", "Пушоку", "Пушока", "Пушоком", "Пушоке"}},
+           {"Палец", true, {"Пальца", "Пальцу", "Пальца", "Пальцем", "Пальце"}},
+           {"Левша", true, {"Левши", "Левше", "Левшу", "Левшой", "Левше"}},
+           {"Сорокина", false, {"Сорокины", "Сорокине", "Сорокину", "Сорокиной", "Сорокине"}},
+           {"Ковач", true, {"Ковач", "Ковач", "Ковач", "Ковач", "Ковач"}},
+           {"Зима", false, {"Зима", "Зима", "Зима", "Зима", "Зима"}},
+           {"Зима", true, {"Зимы", "Зиме", "Зиму", "Зимой", "Зиме"}},
+           {"Дюбуа", false, {"Дюбуа", "Дюбуа", "Дюбуа", "Дюбуа", "Дюбуа"}},
+           {"Ковальчик",
+            true,
+            {"Ковальчика", "Ковальчику", "Ковальчика", "Ковальчиком", "Ковальчике"}},
+       }) {
+    SCOPED_TRACE(C.Surname);
+    EXPECT_EQ(ObliqueForms(Context, C.Surname, C.Male ? Man : Woman), C.Oblique);
+  }
+  EXPECT_EQ(U8(DeclineLastNameM(Context, u"Сулейман-Заде", 2)), "Сулейман-Заде");
+  EXPECT_EQ(U8(DeclineLastNameM(Context, u"Сулейман-Иванов", 2)), "Сулейман-Иванова");
+  EXPECT_EQ(U8(DeclineLastNameM(Context, u"Иванов-Сулейман", 2)), "Иванова-Сулеймана");
+}
+
+TEST(IsIndeclinable, TellsSurnamesFromFirstNames) {
+  CallContext Context = ContextWithoutDictionary();
+  struct Case {
+    std::string_view Word;
+    bool Male, IsLastName, FirstPart, Expected;
+  };
+  for (const Case& C : {
+           Case{"", true, true, false, true},
+           Case{"Нелли", false, false, false, true},
+           Case{"Кармен", false, false, false, true},
+           Case{"Кармен", false, true, false, true},
+           Case{"Иван", true, false, false, false},
+           Case{"Ли", true, true, false, true},
+           Case{"Ли", true, false, false, true},
+           Case{"Бут", true, true, true, true},
+           Case{"Бут", true, true, false, false},
+           Case{"Мария", false, false, false, false},
+           Case{"Мария", false, true, false, true},
+           Case{"Вишневски", true, true, false, false},
+           Case{"Ланны", true, true, false, false},
+       }) {
+    SCOPED_TRACE(C.Word);
+    EXPECT_EQ(IsIndeclinable(Context, U16(C.Word), C.Male, C.IsLastName, C.FirstPart), C.Expected);
+  }
+}
+
+}  // namespace
+}  // namespace nuvar::detail
