@@ -1,0 +1,104 @@
+#include "first_names.h"
+
+#include <gtest/gtest.h>
+
+#include "name_test_support.h"
+
+namespace nuvar::detail {
+namespace {
+
+using namespace testing;
+
+struct NameCase {
+  std::string_view Nominative;
+  Forms Oblique;  // genitive, dative, accusative, instrumental, prepositional
+};
+
+TEST(MensFirstNames, DeclineByTheirClass) {
+  CallContext Context = ContextWithoutDictionary();
+  for (const NameCase& C : {
+           NameCase{"Иван", {"Ивана", "Ивану", "Ивана", "Иваном", "Иване"}},
+           {"Игорь", {"Игоря", "Игорю", "Игоря", "Игорем", "Игоре"}},
+           {"Василий", {"Василия", "Василию", "Василия", "Василием", "Василии"}},
+           {"Андрей", {"Андрея", "Андрею", "Андрея", "Андреем", "Андрее"}},
+           {"Фома", {"Фомы", "Фоме", "Фому", "Фомой", "Фоме"}},
+           {"Лука", {"Луки", "Луке", "Луку", "Лукой", "Луке"}},
+           {"Миша", {"Миши", "Мише", "Мишу", "Мишей", "Мише"}},
+           {"Илья", {"Ильи", "Илье", "Илью", "Ильей", "Илье"}},
+           {"Пётр", {"Петра", "Петру", "Петра", "Петром", "Петре"}},
+           {"Лев", {"Льва", "Льву", "Льва", "Львом", "Льве"}},
+           {"Павел", {"Павла", "Павлу", "Павла", "Павлом", "Павле"}},
+           {"Лукаш", {"Лукаша", "Лукашу", "Лукаша", "Лукашем", "Лукаше"}},
+           {"Жан-Поль", {"Жан-Поля", "Жан-Полю", "Жан-Поля", "Жан-Полем", "Жан-Поле"}},
+           {"иван", {"Ивана", "Ивану", "Ивана", "Иваном", "Иване"}},
+           {"Али", {"Али", "Али", "Али", "Али", "Али"}},
+           {"Данило", {"Данило", "Данило", "Данило", "Данило", "Данило"}},
+           {"И.", {"И.", "И.", "И.", "И.", "И."}},
+           {"John", {"John", "John", "John", "John", "John"}},
+       }) {
+    SCOPED_TRACE(C.Nominative);
+    EXPECT_EQ(ObliqueForms(Context, C.Nominative, DeclineFirstNameM), C.Oblique);
+  }
+  EXPECT_EQ(U8(DeclineFirstNameM(Context, u"пётр", 1)), "Пётр");
+  EXPECT_EQ(U8(DeclineFirstNameM(Context, u"", 2)), "");
+}
+
+TEST(WomensFirstNames, DeclineByTheirClass) {
+  CallContext Context = ContextWithoutDictionary();
+  for (const NameCase& C : {
+           NameCase{"Анна", {"Анны", "Анне", "Анну", "Анной", "Анне"}},
+           {"Ольга", {"Ольги", "Ольге", "Ольгу", "Ольгой", "Ольге"}},
+           {"Маша", {"Маши", "Маше", "Машу", "Машей", "Маше"}},
+           {"Мария", {"Марии", "Марии", "Марию", "Марией", "Марии"}},
+           {"Татьяна", {"Татьяны", "Татьяне", "Татьяну", "Татьяной", "Татьяне"}},
+           {"Ольга-Мария",
+            {"Ольга-Марии", "Ольга-Марии", "Ольга-Марию", "Ольга-Марией", "Ольга-Марии"}},
+           {"Любовь", {"Любови", "Любови", "Любовь", "Любовью", "Любови"}},
+           {"Кармен", {"Кармен", "Кармен", "Кармен", "Кармен", "Кармен"}},
+           {"Нелли", {"Нелли", "Нелли", "Нелли", "Нелли", "Нелли"}},
+           {"Мари", {"Мари", "Мари", "Мари", "Мари", "Мари"}},
+           {"Ю.", {"Ю.", "Ю.", "Ю.", "Ю.", "Ю."}},
+       }) {
+    SCOPED_TRACE(C.Nominative);
+    EXPECT_EQ(ObliqueForms(Context, C.Nominative, DeclineFirstNameW), C.Oblique);
+  }
+}
+
+TEST(FirstNames, FollowTheExceptionsDictionary) {
+  CallContext Context = ContextWithDictionary("first_names",
+                                              "[FirstNameM]\n"
+                                              "*ия\n"
+                                              "абдулла\n"
+                                              "\n"
+                                              "[FirstNameW]\n"
+                                              "айгуль\n"
+                                              "\n"
+                                              "[FirstNameParallelForms]\n"
+                                              "данило=данила\n"
+                                              "\n"
+                                              "[Accent]\n"
+                                              "ли\"я\n");
+  struct Case {
+    std::string_view Name;
+    bool Male;
+    Forms Oblique;
+  };
+  for (const Case& C : {
+           Case{"Данило", true, {"Данилы", "Даниле", "Данилу", "Данилой", "Даниле"}},
+           {"Абдулла", true, {"Абдулла", "Абдулла", "Абдулла", "Абдулла", "Абдулла"}},
+           {"Илия", true, {"Илия", "Илия", "Илия", "Илия", "Илия"}},
+           {"Айгуль", false, {"Айгуль", "Айгуль", "Айгуль", "Айгуль", "Айгуль"}},
+           {"Любовь", false, {"Любови", "Любови", "Любовь", "Любовью", "Любови"}},
+           {"Лия", false, {"Лии", "Лие", "Лию", "Лией", "Лие"}},  // stressed on the -я
+           {"Лилия", false, {"Лилии", "Лилии", "Лилию", "Лилией", "Лилии"}},
+       }) {
+    SCOPED_TRACE(C.Name);
+    EXPECT_EQ(ObliqueForms(Context, C.Name, C.Male ? DeclineFirstNameM : DeclineFirstNameW),
+              C.Oblique);
+  }
+  // The parallel form is only what is declined: the nominative stays as written.
+  EXPECT_EQ(U8(DeclineFirstNameM(Context, u"данило", 1)), "Данило");
+}
+
+}  // namespace
+}  // namespace nuvar::detail
