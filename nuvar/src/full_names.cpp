@@ -165,10 +165,7 @@ std::u16string DeclineFIO(CallContext& Context, std::u16string_view LastName,
   } else if (Sex == SexUnknown) {
     Result = Name.Joined();
   } else {
-    std::u16string Detail = u"'";
-    Detail += Sex;
-    Detail += u"'";
-    RaiseInvalidSex(Detail);
+    RaiseInvalidSex(Sex);
   }
   Result = Trim(Result);
   if (AddPoint) Result += u'.';
@@ -208,7 +205,8 @@ std::u16string DeclineIF(CallContext& Context, std::u16string_view FirstNamesArg
     Text += LastName;
     return Trim(CapitalizeName(Text));
   } else {
-    RaiseInvalidSex(Sex);
+    // This driver names the unusable sex without the apostrophes of the full-name driver.
+    throw *CreateDeclenError(ecInvalidSex, Sex);
   }
 
   std::u16string Result;

@@ -1,0 +1,225 @@
+#include "full_names.h"
+
+#include <gtest/gtest.h>
+
+#include "errors.h"
+#include "grammar.h"
+#include "name_test_support.h"
+#include "nuvarw.h"
+
+namespace nuvar::detail {
+namespace {
+
+using namespace testing;
+
+struct FIOCase {
+  std::string_view LastName, FirstName, MiddleName, Sex;
+  int CaseNumber;
+  std::string_view Expected;
+};
+
+TEST(DeclineFIO, DeclinesEachPartForTheSex) {
+  CallContext Context = ContextWithoutDictionary();
+  for (const FIOCase& C : {
+           FIOCase{"иванов", "иван", "иванович", "м", 2, "Иванова Ивана Ивановича"},
+           {"иванов", "иван", "иванович", "м", 5, "Ивановым Иваном Ивановичем"},
+           {"иванов", "иван", "иванович", "м", 1, "Иванов Иван Иванович"},
+           {"Иванова", "Анна", "Петровна", "ж", 3, "Ивановой Анне Петровне"},
+           {"Иванова", "Анна", "Петровна", "Ж", 3, "Ивановой Анне Петровне"},
+           {"  Петров ", "\tПётр", " Петрович  ", "м", 6, "Петрове Петре Петровиче"},
+           // Sex read from the patronymic; without one the name stays as it is.
+           {"Иванов", "Иван", "Иванович", "", 2, "Иванова Ивана Ивановича"},
+           {"Иванова", "Анна", "Петровна", " ", 4, "Иванову Анну Петровну"},
+           {"иванов", "иван", "", "", 2, "Иванов Иван"},
+           {"Иванов", "Иван", "И.", "", 2, "Иванов Иван И."},
+           {"Петров", "Иван", "Сидор", "", 2, "Петров Иван Сидор"},  // sex not told
+           // A patronymic that contradicts the sex leaves the name undeclined.
+           {"Иванова", "Анна", "Петровна", "м", 2, "Иванова Анна Петровна"},
+           {"Иванов", "Иван", "Иванович", "ж", 2, "Иванов Иван Иванович"},
+           // Initials run together.
+           {"Иванов", "И.", "И.", "м", 2, "Иванова И.И."},
+           {"Иванова", "а.", "п.", "ж", 5, "Ивановой А.П."},
+           // A full stop after a patronymic (end of a sentence) comes back after the name.
+           {"Иванов", "Иван", "Иванович.", "м", 2, "Иванова Ивана Ивановича."},
+           {"Иванов", "Иван", "Иванович.", "", 3, "Иванову Ивану Ивановичу."},
+           // Turkic patronymic: only the surname and first name decline.
+           {"Мамедов", "Эльдар", "Гусейн оглы", "", 2, "Мамедова Эльдара Гусейн оглы"},
+           {"Алиева", "Лейла", "Ахмед кызы", "", 5, "Алиевой Лейлой Ахмед кызы"},
+           // Missing parts.
+           {"Иванов", "", "Иванович", "м", 2, "Иванова Ивановича"},
+           {"", "Иван", "Иванович", "м", 2, "Ивана Ивановича"},
+           {"", "", "", "м", 2, ""},
+           {"", "", "", "", 2, ""},
+           {"Иванов", "", "", "м", 2, "Иванова"},
+           // A patronymic that is really a first name declines as one.
+           {"Петрова", "Анна", "Мария", "ж", 2, "Петровой Анны Марии"},
+       }) {
+    SCOPED_TRACE(std::string(C.LastName) + "|" + std::string(C.FirstName) + "|" +
+                 std::string(C.MiddleName) + "|" + std::string(C.Sex));
+    EXPECT_EQ(U8(DeclineFIO(Context, U16(C.LastName), U16(C.FirstName), U16(C.MiddleName),
+                            U16(C.Sex), C.CaseNumber)),
+              C.Expected);
+  }
+}
+
+TEST(DeclineFIO, SyllabicNamesDeclineOnlyTheirLastWordForMen) {
+  CallContext Context = ContextWithoutDictionary();
+  for (const FIOCase& C : {
+           FIOCase{"ким", "ен", "сон", "м", 2, "Ким Ен Сона"},
+           {"Ким", "Ен", "Сон", "м", 5, "Ким Ен Соном"},
+           {"Пак", "Тон", "Ки", "м", 2, "Пак Тон Ки"},  // ends in a vowel
+           {"Ким", "Ен", "Сон", "ж", 2, "Ким Ен Сон"},  // a woman's syllabic name
+           {"Ким", "Ен", "Сон", "", 2, "Ким Ен Сон"},   // sex cannot be told
+           {"Ким", "Ен", "Сон.", "м", 2, "Ким Ен Сона."},
+       }) {
+    SCOPED_TRACE(std::string(C.LastName) + " " + std::string(C.MiddleName));
+    EXPECT_EQ(U8(DeclineFIO(Context, U16(C.LastName), U16(C.FirstName), U16(C.MiddleName),
+                            U16(C.Sex), C.CaseNumber)),
+              C.Expected);
+  }
+}
+
+TEST(DeclineFIOString, SplitsTheNameFirst) {
+  CallContext Context = ContextWithoutDictionary();
+  struct Case {
+    std::string_view FIO, Sex;
+    int CaseNumber;
+    std::string_view Expected;
+  };
+  for (const Case& C : {
+           Case{"Иванов Иван Иванович", "м", 2, "Иванова Ивана Ивановича"},
+           {"  Иванов\t Иван  Иванович ", "", 3, "Иванову Ивану Ивановичу"},
+           {"Иванов И. И.", "м", 2, "Иванова И.И."},
+           {"Иванов И.И.", "м", 2, "Иванова И.И."},
+           {"Иванов И.Иванович", "м", 5, "Ивановым И. Ивановичем"},
+           {"Мамедов Эльдар Гусейн оглы", "", 2, "Мамедова Эльдара Гусейн оглы"},
+           {"Иванов Иван И.", "", 2, "Иванов Иван И."},
+           // Two syllabic words are taken as first name and patronymic.
+           {"Ким Сон", "м", 2, "Ким Сона"},
+           {"Иванов Иван", "м", 2, "Иванова Ивана"},
+           {"", "м", 2, ""},
+       }) {
+    SCOPED_TRACE(C.FIO);
+    EXPECT_EQ(U8(DeclineFIOString(Context, U16(C.FIO), U16(C.Sex), C.CaseNumber)), C.Expected);
+  }
+}
+
+TEST(DeclineIF, DeclinesFirstNamesAndSurname) {
+  CallContext Context = ContextWithoutDictionary();
+  struct Case {
+    std::string_view Text, Sex;
+    int CaseNumber;
+    std::string_view Expected;
+  };
+  for (const Case& C : {
+           Case{"Иван Петров", "м", 2, "Ивана Петрова"},
+           {"И.П.Петров", "м", 2, "И.П. Петрова"},
+           {"И. П. Петров", "м", 2, "И.П. Петрова"},
+           {"Иван И. Петров", "м", 2, "Ивана И. Петрова"},
+           {"Петров", "м", 2, "Петрова"},
+           {"Анна Мария Петрова", "ж", 5, "Анной Марией Петровой"},
+           {"анна петрова", "", 5, "Анна Петрова"},
+           {"", "м", 2, ""},
+       }) {
+    SCOPED_TRACE(C.Text);
+    EXPECT_EQ(U8(DeclineIFString(Context, U16(C.Text), U16(C.Sex), C.CaseNumber)), C.Expected);
+  }
+  EXPECT_EQ(U8(DeclineIF(Context, u" Иван ", u" Петров ", u"м", 3)), "Ивану Петрову");
+  EXPECT_EQ(U8(SpaceAfterPoints(u" И.П. ")), "И. П. ");
+}
+
+TEST(FullNameDrivers, RejectACaseOutsideOneToSixAndAnUnknownSex) {
+  CallContext Context = ContextWithoutDictionary();
+  for (int Case : {0, 7, -1}) {
+    SCOPED_TRACE(Case);
+    for (auto Call : {
+             +[](CallContext&C, int N) { DeclineFIO(C, u"Иванов", u"Иван", u"", u"м", N); },
+             +[](CallContext&C, int N) { DeclineFIOString(C, u"Иванов", u"ж", N); },
+             +[](CallContext&C, int N) { DeclineIF(C, u"Иван", u"Иванов", u"м", N); },
+             +[](CallContext&C, int N) { DeclineIFString(C, u"Иван Иванов", u"x", N); },
+         }) {
+      try {
+        Call(Context, Case);
+        ADD_FAILURE() << "no error";
+      } catch (const EDeclenError& Error) {
+        EXPECT_EQ(Error.ErrorCode(), ecInvalidCase);
+      }
+    }
+  }
+  try {
+    DeclineFIO(Context, u"Иванов", u"Иван", u"", u"x", 7);
+  } catch (const EDeclenError& Error) {
+    EXPECT_EQ(U8(Error.Message()), "Недопустимое значение падежа (7)");
+  }
+  try {
+    DeclineFIO(Context, u"Иванов", u"Иван", u"", u"X", 2);
+    ADD_FAILURE() << "no error";
+  } catch (const EDeclenError& Error) {
+    EXPECT_EQ(Error.ErrorCode(), ecInvalidSex);
+    EXPECT_EQ(U8(Error.Message()), "Недопустимое значение рода ('x')");
+  }
+  try {
+    DeclineIF(Context, u"Иван", u"Иванов", u"мужской", 2);
+    ADD_FAILURE() << "no error";
+  } catch (const EDeclenError& Error) {
+    EXPECT_EQ(U8(Error.Message()), "Недопустимое значение рода (мужской)");
+  }
+}
+
+// The exports hand the drivers their arguments and the sex flag; the buffer protocol itself is
+// the export layer's and tested there.
+TEST(FullNameExports, PassTheirArgumentsToTheDrivers) {
+  constexpr int32_t Capacity = 100;
+  char16_t Buffer[Capacity + 1];
+  int32_t Length = Capacity;
+  auto Result = [&] { return U8(std::u16string_view(Buffer, Length)); };
+
+  ASSERT_EQ(GetFIONuvar(u"иванов", u"иван", u"иванович", 1, 2, Buffer, &Length), NUVAR_OK);
+  EXPECT_EQ(Result(), "Иванова Ивана Ивановича");
+  Length = Capacity;
+  // Only the low byte of the sex counts: 0x100 is a woman.
+  ASSERT_EQ(GetFIONuvar(u"Иванова", u"Анна", u"Петровна", 0x100, 3, Buffer, &Length), NUVAR_OK);
+  EXPECT_EQ(Result(), "Ивановой Анне Петровне");
+  Length = Capacity;
+  ASSERT_EQ(GetFIONuvarAS(u"Иванова", u"Анна", u"Петровна", 5, Buffer, &Length), NUVAR_OK);
+  EXPECT_EQ(Result(), "Ивановой Анной Петровной");
+  Length = Capacity;
+  ASSERT_EQ(GetFIONuvarFS(u"Иванов Иван Иванович", 1, 6, Buffer, &Length), NUVAR_OK);
+  EXPECT_EQ(Result(), "Иванове Иване Ивановиче");
+  Length = Capacity;
+  ASSERT_EQ(GetFIONuvarFSAS(u"Иванов Иван Иванович", 4, Buffer, &Length), NUVAR_OK);
+  EXPECT_EQ(Result(), "Иванова Ивана Ивановича");
+  Length = Capacity;
+  ASSERT_EQ(GetIFNuvar(u"Иван", u"Петров", 1, 2, Buffer, &Length), NUVAR_OK);
+  EXPECT_EQ(Result(), "Ивана Петрова");
+  Length = Capacity;
+  ASSERT_EQ(GetIFNuvarFS(u"Анна Петрова", 0, 2, Buffer, &Length), NUVAR_OK);
+  EXPECT_EQ(Result(), "Анны Петровой");
+  Length = Capacity;
+  ASSERT_EQ(GetIFNuvarFS(nullptr, 0, 2, Buffer, &Length), NUVAR_OK);
+  EXPECT_EQ(Result(), "");
+}
+
+TEST(FullNameExports, ReturnInvalidCaseWithAnEmptyResult) {
+  char16_t Buffer[50];
+  for (int Case : {0, 7}) {
+    int32_t Length = 49;
+    EXPECT_EQ(GetFIONuvar(u"Иванов", u"Иван", u"", 1, Case, Buffer, &Length), NUVAR_INVALID_CASE);
+    EXPECT_EQ(Length, 0);
+    Length = 49;
+    EXPECT_EQ(GetFIONuvarAS(u"Иванов", u"Иван", u"", Case, Buffer, &Length), NUVAR_INVALID_CASE);
+    Length = 49;
+    EXPECT_EQ(GetFIONuvarFS(u"Иванов", 1, Case, Buffer, &Length), NUVAR_INVALID_CASE);
+    Length = 49;
+    EXPECT_EQ(GetFIONuvarFSAS(u"Иванов", Case, Buffer, &Length), NUVAR_INVALID_CASE);
+    Length = 49;
+    EXPECT_EQ(GetIFNuvar(u"Иван", u"Иванов", 0, Case, Buffer, &Length), NUVAR_INVALID_CASE);
+    Length = 49;
+    EXPECT_EQ(GetIFNuvarFS(u"Иван Иванов", 0, Case, Buffer, &Length), NUVAR_INVALID_CASE);
+    EXPECT_EQ(Length, 0);
+    EXPECT_EQ(Buffer[0], 0);
+  }
+}
+
+}  // namespace
+}  // namespace nuvar::detail
