@@ -1,9 +1,8 @@
 #include "dictionary_file.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 #include "text.h"
 #include "utf8.h"
@@ -44,12 +43,16 @@ std::u16string DecodeCp1251(std::string_view Bytes) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& Path) {
-  std::ifstream File(Path, std::ios::binary);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"),
+                                                             &std::fclose);
   if (!File) return std::nullopt;
-  std::ostringstream Bytes;
-  Bytes << File.rdbuf();
-  if (File.bad()) return std::nullopt;
-  return std::move(Bytes).str();
+  std::string Bytes;
+  char Chunk[8192];
+  size_t Read = 0;
+  while ((Read = std::fread(Chunk, 1, sizeof Chunk, File.get())) > 0) Bytes.append(Chunk, Read);
+  // A read error (a folder, a device gone away) counts as a file that cannot be read.
+  if (std::ferror(File.get())) return std::nullopt;
+  return Bytes;
 }
 
 std::u16string DecodeDictionaryText(std::string_view Bytes) {

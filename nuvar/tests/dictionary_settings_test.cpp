@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "dictionary.h"
+#include "test_files.h"
+#include "utf8.h"
+
+namespace nuvar::detail {
+namespace {
+
+// A folder holding an Except.dic, for the configured folder or the host program's folder.
+std::string FolderWithDictionary(const std::string& Folder) {
+  const std::string Path = test::WriteDictionary(u"[LastName]\nпетров\n", Folder + "/Except.dic");
+  return Path.substr(0, Path.size() - std::string("/Except.dic").size());
+}
+
+TEST(DictionarySettings, DefaultsWithoutAnySource) {
+  const TDictionaryLocation Location = FindExceptionsFile(TSettingsSources{});
+  EXPECT_EQ(Location.FileName, u"");
+  EXPECT_EQ(Location.Settings.AccentSymbol, u'"');
+  EXPECT_FALSE(Location.Settings.AccentPosition);
+}
+
+TEST(DictionarySettings, LaterSourcesOverrideEarlierOnes) {
+  const std::string Configured = FolderWithDictionary("configured");
+  TSettingsSources Sources;
+  Sources.ConfigFiles = {
+      test::WriteFile("system.conf",
+                      "; system-wide\n[Other]\nAccentSymbol = x\n[Nuvar]\nExceptionDicDir = "
+                      "/nowhere\nAccentSymbol = '\nAccentPosition = 1\n"),
+      test::WriteFile("user.conf", "[Nuvar]\r\nExceptionDicDir =  " + Configured + "/  \r\n"),
+      (test::TestDir() / "missing.conf").string(),
+  };
+  TDictionaryLocation Location = FindExceptionsFile(Sources);
+  EXPECT_EQ(Location.FileName, Utf8ToUtf16(Configured + "/Except.dic"));
+  EXPECT_EQ(Location.Settings.AccentSymbol, u'\'');
+  EXPECT_TRUE(Location.Settings.AccentPosition);
+
+  // The environment wins over both files.
+  Sources.Environment = {{"NUVAR_ACCENT_SYMBOL", "ё"},
+                         {"NUVAR_ACCENT_POSITION", "0"},
+                         {"NUVAR_EXCEPTION_DIC_DIR", "/nowhere"}};
+  Location = FindExceptionsFile(Sources);
+  EXPECT_EQ(Location.FileName, u"");
+  EXPECT_EQ(Location.Settings.AccentSymbol, u'ё');
+  EXPECT_FALSE(Location.Settings.AccentPosition);
+}
+
+TEST(DictionarySettings, DictionaryBesideTheHostProgramWins) {
+  TSettingsSources Sources;
+  Sources.Environment = {{"NUVAR_EXCEPTION_DIC_DIR", FolderWithDictionary("configured")}};
+  Sources.HostProgramDir = FolderWithDictionary("program");
+  EXPECT_EQ(FindExceptionsFile(Sources).FileName,
+            Utf8ToUtf16(Sources.HostProgramDir + "/Except.dic"));
+  // A host folder without the file leaves the configured one.
+  Sources.HostProgramDir = test::TestDir().string();
+  EXPECT_EQ(FindExceptionsFile(Sources).FileName,
+            Utf8ToUtf16(Sources.Environment[0].second + "/Except.dic"));
+}
+
+TEST(DictionarySettings, UnusableValuesFallBackToDefaults) {
+  const struct {
+    std::string Symbol;
+    std::string Position;
+    char16_t ExpectedSymbol;
+    bool ExpectedPosition;
+  } Cases[] = {
+      {"", "", u'"', false},   {"'", "abc", u'\'', false},       {"'", "yes", u'\'', true},
+      {"'", "2", u'\'', true}, {"\xFF", "1x", u'\uFFFD', false},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Symbol + " / " + C.Position);
+    TSettingsSources Sources;
+    Sources.Environment = {{"NUVAR_ACCENT_SYMBOL", C.Symbol},
+                           {"NUVAR_ACCENT_POSITION", C.Position}};
+    const TDictionaryLocation Location = FindExceptionsFile(Sources);
+    EXPECT_EQ(Location.Settings.AccentSymbol, C.ExpectedSymbol);
+    EXPECT_EQ(Location.Settings.AccentPosition, C.ExpectedPosition);
+  }
+}
+
+}  // namespace
+}  // namespace nuvar::detail
