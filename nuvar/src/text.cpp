@@ -81,13 +81,15 @@ std::u16string UpperCase(std::u16string_view S) {
   return Result;
 }
 
-std::u16string Trim(std::u16string_view S) {
+std::u16string_view TrimView(std::u16string_view S) {
   size_t First = 0;
   size_t Last = S.size();
   while (First < Last && S[First] <= 32) ++First;
   while (Last > First && S[Last - 1] <= 32) --Last;
-  return std::u16string(S.substr(First, Last - First));
+  return S.substr(First, Last - First);
 }
+
+std::u16string Trim(std::u16string_view S) { return std::u16string(TrimView(S)); }
 
 int WordCount(std::u16string_view S, std::u16string_view Delims) {
   int Count = 0;

@@ -49,6 +49,8 @@ std::u16string LowerCase(std::u16string_view S);
 std::u16string UpperCase(std::u16string_view S);
 // Removes the characters with codes up to 32 at both ends.
 std::u16string Trim(std::u16string_view S);
+// The same without a copy: the part of S that Trim keeps.
+std::u16string_view TrimView(std::u16string_view S);
 
 // ---- Words ---------------------------------------------------------------------------------
 //
