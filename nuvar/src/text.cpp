@@ -89,7 +89,9 @@ std::u16string_view TrimView(std::u16string_view S) {
   return S.substr(First, Last - First);
 }
 
-std::u16string Trim(std::u16string_view S) { return std::u16string(TrimView(S)); }
+std::u16string Trim(std::u16string_view S) {
+  return std::u16string(TrimView(S));
+}
 
 int WordCount(std::u16string_view S, std::u16string_view Delims) {
   int Count = 0;
@@ -118,6 +120,25 @@ std::u16string ExtractWord(int N, std::u16string_view S, std::u16string_view Del
   size_t End = static_cast<size_t>(Position) - 1;
   while (End < S.size() && !CharInStr(S[End], Delims)) ++End;
   return std::u16string(S.substr(Position - 1, End - (Position - 1)));
+}
+
+std::vector<std::u16string_view> SplitWords(std::u16string_view S, std::u16string_view Delims) {
+  std::vector<std::u16string_view> Words;
+  ScanWords(S, Delims, [&](size_t Start, size_t Length) {
+    Words.push_back(S.substr(Start, Length));
+    return true;
+  });
+  return Words;
+}
+
+std::u16string ReplaceAll(std::u16string_view S, std::u16string_view From, std::u16string_view To) {
+  std::u16string Result(S);
+  if (From.empty()) return Result;
+  for (size_t At = Result.find(From); At != std::u16string::npos;
+       At = Result.find(From, At + To.size())) {
+    Result.replace(At, From.size(), To);
+  }
+  return Result;
 }
 
 std::u16string CapitalizeWords(std::u16string_view S, std::u16string_view Delims) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nuvar::detail {
 
@@ -63,11 +64,17 @@ int WordPosition(int N, std::u16string_view S, std::u16string_view Delims);
 // The N-th word; empty when there is none.
 std::u16string ExtractWord(int N, std::u16string_view S, std::u16string_view Delims);
 
+// All the words of S at once, as views into S (a word's position is its data() - S.data()).
+std::vector<std::u16string_view> SplitWords(std::u16string_view S, std::u16string_view Delims);
+
 // S lower-cased with the first character of every word upper-cased.
 std::u16string CapitalizeWords(std::u16string_view S, std::u16string_view Delims);
 // The written form of a name part: Иванов-Петров, Д'Артаньян, И.И.; the particles "фон" and "де"
 // standing alone stay lower case.
 std::u16string CapitalizeName(std::u16string_view S);
+
+// Every occurrence of From, left to right, replaced by To.
+std::u16string ReplaceAll(std::u16string_view S, std::u16string_view From, std::u16string_view To);
 
 std::u16string DeleteChar(std::u16string_view S, char16_t Ch);
 std::u16string DeleteSpaces(std::u16string_view S);
