@@ -28,6 +28,16 @@ struct CallContext {
   std::shared_ptr<const TExceptionDic> Dictionary;
 
   // ---- Job titles and departments: working values of the phrase being declined ----------------
+  // Each phrase clears them before its first word (see DeclinePhrase).
+
+  // The lower-cased words ending with a full stop met in a row, run together («и.о.»): several
+  // dotted words may make up one abbreviation of the dictionary.
+  std::u16string DottedAbbrev;
+  // A word ending with a comma has been declined in this phrase.
+  bool CommaSeen = false;
+  // Whether the word before the first comma was a head noun; a later comma word ends the
+  // declined part the same way.
+  bool CommaHead = false;
 
   // ---- Nominative reconstruction --------------------------------------------------------------
 };

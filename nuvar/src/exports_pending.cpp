@@ -29,30 +29,6 @@ int32_t GetNominativeNuvar(const char16_t* FIO, char16_t* Buffer, int32_t* BufLe
   return RunBufferExport(Buffer, BufLen, [&](CallContext&) { return ArgText(FIO); });
 }
 
-int32_t GetAppointmentNuvar(const char16_t* Appointment, int32_t CaseNumber, char16_t* Buffer,
-                            int32_t* BufLen) {
-  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
-    CheckCaseNumber(CaseNumber);
-    return ArgText(Appointment);
-  });
-}
-
-int32_t GetOfficeNuvar(const char16_t* Office, int32_t CaseNumber, char16_t* Buffer,
-                       int32_t* BufLen) {
-  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
-    CheckCaseNumber(CaseNumber);
-    return ArgText(Office);
-  });
-}
-
-int32_t GetFullAppointmentNuvar(const char16_t* Appointment, const char16_t* Office,
-                                int32_t CaseNumber, char16_t* Buffer, int32_t* BufLen) {
-  return RunBufferExport(Buffer, BufLen, [&](CallContext&) {
-    CheckCaseNumber(CaseNumber);
-    return JoinWords({ArgText(Appointment), ArgText(Office)});
-  });
-}
-
 int32_t GetNuvarID(const char16_t* FIO) {
   return RunValueExport<int32_t>(0, [&] {
     SplitFIO(ArgText(FIO));

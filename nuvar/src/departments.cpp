@@ -1,0 +1,106 @@
+#include "departments.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "call_context.h"
+#include "dictionary.h"
+#include "errors.h"
+#include "grammar.h"
+#include "text.h"
+#include "title_words.h"
+#include "titles.h"
+
+namespace nuvar::detail {
+namespace {
+
+// Whether the first eight letters make a form of «заведующий» («заведующая», «заведующему»):
+// the head of a department governs it in the instrumental («заведующий кафедрой»).
+bool IsHeadOfDepartment(std::u16string_view Word) {
+  return LowerCase(Word.substr(0, 8)) == u"заведующ";
+}
+
+// How many of the title's last words repeat the beginning of the department name declined in
+// the given case: «Начальник отдела» and «Отдел кадров» overlap in «отдела» (genitive),
+// «Заведующий кафедрой» and «Кафедра математики» in «кафедрой» (instrumental). 0 when none.
+size_t OfficeOverlap(CallContext& Context, std::u16string_view Title, std::u16string_view Office,
+                     int CaseNumber) {
+  const std::u16string Declined = DeclineOffice(Context, Office, CaseNumber);
+  const std::vector<std::u16string_view> OfficeWords = SplitWords(Declined, u" ");
+  const std::vector<std::u16string_view> TitleWords = SplitWords(Title, u" ");
+  const size_t NMin = std::min(OfficeWords.size(), TitleWords.size());
+  // The largest overlap wins, so the longest is tried first.
+  for (size_t I = NMin; I >= 1; --I) {
+    const std::u16string_view Head = OfficeWords[I - 1];
+    const size_t HeadEnd = Head.data() + Head.size() - Declined.data();
+    const std::u16string_view OfficeStart =
+        TrimView(std::u16string_view(Declined).substr(0, HeadEnd));
+    const std::u16string_view TitleEnd =
+        Title.substr(TitleWords[TitleWords.size() - I].data() - Title.data());
+    if (OfficeStart == TitleEnd) return I;
+  }
+  return 0;
+}
+
+// The case the title's last word governs when it is itself a word of the department in the
+// genitive or the instrumental («Начальник отдела» with «Кадровый отдел»); 0 when it is not.
+int GovernedCaseOfLastWord(CallContext& Context, std::u16string_view LastWord,
+                           std::u16string_view Office) {
+  for (std::u16string_view Word : SplitWords(Office, u" ")) {
+    if (DeclineOffice(Context, Word, cnGenitive) == LastWord) return cnGenitive;
+    if (DeclineOffice(Context, Word, cnInstrumental) == LastWord) return cnInstrumental;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::u16string DeclineOffice(CallContext& Context, std::u16string_view Office, int CaseNumber) {
+  return DeclinePhrase(Context, Office, CaseNumber, false);
+}
+
+std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view Appointment,
+                                      std::u16string_view Office, int CaseNumber) {
+  CheckCaseNumber(CaseNumber);
+
+  // Inside a phrase the department is written with a small letter («учителя средней школы»),
+  // except an abbreviation («ООО Ромашка») and the names listed in "OfficeNoLowerCase".
+  std::u16string Department(Office);
+  const std::u16string FirstWord = ExtractWord(1, Department, u" ");
+  if (!Department.empty() && !IsAbbreviation(FirstWord, 2) &&
+      !Context.Dic().Present(FirstWord, secOfficeNoLowerCase)) {
+    Department[0] = LowerChar(Department[0]);
+  }
+
+  std::u16string Title = ReplaceAll(Appointment, u".", u". ");
+  size_t K = OfficeOverlap(Context, Title, Department, cnGenitive);
+  if (K == 0) K = OfficeOverlap(Context, Title, Department, cnInstrumental);
+  std::vector<std::u16string_view> TitleWords = SplitWords(Title, u" ");
+  if (K > 0) {
+    Title = Trim(std::u16string_view(Title).substr(
+        0, TitleWords[TitleWords.size() - K].data() - Title.data()));
+    TitleWords = SplitWords(Title, u" ");
+  }
+
+  const std::u16string_view LastWord =
+      TitleWords.empty() ? std::u16string_view() : TitleWords.back();
+  int GovernedCase = GovernedCaseOfLastWord(Context, LastWord, Department);
+  size_t NA = TitleWords.size();
+  if (GovernedCase != 0) {
+    if (NA > 0) --NA;  // the department names it again
+  } else {
+    GovernedCase = cnGenitive;
+  }
+  if (NA >= 1 && IsHeadOfDepartment(TitleWords[NA - 1])) GovernedCase = cnInstrumental;
+
+  const std::u16string DeclinedOffice = DeclineOffice(Context, Department, GovernedCase);
+  if (NA < 1) return DeclinedOffice;
+  std::u16string Kept;
+  for (size_t I = 0; I < NA; ++I) {
+    Kept += TitleWords[I];
+    Kept += u' ';
+  }
+  return DeclineAppointment(Context, Kept, CaseNumber) + u" " + DeclinedOffice;
+}
+
+}  // namespace nuvar::detail

@@ -1,0 +1,138 @@
+#include "departments.h"
+
+#include <gtest/gtest.h>
+
+#include "call_context.h"
+#include "errors.h"
+#include "title_test_support.h"
+
+namespace nuvar::detail {
+namespace {
+
+using testing::DictionaryContext;
+using testing::EmptyDictionaryContext;
+
+TEST(DeclineOffice, DepartmentsAreThings) {
+  struct Case {
+    std::u16string_view Office;
+    int CaseNumber;
+    std::u16string_view Expected;
+  };
+  const Case Cases[] = {
+      {u"Отдел кадров", 4, u"Отдел кадров"},
+      {u"Отдел кадров", 5, u"Отделом кадров"},
+      {u"Кружок", 2, u"Кружка"},
+      {u"Кружок", 4, u"Кружок"},
+      {u"Министерство образования", 2, u"Министерства образования"},
+      {u"Министерство образования", 4, u"Министерство образования"},
+      {u"Главное управление", 3, u"Главному управлению"},
+      {u"Главное управление", 4, u"Главное управление"},
+      {u"3-й отдел", 2, u"3-его отдела"},
+      {u"3-й отдел", 4, u"3-й отдел"},
+      {u"Средняя школа", 4, u"Среднюю школу"},
+      {u"Кафедра высшей математики", 5, u"Кафедрой высшей математики"},
+      {u"Охотничье хозяйство", 2, u"Охотничьего хозяйства"},
+      {u"Охотничье хозяйство", 6, u"Охотничьем хозяйстве"},
+      {u"Отдел - филиал", 1, u"Отдел-филиал"},
+      {u"Отдел - филиал", 2, u"Отдела-филиала"},
+      {u"Отдел 2 категории", 2, u"Отдела 2 категории"},
+      {u"Средняя школа №5", 6, u"Средней школе №5"},
+  };
+  for (const Case& C : Cases) {
+    CallContext Context = EmptyDictionaryContext();
+    EXPECT_EQ(DeclineOffice(Context, C.Office, C.CaseNumber), C.Expected)
+        << ::testing::PrintToString(std::u16string(C.Office)) << " case " << C.CaseNumber;
+  }
+}
+
+struct FullCase {
+  std::u16string_view Appointment;
+  std::u16string_view Office;
+  int CaseNumber;
+  std::u16string_view Expected;
+};
+
+void ExpectFull(CallContext& Context, std::initializer_list<FullCase> Cases) {
+  for (const FullCase& C : Cases) {
+    EXPECT_EQ(DeclineFullAppointment(Context, C.Appointment, C.Office, C.CaseNumber), C.Expected)
+        << ::testing::PrintToString(std::u16string(C.Appointment)) << " + "
+        << ::testing::PrintToString(std::u16string(C.Office)) << " case " << C.CaseNumber;
+  }
+}
+
+TEST(DeclineFullAppointment, DepartmentInTheGenitiveAfterTheTitle) {
+  CallContext Context = EmptyDictionaryContext();
+  ExpectFull(
+      Context,
+      {
+          {u"Учитель", u"Средняя школа", 1, u"Учитель средней школы"},
+          {u"Учитель", u"Средняя школа", 2, u"Учителя средней школы"},
+          {u"Главный бухгалтер", u"ООО Ромашка", 2, u"Главного бухгалтера ООО Ромашка"},
+          {u"Директор", u"Министерство образования", 2, u"Директора министерства образования"},
+          {u"Начальник", u"3-й отдел", 2, u"Начальника 3-его отдела"},
+      });
+}
+
+TEST(DeclineFullAppointment, WordsSharedWithTheDepartmentAreSaidOnce) {
+  CallContext Context = EmptyDictionaryContext();
+  ExpectFull(
+      Context,
+      {
+          {u"Начальник отдела", u"Отдел кадров", 1, u"Начальник отдела кадров"},
+          {u"Начальник отдела", u"Отдел кадров", 3, u"Начальнику отдела кадров"},
+          {u"Директор школы", u"Школа №5", 2, u"Директора школы №5"},
+          {u"Начальник отдела", u"Кадровый отдел", 3, u"Начальнику кадрового отдела"},
+          {u"Заведующий кафедрой", u"Кафедра математики", 3, u"Заведующему кафедрой математики"},
+          {u"Зав.кафедрой", u"Кафедра истории", 1, u"Зав. кафедры истории"},
+          {u"Зав.кафедрой", u"Кафедра истории", 5, u"Зав. кафедры истории"},
+      });
+}
+
+TEST(DeclineFullAppointment, HeadOfDepartmentGovernsTheInstrumental) {
+  CallContext Context = EmptyDictionaryContext();
+  ExpectFull(Context, {
+                          {u"Заведующий", u"Кафедра физики", 2, u"Заведующего кафедрой физики"},
+                          {u"Заведующая", u"Библиотека", 4, u"Заведующую библиотекой"},
+                          {u"Заведующая", u"Библиотека", 1, u"Заведующая библиотекой"},
+                      });
+}
+
+TEST(DeclineFullAppointment, EmptyTitleOrDepartment) {
+  CallContext Context = EmptyDictionaryContext();
+  for (int CaseNumber = 1; CaseNumber <= 6; ++CaseNumber) {
+    EXPECT_EQ(DeclineFullAppointment(Context, u"", u"Отдел кадров", CaseNumber), u"отдела кадров");
+  }
+  EXPECT_EQ(DeclineFullAppointment(Context, u"Директор", u"", 2), u"Директора ");
+  EXPECT_EQ(DeclineFullAppointment(Context, u"", u"", 2), u"");
+  EXPECT_EQ(DeclineFullAppointment(Context, u"", u"\t", 2), u"");
+}
+
+TEST(DeclineFullAppointment, OfficeNoLowerCaseKeepsTheCapital) {
+  CallContext Context = DictionaryContext("[OfficeNoLowerCase]\nминистерство\n");
+  ExpectFull(Context, {
+                          {u"Директор", u"Министерство образования", 2,
+                           u"Директора Министерства образования"},
+                          {u"Директор", u"Средняя школа", 2, u"Директора средней школы"},
+                      });
+}
+
+TEST(DeclineFullAppointment, InvalidCase) {
+  CallContext Context = EmptyDictionaryContext();
+  try {
+    DeclineFullAppointment(Context, u"Директор", u"Школа", 9);
+    ADD_FAILURE() << "case 9 accepted";
+  } catch (const EDeclenError& Error) {
+    EXPECT_EQ(Error.ErrorCode(), ecInvalidCase);
+    EXPECT_EQ(Error.Message(), u"Недопустимое значение падежа (9)");
+  }
+}
+
+TEST(DeclineFullAppointment, LongRepeatedWordsFinishQuickly) {
+  CallContext Context = EmptyDictionaryContext();
+  std::u16string Words;
+  for (int I = 0; I < 5000; ++I) Words += u"а ";
+  EXPECT_FALSE(DeclineFullAppointment(Context, Words, Words, 2).empty());
+}
+
+}  // namespace
+}  // namespace nuvar::detail
