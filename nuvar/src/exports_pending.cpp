@@ -1,7 +1,5 @@
 // Exports whose declension rules are still being written. Until then each checks its arguments
 // as the finished version will and returns its input as it came.
-#include <initializer_list>
-
 #include "nuvarw.h"
 
 #include "call_context.h"
@@ -10,20 +8,6 @@
 #include "name_parsing.h"
 
 using namespace nuvar::detail;
-
-namespace {
-
-std::u16string JoinWords(std::initializer_list<std::u16string> Words) {
-  std::u16string Result;
-  for (const std::u16string& Word : Words) {
-    if (Word.empty()) continue;
-    if (!Result.empty()) Result += u' ';
-    Result += Word;
-  }
-  return Result;
-}
-
-}  // namespace
 
 int32_t GetNominativeNuvar(const char16_t* FIO, char16_t* Buffer, int32_t* BufLen) {
   return RunBufferExport(Buffer, BufLen, [&](CallContext&) { return ArgText(FIO); });
