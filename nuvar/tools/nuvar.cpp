@@ -39,8 +39,9 @@ struct Answer {
 
 // How many text arguments a command takes. A command with one text joins all its words with
 // single spaces ("главный бухгалтер"); commands with several texts take them as separate
-// arguments (in batch mode: separated by tabs, or by blanks when the line has no tab).
-enum class Texts { None, One, Two, TwoOrThree };
+// arguments (in batch mode: separated by tabs, or by blanks when the line has no tab and the
+// texts are single words). Two phrases (a job title and its department) need a tab between them.
+enum class Texts { None, One, Two, TwoOrThree, TwoPhrases };
 
 struct Command {
   std::string_view Name;
@@ -134,7 +135,7 @@ const std::vector<Command>& Commands() {
          });
        }},
       {"full-appointment", "GetFullAppointmentNuvar", "JOB-TITLE DEPARTMENT", true, false,
-       Texts::Two,
+       Texts::TwoPhrases,
        [](const Request& R) {
          return CallWithBuffer([&](char16_t* B, int32_t* L) {
            return GetFullAppointmentNuvar(Text(R, 0), Text(R, 1), R.CaseNumber, B, L);
@@ -217,8 +218,9 @@ std::vector<std::u16string> ShapeTexts(const Command& C, const std::vector<std::
       return Result;
     }
     case Texts::Two:
+    case Texts::TwoPhrases:
     case Texts::TwoOrThree: {
-      const size_t Max = C.TextCount == Texts::Two ? 2 : 3;
+      const size_t Max = C.TextCount == Texts::TwoOrThree ? 3 : 2;
       if (Words.size() < 2 || Words.size() > Max)
         throw UsageError{std::string(C.Name) + " needs " + std::string(C.Arguments)};
       for (const std::string& W : Words) Result.push_back(Utf8ToUtf16(W));
@@ -243,7 +245,8 @@ std::vector<std::string> SplitAt(std::string_view Line, std::string_view Separat
 // several texts gets a line without tabs.
 std::vector<std::string> BatchWords(const Command& C, std::string_view Line) {
   if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
-  if (Line.find('\t') != std::string_view::npos || C.TextCount == Texts::One)
+  if (Line.find('\t') != std::string_view::npos || C.TextCount == Texts::One ||
+      C.TextCount == Texts::TwoPhrases)
     return SplitAt(Line, "\t");
   return SplitAt(Line, " ");
 }
