@@ -1,5 +1,6 @@
 # Warnings for our own targets only (never for third-party headers).
 function(project_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
-                                           -Wnon-virtual-dtor -Wno-unused-parameter)
+                                           $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>
+                                           -Wno-unused-parameter)
 endfunction()
