@@ -141,12 +141,21 @@ std::u16string ReplaceAll(std::u16string_view S, std::u16string_view From, std::
   return Result;
 }
 
-std::u16string CapitalizeWords(std::u16string_view S, std::u16string_view Delims) {
-  std::u16string Result = LowerCase(S);
-  ScanWords(Result, Delims, [&](size_t Start, size_t) {
-    Result[Start] = UpperChar(Result[Start]);
+namespace {
+
+// Upper-cases the first character of every word of a lower-cased text, in place.
+void UpperWordStarts(std::u16string& Lower, std::u16string_view Delims) {
+  ScanWords(Lower, Delims, [&](size_t Start, size_t) {
+    Lower[Start] = UpperChar(Lower[Start]);
     return true;
   });
+}
+
+}  // namespace
+
+std::u16string CapitalizeWords(std::u16string_view S, std::u16string_view Delims) {
+  std::u16string Result = LowerCase(S);
+  UpperWordStarts(Result, Delims);
   return Result;
 }
 
@@ -154,7 +163,9 @@ std::u16string CapitalizeName(std::u16string_view S) {
   std::u16string Lower = LowerCase(S);
   // Particles of foreign surnames are written in lower case when they stand alone.
   if (Lower == u"фон" || Lower == u"де") return Lower;
-  return CapitalizeWords(Lower, NameDelims);
+  // Every declined name passes here: lower-case it once, not twice.
+  UpperWordStarts(Lower, NameDelims);
+  return Lower;
 }
 
 std::u16string DeleteChar(std::u16string_view S, char16_t Ch) {
