@@ -101,16 +101,18 @@ std::u16string DeclineFirstNameM(CallContext& Context, std::u16string_view First
   if (Written == u"Пётр" && CaseNumber >= cnGenitive) Written = u"Петр";
   if (!IsObliqueCase(CaseNumber) || IsInitial(Written)) return Written;
 
-  NameWord Name{Context, Written, {}};
+  NameWord Name{Context, std::move(Written), {}};
   // Names in -о decline through their parallel form when the dictionary gives one: Данило as
-  // Данила.
+  // Данила. The name as written is kept for the case that the form does not decline.
+  std::u16string WrittenInO;
   if (Name.Word.ends_with(u'о')) {
+    WrittenInO = Name.Word;
     Name.Word = CapitalizeName(Context.Dic().GetRightPart(Name.Word, secFirstNameParallelForms));
   }
-  if (IsIndeclinable(Context, Name.Word, true, false, false)) return Written;
-  ClearCaseEndings(Context.CaseEndings);
-  auto Declined = DeclineByClass(MenFirstNames, Name, CaseNumber);
-  return Declined ? *Declined : Name.Word;
+  if (IsIndeclinable(Context, Name.Word, true, false, false))
+    return WrittenInO.empty() ? std::move(Name.Word) : std::move(WrittenInO);
+  if (auto Declined = DeclineByClass(MenFirstNames, Name, CaseNumber)) return std::move(*Declined);
+  return std::move(Name.Word);
 }
 
 std::u16string DeclineFirstNameW(CallContext& Context, std::u16string_view FirstName,
@@ -119,10 +121,9 @@ std::u16string DeclineFirstNameW(CallContext& Context, std::u16string_view First
   NameWord Name{Context, CapitalizeName(FirstName), {}};
   if (!IsObliqueCase(CaseNumber) || IsInitial(Name.Word)) return Name.Word;
   if (IsIndeclinable(Context, Name.Word, false, false, false)) return Name.Word;
-  ClearCaseEndings(Context.CaseEndings);
-  const std::u16string Written = Name.Word;
-  auto Declined = DeclineByClass(WomenFirstNames, Name, CaseNumber);
-  return Declined ? *Declined : Written;
+  if (auto Declined = DeclineByClass(WomenFirstNames, Name, CaseNumber))
+    return std::move(*Declined);
+  return std::move(Name.Word);
 }
 
 }  // namespace nuvar::detail

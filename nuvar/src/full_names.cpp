@@ -31,13 +31,13 @@ bool EndsWithPoint(std::u16string_view S) {
 
 // The three parts of a full name while DeclineFIO works on them.
 struct FullName {
-  std::u16string LastName;
-  std::u16string FirstName;
-  std::u16string MiddleName;
+  std::u16string_view LastName;
+  std::u16string_view FirstName;
+  std::u16string_view MiddleName;
 
   // The name undeclined, only capitalised. Initials run together: Иванов И.И.
   std::u16string Joined() const {
-    std::u16string Text = LastName;
+    std::u16string Text(LastName);
     Text += u' ';
     if (!FirstName.empty()) {
       Text += FirstName;
@@ -88,7 +88,7 @@ std::u16string DeclineParts(CallContext& Context, const SexDecliners& Decline, c
 std::u16string DeclineSyllabicName(CallContext& Context, const FullName& Name, int CaseNumber) {
   const std::u16string Last = LowerCase(Name.MiddleName);
   if (!(CharInStr(Last.back(), Consonants) || Last.back() == u'ь')) return Name.Joined();
-  std::u16string Front = Name.LastName;
+  std::u16string Front(Name.LastName);
   Front += u' ';
   Front += Name.FirstName;
   std::u16string Result = CapitalizeName(Front);
@@ -101,18 +101,12 @@ std::u16string NormalisedSex(std::u16string_view Sex) {
   return Sex == u" " ? std::u16string() : std::u16string(Sex);
 }
 
-std::u16string_view TrimmedView(std::u16string_view S) {
-  while (!S.empty() && S.front() <= 32) S.remove_prefix(1);
-  while (!S.empty() && S.back() <= 32) S.remove_suffix(1);
-  return S;
-}
-
 }  // namespace
 
 std::u16string DeclineFIO(CallContext& Context, std::u16string_view LastName,
                           std::u16string_view FirstName, std::u16string_view MiddleName,
                           std::u16string_view SexArgument, int CaseNumber) {
-  FullName Name{Trim(LastName), Trim(FirstName), Trim(MiddleName)};
+  FullName Name{TrimView(LastName), TrimView(FirstName), TrimView(MiddleName)};
   std::u16string Sex = NormalisedSex(SexArgument);
   CheckCaseNumber(CaseNumber);
 
@@ -120,26 +114,26 @@ std::u16string DeclineFIO(CallContext& Context, std::u16string_view LastName,
   // stop and put the stop back at the end. A real initial (И.) keeps its stop.
   bool AddPoint = false;
   if (EndsWithPoint(Name.MiddleName)) {
-    std::u16string WithoutPoint = Name.MiddleName.substr(0, Name.MiddleName.size() - 1);
+    const std::u16string_view WithoutPoint = Name.MiddleName.substr(0, Name.MiddleName.size() - 1);
     if (!SexByMiddleName(WithoutPoint).empty() ||
         IsSyllabicName(Name.LastName, Name.FirstName, WithoutPoint)) {
-      Name.MiddleName = std::move(WithoutPoint);
+      Name.MiddleName = WithoutPoint;
       AddPoint = true;
     }
   }
   const bool NoPatronymic = Name.MiddleName.empty() || EndsWithPoint(Name.MiddleName);
+  const std::u16string PatronymicSex =
+      NoPatronymic ? std::u16string() : SexByMiddleName(Name.MiddleName);
 
   if (Sex.empty()) {
     // The sex is read from the patronymic; without one the name cannot be declined.
     if (NoPatronymic) return Name.Joined();
-    Sex = SexByMiddleName(Name.MiddleName);
-    if (Sex.empty()) Sex = SexUnknown;
+    Sex = PatronymicSex.empty() ? std::u16string(SexUnknown) : PatronymicSex;
   }
   Sex = LowerCase(Sex);
 
   DeclensionKind Kind = KindOfSexLetter(Sex);
   if (!NoPatronymic) {
-    const std::u16string PatronymicSex = SexByMiddleName(Name.MiddleName);
     if (!PatronymicSex.empty())
       Kind = KindOfSexLetter(PatronymicSex);
     else if (IsSyllabicName(Name.LastName, Name.FirstName, Name.MiddleName))
@@ -229,16 +223,16 @@ std::u16string DeclineIF(CallContext& Context, std::u16string_view FirstNamesArg
 
 std::u16string SpaceAfterPoints(std::u16string_view Text) {
   std::u16string Result;
-  std::u16string_view Rest = TrimmedView(Text);
+  std::u16string_view Rest = TrimView(Text);
   while (true) {
     const size_t Point = Rest.find(u'.');
     if (Point == std::u16string_view::npos) {
       Result += Rest;
       return Result;
     }
-    Result += TrimmedView(Rest.substr(0, Point));
+    Result += TrimView(Rest.substr(0, Point));
     Result += u". ";
-    Rest = TrimmedView(Rest.substr(Point + 1));
+    Rest = TrimView(Rest.substr(Point + 1));
   }
 }
 

@@ -24,7 +24,11 @@ int NameWord::Stress() const {
 }
 
 void NameWord::SetEnding(int CaseNumber, std::u16string_view Ending) {
-  Context.CaseEndings.Set(CaseNumber, Ending);
+  if (IsInRange(cnGenitive, cnPrepositional, CaseNumber)) Endings[CaseNumber] = Ending;
+}
+
+void NameWord::SetOblique(const std::array<std::u16string_view, 5>& Oblique) {
+  std::copy(Oblique.begin(), Oblique.end(), Endings.begin() + cnGenitive);
 }
 
 namespace {
@@ -55,12 +59,12 @@ std::optional<std::u16string> DeclineByClass(std::span<const NameClass> Table, N
       Name.Word += Row.Append;
       continue;
     }
-    const auto& E = Row.Oblique;
-    SetCaseEndings(Name.Context.CaseEndings, u"", E[0], E[1], E[2], E[3], E[4]);
+    Name.SetOblique(Row.Oblique);
     const size_t Cut = std::min(static_cast<size_t>(Row.Cut), Name.Word.size());
     Name.Stem.assign(Name.Word, 0, Name.Word.size() - Cut);
     if (Row.Adjustment != nullptr) Row.Adjustment(Name);
-    return Name.Stem + Name.Context.CaseEndings[CaseNumber];
+    if (IsInRange(cnGenitive, cnPrepositional, CaseNumber)) Name.Stem += Name.Endings[CaseNumber];
+    return std::move(Name.Stem);
   }
   return std::nullopt;
 }

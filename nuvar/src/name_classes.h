@@ -27,6 +27,9 @@ struct NameWord {
   std::u16string Stem;
   // Length of the final letters by which the class was recognised.
   size_t FinalLength = 0;
+  // The endings of the word's class by case number (the nominative, 1, is the word itself). The
+  // table belongs to this word of this call; the endings are the class table's own constants.
+  std::array<std::u16string_view, 7> Endings{};
 
   // The letter K places from the end (1 = the last letter); 0 when the word is shorter.
   char16_t FromEnd(size_t K) const;
@@ -38,8 +41,10 @@ struct NameWord {
   bool Listed(std::u16string_view Section) const;
   // Where the dictionary says the word is stressed: 0 unknown, 1 last vowel, 2 an earlier one.
   int Stress() const;
-  // Replaces the ending of one case in the call's ending table.
+  // Replaces the ending of one case (2..6).
   void SetEnding(int CaseNumber, std::u16string_view Ending);
+  // Sets the endings of the genitive to the prepositional, in case order.
+  void SetOblique(const std::array<std::u16string_view, 5>& Oblique);
 };
 
 using ClassCondition = bool (*)(const NameWord&);
@@ -66,7 +71,7 @@ struct NameClass {
 };
 
 // Walks the table for Name (whose Word is already capitalised) and returns stem + ending of
-// CaseNumber (2..6); nothing when no row fits. Fills the call's ending table on the way.
+// CaseNumber (2..6); nothing when no row fits (Word may then carry letters a row appended).
 std::optional<std::u16string> DeclineByClass(std::span<const NameClass> Table, NameWord& Name,
                                              int CaseNumber);
 

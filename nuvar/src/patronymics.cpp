@@ -34,7 +34,8 @@ std::u16string DeclineMiddleName(const PatronymicRule& Rule, CallContext& Contex
   // typed.
   std::u16string_view Text = MiddleName;
   std::u16string_view Tail;
-  if (WordCount(MiddleName, u" -") > 1) {
+  if (MiddleName.find_first_of(u" -") != std::u16string_view::npos &&
+      WordCount(MiddleName, u" -") > 1) {
     const size_t P = LowerCase(MiddleName).find(Rule.TurkicTail);
     if (P != std::u16string::npos) {
       const size_t TailStart = P == 0 ? 0 : P - 1;
@@ -49,10 +50,9 @@ std::u16string DeclineMiddleName(const PatronymicRule& Rule, CallContext& Contex
   // A Turkic patronymic (Ахмед оглы, Лейла кызы) and an oblique form given again (Ивановичу)
   // stay as they are.
   if (Word.back() != Rule.LastLetter) return Word;
-  const auto& E = Rule.Oblique;
-  SetCaseEndings(Context.CaseEndings, u"", E[0], E[1], E[2], E[3], E[4]);
   Word.resize(Word.size() - Rule.Cut);
-  return Word + Context.CaseEndings[CaseNumber];
+  Word += Rule.Oblique[CaseNumber - cnGenitive];
+  return Word;
 }
 
 }  // namespace

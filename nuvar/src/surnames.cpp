@@ -120,7 +120,7 @@ bool IsListedNounLike(const NameWord& Name) {
 // Adjectives after a hushing letter are written with е: Горячей, Свежей.
 void AdjectiveAfterHushing(NameWord& Name) {
   if (CharInStr(Name.BeforeFinal(), u"чщцшж")) {
-    SetCaseEndings(Name.Context.CaseEndings, u"", u"ей", u"ей", u"ую", u"ей", u"ей");
+    Name.SetOblique({u"ей", u"ей", u"ую", u"ей", u"ей"});
   }
 }
 
@@ -191,20 +191,14 @@ bool IsSurnameIndeclinable(const TExceptionDic& Dic, std::u16string_view Word, b
 std::u16string DeclineSingleLastName(CallContext& Context, std::u16string_view LastName,
                                      int CaseNumber, bool FirstPart, bool Male) {
   NameWord Name{Context, CapitalizeName(LastName), {}};
-  ClearCaseEndings(Context.CaseEndings);
-  if (CaseNumber <= cnNominative || CaseNumber > cnPrepositional) return Name.Word;
-  if (IsIndeclinable(Context, Name.Word, Male, true, FirstPart)) return Name.Word;
-  const std::u16string Written = Name.Word;
+  if (CaseNumber <= cnNominative || CaseNumber > cnPrepositional) return std::move(Name.Word);
+  if (IsIndeclinable(Context, Name.Word, Male, true, FirstPart)) return std::move(Name.Word);
+  const size_t WrittenLength = Name.Word.size();
   auto Declined = Male ? DeclineByClass(MenSurnames, Name, CaseNumber)
                        : DeclineByClass(WomenSurnames, Name, CaseNumber);
-  return Declined ? *Declined : Written;
-}
-
-// Trims a view without copying it.
-std::u16string_view TrimmedView(std::u16string_view S) {
-  while (!S.empty() && S.front() <= 32) S.remove_prefix(1);
-  while (!S.empty() && S.back() <= 32) S.remove_suffix(1);
-  return S;
+  if (Declined) return std::move(*Declined);
+  Name.Word.resize(WrittenLength);
+  return std::move(Name.Word);
 }
 
 // Whether the text is exactly two words separated by hyphens; stops at the third word, so a long
@@ -234,8 +228,8 @@ std::u16string DeclineLastName(CallContext& Context, std::u16string_view LastNam
       Result += DeclineSingleLastName(Context, Rest, CaseNumber, RestIsFirstPart, Male);
       return Result;
     }
-    const std::u16string_view Left = TrimmedView(Rest.substr(0, Hyphen));
-    const std::u16string_view Right = TrimmedView(Rest.substr(Hyphen + 1));
+    const std::u16string_view Left = TrimView(Rest.substr(0, Hyphen));
+    const std::u16string_view Right = TrimView(Rest.substr(Hyphen + 1));
     if (IsTwoWords(Rest) && LowerCase(Rest).find(TurkicTail) != std::u16string::npos) {
       Result += CapitalizeWords(Left, u" ");
       Result += u'-';
