@@ -11,6 +11,7 @@ namespace {
 
 using testing::DictionaryContext;
 using testing::EmptyDictionaryContext;
+using testing::ShippedDictionaryContext;
 
 TEST(DeclineOffice, DepartmentsAreThings) {
   struct Case {
@@ -114,6 +115,33 @@ TEST(DeclineFullAppointment, OfficeNoLowerCaseKeepsTheCapital) {
                            u"Директора Министерства образования"},
                           {u"Директор", u"Средняя школа", 2, u"Директора средней школы"},
                       });
+}
+
+TEST(ShippedDictionary, CommonDepartmentsAndAppointments) {
+  CallContext Context = ShippedDictionaryContext();
+  const std::pair<std::u16string_view, std::u16string_view> Offices[] = {
+      {u"Столовая школы №5", u"Столовой школы №5"},
+      {u"Приёмная комиссия", u"Приёмной комиссии"},
+      {u"Мастерская", u"Мастерской"},
+      {u"Курсы повышения квалификации", u"Курсов повышения квалификации"},
+      {u"Вооруженные силы", u"Вооруженных сил"},
+      {u"Колл-центр", u"Колл-центра"},
+      {u"Ин-т физики", u"Ин-та физики"},
+      {u"О-во с ограниченной ответственностью", u"О-ва с ограниченной ответственностью"},
+  };
+  for (const auto& [Office, Genitive] : Offices) {
+    EXPECT_EQ(DeclineOffice(Context, Office, 2), Genitive);
+  }
+  EXPECT_EQ(DeclineOffice(Context, u"Курсы повышения квалификации", 4),
+            u"Курсы повышения квалификации");
+  ExpectFull(Context,
+             {
+                 {u"Руководитель", u"Федеральная налоговая служба", 2,
+                  u"Руководителя Федеральной налоговой службы"},
+                 {u"Председатель", u"Верховный суд", 3, u"Председателю Верховного суда"},
+                 {u"Заведующий", u"Столовая", 2, u"Заведующего столовой"},
+                 {u"Заведующая", u"Приёмная комиссия", 5, u"Заведующей приёмной комиссией"},
+             });
 }
 
 TEST(DeclineFullAppointment, InvalidCase) {

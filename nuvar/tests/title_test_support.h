@@ -11,6 +11,7 @@
 
 #include "call_context.h"
 #include "dictionary.h"
+#include "utf8.h"
 
 namespace nuvar::detail::testing {
 
@@ -33,6 +34,12 @@ inline CallContext DictionaryContext(std::string_view DicText) {
                                                    TDictionarySettings{});
   std::filesystem::remove(File);
   return CallContext(std::move(Dic));
+}
+
+// The dictionary that ships with the library.
+inline CallContext ShippedDictionaryContext() {
+  return CallContext(
+      std::make_shared<const TExceptionDic>(Utf8ToUtf16(NUVAR_SOURCE_DICT), TDictionarySettings{}));
 }
 
 }  // namespace nuvar::detail::testing
