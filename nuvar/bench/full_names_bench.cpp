@@ -180,5 +180,3 @@ void BM_LoadDictionary20000(benchmark::State& State) {
 BENCHMARK(BM_LoadDictionary20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
