@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "export_calls.h"
 #include "test_files.h"
 #include "utf8.h"
 
@@ -94,53 +95,24 @@ TEST_F(BufferProtocol, NullBufferOrLengthIsRefused) {
   EXPECT_EQ(GetFIOParts(u"Иванов Иван", nullptr), NUVAR_BUFFER_TOO_SMALL);
 }
 
-// Every export that declines into a case, called with the case number given.
-using DeclineCall = std::function<int32_t(int32_t CaseNumber, char16_t*, int32_t*)>;
-
-const std::pair<const char*, DeclineCall> DeclineExports[] = {
-    {"GetFIONuvar",
-     [](int32_t N, char16_t* B, int32_t* L) {
-       return GetFIONuvar(u"Иванов", u"Иван", u"Иванович", 1, N, B, L);
-     }},
-    {"GetFIONuvarAS",
-     [](int32_t N, char16_t* B, int32_t* L) {
-       return GetFIONuvarAS(u"Иванова", u"Анна", u"Петровна", N, B, L);
-     }},
-    {"GetFIONuvarFS",
-     [](int32_t N, char16_t* B, int32_t* L) {
-       return GetFIONuvarFS(u"Иванов Иван Иванович", 1, N, B, L);
-     }},
-    {"GetFIONuvarFSAS",
-     [](int32_t N, char16_t* B, int32_t* L) {
-       return GetFIONuvarFSAS(u"Иванов Иван Иванович", N, B, L);
-     }},
-    {"GetIFNuvar", [](int32_t N, char16_t* B,
-                      int32_t* L) { return GetIFNuvar(u"Анна", u"Петрова", 0, N, B, L); }},
-    {"GetIFNuvarFS",
-     [](int32_t N, char16_t* B, int32_t* L) { return GetIFNuvarFS(u"Анна Петрова", 0, N, B, L); }},
-    {"GetAppointmentNuvar",
-     [](int32_t N, char16_t* B, int32_t* L) { return GetAppointmentNuvar(u"директор", N, B, L); }},
-    {"GetOfficeNuvar",
-     [](int32_t N, char16_t* B, int32_t* L) { return GetOfficeNuvar(u"отдел кадров", N, B, L); }},
-    {"GetFullAppointmentNuvar",
-     [](int32_t N, char16_t* B, int32_t* L) {
-       return GetFullAppointmentNuvar(u"начальник", u"отдел кадров", N, B, L);
-     }},
-};
-
 TEST(ErrorCodes, InvalidCaseNumberGivesMinusOneAndAnEmptyResult) {
-  for (const auto& [Name, Call] : DeclineExports) {
+  // Words that every declining export accepts as its texts.
+  test::ExportArgs Args{u"Иванов Иван Иванович", u"Иван", u"Иванович"};
+  for (const test::BufferExport& Export : test::BufferExports()) {
+    if (!Export.TakesCase) continue;
     for (int32_t CaseNumber : {0, 7, -1, INT32_MIN, INT32_MAX}) {
-      SCOPED_TRACE(std::string(Name) + " case " + std::to_string(CaseNumber));
+      SCOPED_TRACE(std::string(Export.Name) + " case " + std::to_string(CaseNumber));
+      Args.CaseNumber = CaseNumber;
       CallerBuffer B(64);
-      EXPECT_EQ(Call(CaseNumber, B.Chars.data(), &B.BufLen), NUVAR_INVALID_CASE);
+      EXPECT_EQ(Export.Call(Args, B.Chars.data(), &B.BufLen), NUVAR_INVALID_CASE);
       EXPECT_EQ(B.BufLen, 0);
       EXPECT_EQ(B.Chars.substr(0, 64), std::u16string(64, u'\0'));
     }
     for (int32_t CaseNumber = 1; CaseNumber <= 6; ++CaseNumber) {
-      SCOPED_TRACE(std::string(Name) + " case " + std::to_string(CaseNumber));
+      SCOPED_TRACE(std::string(Export.Name) + " case " + std::to_string(CaseNumber));
+      Args.CaseNumber = CaseNumber;
       CallerBuffer B(64);
-      EXPECT_EQ(Call(CaseNumber, B.Chars.data(), &B.BufLen), NUVAR_OK);
+      EXPECT_EQ(Export.Call(Args, B.Chars.data(), &B.BufLen), NUVAR_OK);
       EXPECT_GT(B.BufLen, 0);
     }
   }

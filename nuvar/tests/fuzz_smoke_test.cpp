@@ -13,6 +13,7 @@
 
 #include "dictionary.h"
 #include "dictionary_file.h"
+#include "export_calls.h"
 #include "nuvarw.h"
 #include "test_files.h"
 #include "utf8.h"
@@ -130,61 +131,20 @@ void RunExports(Generator& G, int Calls) {
     const std::u16string A = G.Text(), B = G.Text(), C = G.Text();
     const int32_t N = G.CaseNumber(), Sex = G.Sex(), Cap = G.Capacity();
     SCOPED_TRACE(detail::Utf16ToUtf8(A + u" | " + B + u" | " + C) + " case " + std::to_string(N));
-    switch (G.Pick(13)) {
+    const auto& Exports = test::BufferExports();
+    const int Choice = G.Pick(static_cast<int>(Exports.size()) + 3);
+    if (Choice < static_cast<int>(Exports.size())) {
+      const test::BufferExport& Export = Exports[static_cast<size_t>(Choice)];
+      const test::ExportArgs Args{A.c_str(), B.c_str(), C.c_str(), Sex, N};
+      CheckBufferCall(Export.Name, Export.TakesCase ? Declining : Plain, Cap,
+                      [&](char16_t* Buf, int32_t* L) { return Export.Call(Args, Buf, L); });
+      continue;
+    }
+    switch (Choice - static_cast<int>(Exports.size())) {
       case 0:
-        CheckBufferCall("GetFIONuvar", Declining, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetFIONuvar(A.c_str(), B.c_str(), C.c_str(), Sex, N, Buf, L);
-        });
-        break;
-      case 1:
-        CheckBufferCall("GetFIONuvarAS", Declining, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetFIONuvarAS(A.c_str(), B.c_str(), C.c_str(), N, Buf, L);
-        });
-        break;
-      case 2:
-        CheckBufferCall("GetFIONuvarFS", Declining, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetFIONuvarFS(A.c_str(), Sex, N, Buf, L);
-        });
-        break;
-      case 3:
-        CheckBufferCall("GetFIONuvarFSAS", Declining, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetFIONuvarFSAS(A.c_str(), N, Buf, L);
-        });
-        break;
-      case 4:
-        CheckBufferCall("GetIFNuvar", Declining, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetIFNuvar(A.c_str(), B.c_str(), Sex, N, Buf, L);
-        });
-        break;
-      case 5:
-        CheckBufferCall("GetIFNuvarFS", Declining, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetIFNuvarFS(A.c_str(), Sex, N, Buf, L);
-        });
-        break;
-      case 6:
-        CheckBufferCall("GetNominativeNuvar", Plain, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetNominativeNuvar(A.c_str(), Buf, L);
-        });
-        break;
-      case 7:
-        CheckBufferCall("GetAppointmentNuvar", Declining, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetAppointmentNuvar(A.c_str(), N, Buf, L);
-        });
-        break;
-      case 8:
-        CheckBufferCall("GetOfficeNuvar", Declining, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetOfficeNuvar(A.c_str(), N, Buf, L);
-        });
-        break;
-      case 9:
-        CheckBufferCall("GetFullAppointmentNuvar", Declining, Cap, [&](char16_t* Buf, int32_t* L) {
-          return GetFullAppointmentNuvar(A.c_str(), B.c_str(), N, Buf, L);
-        });
-        break;
-      case 10:
         ASSERT_TRUE(std::set<int32_t>({-1, 0, 1}).contains(GetSex(A.c_str())));
         break;
-      case 11: {
+      case 1: {
         const int32_t Id = GetNuvarID(A.c_str());
         ASSERT_TRUE(Id >= 0 && Id <= 6) << Id;
         break;
