@@ -221,5 +221,26 @@ TEST(FullNameExports, ReturnInvalidCaseWithAnEmptyResult) {
   }
 }
 
+// The shipped dictionary is Windows-1251 text: a name entry read in another encoding would
+// simply never match.
+TEST(ShippedDictionary, ItsNameEntriesTakeEffect) {
+  CallContext Context(
+      std::make_shared<const TExceptionDic>(U16(NUVAR_SOURCE_DICT), TDictionarySettings{}));
+  for (const FIOCase& C : {
+           FIOCase{"Рерих", "Николай", "Константинович", "м", 5,
+                   "Рерихом Николаем Константиновичем"},
+           {"Щербина", "Анна", "Петровна", "ж", 3, "Щербине Анне Петровне"},
+           {"Левша", "Иван", "Петрович", "м", 5, "Левшой Иваном Петровичем"},
+           {"Коцюбинский", "Михайло", "Михайлович", "м", 2, "Коцюбинского Михайла Михайловича"},
+           {"Дюма", "Александр", "Александрович", "м", 2, "Дюма Александра Александровича"},
+           {"Аль-Фараби", "Абу", "", "м", 2, "Аль-Фараби Абу"},
+       }) {
+    SCOPED_TRACE(C.LastName);
+    EXPECT_EQ(U8(DeclineFIO(Context, U16(C.LastName), U16(C.FirstName), U16(C.MiddleName),
+                            U16(C.Sex), C.CaseNumber)),
+              C.Expected);
+  }
+}
+
 }  // namespace
 }  // namespace nuvar::detail
