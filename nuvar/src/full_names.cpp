@@ -204,9 +204,7 @@ std::u16string DeclineIF(CallContext& Context, std::u16string_view FirstNamesArg
   }
 
   std::u16string Result;
-  const int Words = WordCount(FirstNames, BlankChars);
-  for (int I = 1; I <= Words; ++I) {
-    const std::u16string Word = ExtractWord(I, FirstNames, BlankChars);
+  for (const std::u16string_view Word : SplitWords(FirstNames, BlankChars)) {
     if (EndsWithPoint(Word)) {
       // Initials run together: И.П. Петрова.
       Result += CapitalizeName(Word);

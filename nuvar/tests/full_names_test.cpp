@@ -79,51 +79,55 @@ TEST(DeclineFIO, SyllabicNamesDeclineOnlyTheirLastWordForMen) {
   }
 }
 
+// A full name in one string, its sex and case, and what a driver makes of it.
+struct OneStringCase {
+  std::string_view Text, Sex;
+  int CaseNumber;
+  std::string_view Expected;
+};
+
+using OneStringDriver = std::u16string (*)(CallContext&, std::u16string_view, std::u16string_view,
+                                           int);
+
+void ExpectDeclensions(CallContext& Context, OneStringDriver Driver,
+                       std::initializer_list<OneStringCase> Cases) {
+  for (const OneStringCase& C : Cases) {
+    SCOPED_TRACE(C.Text);
+    EXPECT_EQ(U8(Driver(Context, U16(C.Text), U16(C.Sex), C.CaseNumber)), C.Expected);
+  }
+}
+
 TEST(DeclineFIOString, SplitsTheNameFirst) {
   CallContext Context = ContextWithoutDictionary();
-  struct Case {
-    std::string_view FIO, Sex;
-    int CaseNumber;
-    std::string_view Expected;
-  };
-  for (const Case& C : {
-           Case{"Иванов Иван Иванович", "м", 2, "Иванова Ивана Ивановича"},
-           {"  Иванов\t Иван  Иванович ", "", 3, "Иванову Ивану Ивановичу"},
-           {"Иванов И. И.", "м", 2, "Иванова И.И."},
-           {"Иванов И.И.", "м", 2, "Иванова И.И."},
-           {"Иванов И.Иванович", "м", 5, "Ивановым И. Ивановичем"},
-           {"Мамедов Эльдар Гусейн оглы", "", 2, "Мамедова Эльдара Гусейн оглы"},
-           {"Иванов Иван И.", "", 2, "Иванов Иван И."},
-           // Two syllabic words are taken as first name and patronymic.
-           {"Ким Сон", "м", 2, "Ким Сона"},
-           {"Иванов Иван", "м", 2, "Иванова Ивана"},
-           {"", "м", 2, ""},
-       }) {
-    SCOPED_TRACE(C.FIO);
-    EXPECT_EQ(U8(DeclineFIOString(Context, U16(C.FIO), U16(C.Sex), C.CaseNumber)), C.Expected);
-  }
+  ExpectDeclensions(Context, DeclineFIOString,
+                    {
+                        {"Иванов Иван Иванович", "м", 2, "Иванова Ивана Ивановича"},
+                        {"  Иванов\t Иван  Иванович ", "", 3, "Иванову Ивану Ивановичу"},
+                        {"Иванов И. И.", "м", 2, "Иванова И.И."},
+                        {"Иванов И.И.", "м", 2, "Иванова И.И."},
+                        {"Иванов И.Иванович", "м", 5, "Ивановым И. Ивановичем"},
+                        {"Мамедов Эльдар Гусейн оглы", "", 2, "Мамедова Эльдара Гусейн оглы"},
+                        {"Иванов Иван И.", "", 2, "Иванов Иван И."},
+                        // Two syllabic words are taken as first name and patronymic.
+                        {"Ким Сон", "м", 2, "Ким Сона"},
+                        {"Иванов Иван", "м", 2, "Иванова Ивана"},
+                        {"", "м", 2, ""},
+                    });
 }
 
 TEST(DeclineIF, DeclinesFirstNamesAndSurname) {
   CallContext Context = ContextWithoutDictionary();
-  struct Case {
-    std::string_view Text, Sex;
-    int CaseNumber;
-    std::string_view Expected;
-  };
-  for (const Case& C : {
-           Case{"Иван Петров", "м", 2, "Ивана Петрова"},
-           {"И.П.Петров", "м", 2, "И.П. Петрова"},
-           {"И. П. Петров", "м", 2, "И.П. Петрова"},
-           {"Иван И. Петров", "м", 2, "Ивана И. Петрова"},
-           {"Петров", "м", 2, "Петрова"},
-           {"Анна Мария Петрова", "ж", 5, "Анной Марией Петровой"},
-           {"анна петрова", "", 5, "Анна Петрова"},
-           {"", "м", 2, ""},
-       }) {
-    SCOPED_TRACE(C.Text);
-    EXPECT_EQ(U8(DeclineIFString(Context, U16(C.Text), U16(C.Sex), C.CaseNumber)), C.Expected);
-  }
+  ExpectDeclensions(Context, DeclineIFString,
+                    {
+                        {"Иван Петров", "м", 2, "Ивана Петрова"},
+                        {"И.П.Петров", "м", 2, "И.П. Петрова"},
+                        {"И. П. Петров", "м", 2, "И.П. Петрова"},
+                        {"Иван И. Петров", "м", 2, "Ивана И. Петрова"},
+                        {"Петров", "м", 2, "Петрова"},
+                        {"Анна Мария Петрова", "ж", 5, "Анной Марией Петровой"},
+                        {"анна петрова", "", 5, "Анна Петрова"},
+                        {"", "м", 2, ""},
+                    });
   EXPECT_EQ(U8(DeclineIF(Context, u" Иван ", u" Петров ", u"м", 3)), "Ивану Петрову");
   EXPECT_EQ(U8(SpaceAfterPoints(u" И.П. ")), "И. П. ");
 }
@@ -164,6 +168,24 @@ TEST(FullNameDrivers, RejectACaseOutsideOneToSixAndAnUnknownSex) {
   } catch (const EDeclenError& Error) {
     EXPECT_EQ(U8(Error.Message()), "Недопустимое значение рода (мужской)");
   }
+}
+
+// Names of thousands of characters, words, hyphens and points come back in linear time.
+TEST(FullNameDrivers, HandleVeryLongNames) {
+  CallContext Context = ContextWithoutDictionary();
+  std::u16string Words, Hyphens, Points;
+  for (int I = 0; I < 3000; ++I) {
+    Words += u"Иван ";
+    Hyphens += u"Петров-";
+    Points += u"И.";
+  }
+  const std::u16string Declined = DeclineIFString(Context, Words + u"Петров", u"м", 2);
+  EXPECT_TRUE(Declined.starts_with(u"Ивана Ивана ") && Declined.ends_with(u"Ивана Петрова"));
+  EXPECT_TRUE(DeclineFIO(Context, Hyphens, Words, Points, u"", 5).starts_with(u"Петров-Петров"));
+  EXPECT_TRUE(DeclineFIO(Context, Hyphens, u"Иван", u"Иванович", u"м", 5)
+                  .ends_with(u"- Иваном Ивановичем"));
+  EXPECT_TRUE(DeclineIF(Context, Points, u"Петрова", u"ж", 3).ends_with(u"И. Петровой"));
+  EXPECT_FALSE(DeclineFIOString(Context, Words + Hyphens + Points, u"", 4).empty());
 }
 
 // The exports hand the drivers their arguments and the sex flag; the buffer protocol itself is

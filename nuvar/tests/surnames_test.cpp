@@ -20,6 +20,9 @@ std::u16string Man(CallContext& C, std::u16string_view W, int Case) {
 std::u16string Woman(CallContext& C, std::u16string_view W, int Case) {
   return DeclineLastNameW(C, W, Case);
 }
+std::string Declined(CallContext& C, std::string_view Surname, bool Male, int Case) {
+  return U8((Male ? Man : Woman)(C, U16(Surname), Case));
+}
 
 template <class Decliner>
 void ExpectDeclensions(CallContext& Context, const std::vector<SurnameCase>& Cases,
@@ -115,10 +118,7 @@ TEST(Surnames, ThatDoNotDeclineStayAsWritten) {
                         {"", true}}) {
     SCOPED_TRACE(C.Surname);
     for (int Case = 1; Case <= 6; ++Case) {
-      const std::u16string Word = U16(C.Surname);
-      EXPECT_EQ(U8(C.Male ? DeclineLastNameM(Context, Word, Case)
-                          : DeclineLastNameW(Context, Word, Case)),
-                C.Surname);
+      EXPECT_EQ(Declined(Context, C.Surname, C.Male, Case), C.Surname);
     }
   }
 }
@@ -154,10 +154,7 @@ TEST(Surnames, HyphenatedDeclineInEachPartButFixedFirstParts) {
            {"Иванов-", true, 2, "Иванова-"},
        }) {
     SCOPED_TRACE(C.Surname);
-    const std::u16string Word = U16(C.Surname);
-    EXPECT_EQ(U8(C.Male ? DeclineLastNameM(Context, Word, C.CaseNumber)
-                        : DeclineLastNameW(Context, Word, C.CaseNumber)),
-              C.Expected);
+    EXPECT_EQ(Declined(Context, C.Surname, C.Male, C.CaseNumber), C.Expected);
   }
 }
 
