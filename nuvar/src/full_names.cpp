@@ -71,6 +71,7 @@ constexpr SexDecliners WomenDecliners = {DeclineLastNameOfWoman, DeclineFirstNam
 std::u16string DeclineParts(CallContext& Context, const SexDecliners& Decline, const FullName& Name,
                             int CaseNumber) {
   std::u16string Result = Decline.LastName(Context, Name.LastName, CaseNumber);
+  Result.reserve(Result.size() + Name.FirstName.size() + Name.MiddleName.size() + 8);
   if (!Name.FirstName.empty()) {
     Result += u' ';
     Result += Decline.FirstName(Context, Name.FirstName, CaseNumber);

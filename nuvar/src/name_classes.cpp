@@ -69,10 +69,11 @@ std::optional<std::u16string> DeclineByClass(std::span<const NameClass> Table, N
   return std::nullopt;
 }
 
-void SpellAAfterVelarOrHushing(NameWord& Name, bool StressedEnding) {
+void SpellAAfterVelarOrHushing(NameWord& Name, bool LookUpStress) {
   const char16_t Before = Name.BeforeFinal();
   if (CharInStr(Before, u"гкхчщжш")) Name.SetEnding(cnGenitive, u"и");
-  if (CharInStr(Before, u"чщцшж") && !StressedEnding) Name.SetEnding(cnInstrumental, u"ей");
+  if (CharInStr(Before, u"чщцшж") && !(LookUpStress && Name.Stress() == 1))
+    Name.SetEnding(cnInstrumental, u"ей");
 }
 
 }  // namespace nuvar::detail

@@ -77,9 +77,9 @@ std::optional<std::u16string> DeclineByClass(std::span<const NameClass> Table, N
 
 // Russian spelling after the velars г, к, х and the hushing letters: the genitive of a word in
 // -а is written -и, not -ы (Луки, Глинки, Маши); an unstressed instrumental -ой becomes -ей after
-// ж, ш, ч, щ, ц (Мишей). Surnames pass whether the dictionary records the stress on the ending
-// (Левшой), first names never do.
-void SpellAAfterVelarOrHushing(NameWord& Name, bool StressedEnding);
+// ж, ш, ч, щ, ц (Мишей). For surnames the dictionary may record the stress on the ending, which
+// keeps -ой (Левшой); first names are not looked up.
+void SpellAAfterVelarOrHushing(NameWord& Name, bool LookUpStress);
 
 // Consonant letters and the soft sign: what may stand before a final -я that declines.
 inline constexpr std::u16string_view ConsonantsOrSoftSign = u"бвгджзйклмнпрстфхцчшщь";

@@ -79,7 +79,7 @@ void FleetingE(NameWord& Name) {
 }
 
 void SurnameInA(NameWord& Name) {
-  SpellAAfterVelarOrHushing(Name, Name.Stress() == 1);
+  SpellAAfterVelarOrHushing(Name, true);
 }
 
 // Nouns in ц and ш take the instrumental -ем: Кулишем, Кузнецем.
@@ -218,6 +218,8 @@ bool IsTwoWords(std::u16string_view Text) {
 // Бонч-Бруевича. A Turkic "son of" / "daughter of" compound (Мамед-оглы) stays as it is.
 std::u16string DeclineLastName(CallContext& Context, std::u16string_view LastName, int CaseNumber,
                                bool FirstPart, bool Male) {
+  if (LastName.find(u'-') == std::u16string_view::npos)
+    return DeclineSingleLastName(Context, LastName, CaseNumber, FirstPart, Male);
   const std::u16string_view TurkicTail = Male ? u"оглы" : u"кызы";
   std::u16string Result;
   std::u16string_view Rest = LastName;
