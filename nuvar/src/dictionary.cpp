@@ -1,6 +1,7 @@
 #include "dictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "dictionary_file.h"
@@ -12,6 +13,10 @@ namespace nuvar::detail {
 namespace {
 
 int SectionIndex(std::u16string_view Section) {
+  // The rules pass the section constants themselves: recognise them without comparing text.
+  for (size_t I = 0; I < Sections.size(); ++I)
+    if (Sections[I].Name.data() == Section.data() && Sections[I].Name.size() == Section.size())
+      return static_cast<int>(I);
   for (size_t I = 0; I < Sections.size(); ++I)
     if (Sections[I].Name == Section) return static_cast<int>(I);
   return -1;
@@ -55,11 +60,21 @@ const TSectionList* TExceptionDic::SectionList(std::u16string_view Section) cons
 bool TExceptionDic::Present(std::u16string_view AnyWord, std::u16string_view Section) const {
   const TSectionList* List = SectionList(Section);
   if (FFileName.empty() || List == nullptr) return false;
-  const std::u16string Word = LowerCase(AnyWord);
+  // Every declension looks words up several times: lower-case a name-sized word on the stack.
+  std::array<char16_t, 48> Short;
+  std::u16string Long;
+  std::u16string_view Word;
+  if (AnyWord.size() <= Short.size()) {
+    std::transform(AnyWord.begin(), AnyWord.end(), Short.begin(), LowerChar);
+    Word = std::u16string_view(Short.data(), AnyWord.size());
+  } else {
+    Long = LowerCase(AnyWord);
+    Word = Long;
+  }
   if (List->Contains(Word)) return true;
   // A mask "*ых" stands for every word ending in "ых"; the mask "**" for every word.
   return std::any_of(List->Masks.begin(), List->Masks.end(), [&](const std::u16string& Mask) {
-    return Mask == u"*" || std::u16string_view(Word).ends_with(Mask);
+    return Mask == u"*" || Word.ends_with(Mask);
   });
 }
 

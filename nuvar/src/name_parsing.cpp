@@ -1,5 +1,7 @@
 #include "name_parsing.h"
 
+#include <algorithm>
+
 #include "grammar.h"
 #include "text.h"
 
@@ -22,7 +24,9 @@ TFIO SplitFIO(std::u16string_view FIO) {
 }
 
 std::u16string SexByMiddleName(std::u16string_view MiddleName) {
-  const std::u16string Word = LowerCase(MiddleName);
+  // No rule looks further back than four letters: lower-case only those.
+  const std::u16string Word =
+      LowerCase(MiddleName.substr(MiddleName.size() - std::min<size_t>(MiddleName.size(), 4)));
   const std::u16string_view W = Word;
   const size_t N = W.size();
   // The letter K places from the end (1 = last); 0 when the word is shorter.

@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include <algorithm>
+
 #include <clocale>
 #include <cwctype>
 
@@ -143,12 +145,17 @@ std::u16string ReplaceAll(std::u16string_view S, std::u16string_view From, std::
 
 namespace {
 
-// Upper-cases the first character of every word of a lower-cased text, in place.
+// Upper-cases the first character of every word of a lower-cased text, in place. One pass: every
+// declined name comes through here, and its letters lie above every delimiter.
 void UpperWordStarts(std::u16string& Lower, std::u16string_view Delims) {
-  ScanWords(Lower, Delims, [&](size_t Start, size_t) {
-    Lower[Start] = UpperChar(Lower[Start]);
-    return true;
-  });
+  const char16_t HighestDelim =
+      Delims.empty() ? 0 : *std::max_element(Delims.begin(), Delims.end());
+  bool AtWordStart = true;
+  for (char16_t& Ch : Lower) {
+    const bool IsDelim = Ch <= HighestDelim && CharInStr(Ch, Delims);
+    if (AtWordStart && !IsDelim) Ch = UpperChar(Ch);
+    AtWordStart = IsDelim;
+  }
 }
 
 }  // namespace
