@@ -1,0 +1,201 @@
+// The expression language on the texts the program and its templates use.
+#include "memo_text.h"
+#include "report_dataset.h"
+#include "report_error.h"
+
+#include <gtest/gtest.h>
+
+using namespace qor::report;
+
+namespace {
+
+// Rows of the data sets the certificate, diploma and statement texts read.
+class SampleRows : public ExpressionContext {
+ public:
+  explicit SampleRows(const QVariant& grade, const QVariant& russiaPlace = "100-120")
+      : participant("frxDBDatasetRP",
+                    {"CLASS", "PLACEINSCHOOL", "PLACEINUNITEDREGION", "PLACEINRUSSIA"},
+                    {{grade, "3-5", "12", russiaPlace}}),
+        counts("frxDBDataset3", {"SCHOOL3", "SCHOOL10", "REGION10", "RUSSIA10"},
+               {{7, 25, 300, 5000}}),
+        statement("frxDBDataset1", {"KEN_CODE", "BETTERTHANINRUSSIA"}, {{"77001", "0.855"}}) {
+    for (auto* d : {&participant, &counts, &statement}) registry.add(d);
+  }
+  Value fieldValue(const QString& dataSet, const QString& field) override {
+    ReportDataSet* d = registry.find(dataSet);
+    if (!d) throw ReportError("no data set " + dataSet);
+    return Value::fromVariant(d->value(field));
+  }
+  Value variable(const QString& name) override {
+    if (name == "Page#") return 3;
+    if (name == "Date") return QDateTime(QDate(2026, 3, 5), QTime(0, 0));
+    throw ReportError("unknown " + name);
+  }
+  Value aggregateValue(const AggregateCall&) override { return Null{}; }
+
+  MemoryDataSet participant, counts, statement;
+  DataSetRegistry registry;
+};
+
+QString print(const QString& text, ExpressionContext& context, DisplayFormat format = {}) {
+  return MemoText::compile(text).evaluate(context, format);
+}
+
+}  // namespace
+
+TEST(Expression, PlaceTextsOfCertificatesAndDiplomas) {
+  const QString shortSchool =
+      R"([IIF(Pos('-',<frxDBDatasetRP."PLACEINSCHOOL">)>0,Copy(<frxDBDatasetRP."PLACEINSCHOOL">,0,Pos('-',<frxDBDatasetRP."PLACEINSCHOOL">)-1),<frxDBDatasetRP."PLACEINSCHOOL">)])";
+  const QString shortRegion =
+      R"([IIF(Pos('-',<frxDBDatasetRP."PLACEINUNITEDREGION">)>0,Copy(<frxDBDatasetRP."PLACEINUNITEDREGION">,0,Pos('-',<frxDBDatasetRP."PLACEINUNITEDREGION">)-1),<frxDBDatasetRP."PLACEINUNITEDREGION">)] )";
+  const QString plainRussia =
+      R"([IIF((<frxDBDatasetRP."CLASS">)>'3',<frxDBDatasetRP."PLACEINRUSSIA">,'')])";
+  const QString shortRussia =
+      R"([IIF((<frxDBDatasetRP."CLASS">)>'3',IIF(Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))>0,Copy(VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">),0,Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))-1),VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">)),'')])";
+  QString countedSchool = shortSchool + " (из ";
+  for (int grade = 1; grade <= 11; ++grade)
+    countedSchool +=
+        QString(R"([IIF((<frxDBDatasetRP."CLASS">)='%1',<frxDBDataset3."SCHOOL%1">,'')])")
+            .arg(grade);
+  countedSchool += ")";
+  QString countedRussia =
+      R"([IIF((<frxDBDatasetRP."CLASS">)>'3',IIF(Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))>0,Copy(VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">),0,Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))-1),VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))+'(из ')";
+  for (int grade = 4; grade <= 11; ++grade)
+    countedRussia +=
+        QString(
+            R"(+IIF(StrToFloat(<frxDBDatasetRP."CLASS">)=%1,VarToStr(<frxDBDataset3."RUSSIA%1">),''))")
+            .arg(grade);
+  countedRussia += R"(+')','')])";
+  const QString diplomaLine =
+      R"(за [IIF(Pos('-',VarToStr(<frxDBDatasetRP."PLACEINSchool">))>0,Copy(VarToStr(<frxDBDatasetRP."PLACEINSCHOOL">),0,Pos('-',VarToStr(<frxDBDatasetRP."PLACEINSCHOOL">))-1),VarToStr(<frxDBDatasetRP."PLACEINSCHOOL">))] место)";
+
+  struct Case {
+    QString text;
+    QVariant grade;
+    QString expected;
+  };
+  const Case cases[] = {
+      {R"([frxDBDatasetRP."PLACEINSCHOOL"])", 10, "3-5"},
+      {shortSchool, 10, "3"},
+      {shortRegion, 10, "12 "},
+      {plainRussia, 10, "100-120"},
+      {plainRussia, 3, ""},
+      {shortRussia, 10, "100"},
+      {shortRussia, 3, ""},
+      {countedSchool, 10, "3 (из 25)"},
+      {countedSchool, 3, "3 (из 7)"},
+      {countedSchool, 12, "3 (из )"},
+      {countedRussia, 10, "100(из 5000)"},
+      {countedRussia, 3, ""},
+      {diplomaLine, 10, "за 3 место"},
+      // A grade stored as text compares as text: "10" sorts before "3".
+      {plainRussia, "10", ""},
+      {plainRussia, "5", "100-120"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString() + " / grade " + c.grade.toString().toStdString());
+    SampleRows rows(c.grade);
+    EXPECT_EQ(print(c.text, rows), c.expected);
+  }
+}
+
+TEST(Expression, StatementTexts) {
+  SampleRows rows(10);
+  const QString district =
+      R"([IIF(Copy(<frxDBDataset1."KEN_CODE">,1,2)='77','Округ','Район (населенный пункт)')])";
+  EXPECT_EQ(print(district, rows), "Округ");
+  rows.statement.setRows({{"50123", QVariant()}});
+  EXPECT_EQ(print(district, rows), "Район (населенный пункт)");
+  EXPECT_EQ(print(R"((Код  [frxDBDataset1."KEN_CODE"]))", rows), "(Код  50123)");
+
+  const DisplayFormat twoDecimals{DisplayFormat::Kind::Numeric, "%2.2f", ""};
+  const QString percent = R"([StrToFloat(<frxDBDataset1."BETTERTHANINRUSSIA">)*100])";
+  EXPECT_EQ(print(percent, rows, twoDecimals), "");  // no percentage for grades 1 to 3
+  rows.statement.setRows({{"50123", "0.855"}});
+  EXPECT_EQ(print(percent, rows, twoDecimals), "85,50");
+  rows.statement.setRows({{"50123", "0,5"}});
+  EXPECT_EQ(print(percent, rows, twoDecimals), "50,00");
+  EXPECT_EQ(print("Страница [Page#] от [<Date>]", rows), "Страница 3 от 05.03.2026");
+}
+
+TEST(Expression, OperatorsFunctionsAndVariantRules) {
+  struct Case {
+    const char* expression;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"2+3*4", "14"},
+      {"(2+3)*4", "20"},
+      {"7 div 2", "3"},
+      {"7 mod 2", "1"},
+      {"7/2", "3,5"},
+      {"-2+5", "3"},
+      {"not (1>2)", "True"},
+      {"(1<2) and (2<3)", "True"},
+      {"(1>2) or (2>3)", "False"},
+      {"'1'+2", "3"},
+      {"'a'+'b'", "ab"},
+      {"'it''s'", "it's"},
+      {"'a'#13#10'b'", "a\r\nb"},
+      {"Null+1", ""},
+      {"'10'>'3'", "False"},
+      {"10>'3'", "True"},
+      {"'3'=3", "True"},
+      {"Null=Null", "True"},
+      {"Null<0", "True"},
+      {"IIF(1=1,'да','нет')", "да"},
+      {"IIF(1=2,'да',1/0)", "Деление на ноль"},  // only the chosen branch is evaluated
+      {"Copy('abcdef',0,2)", "ab"},
+      {"Copy('abcdef',3,10)", "cdef"},
+      {"Copy('abc',5,1)", ""},
+      {"Pos('-','3-5')", "2"},
+      {"Pos('-','35')", "0"},
+      {"UpperCase('Иванов')", "ИВАНОВ"},
+      {"LowerCase('ИВАНОВ')", "иванов"},
+      {"Trim('  x ')", "x"},
+      {"Length('класс')", "5"},
+      {"IntToStr(42)", "42"},
+      {"FloatToStr(2.5)", "2,5"},
+      {"FloatToStr(3.0)", "3"},
+      {"StrToInt('12')+1", "13"},
+      {"StrToFloat('2,5')*2", "5"},
+      {"VarToStr(Null)", ""},
+      {"FormatFloat('0.00',2.5)", "2,50"},
+      {"FormatFloat('0.##',2.5)", "2,5"},
+      {"FormatFloat('#,##0',1234567)", "1\u00A0234\u00A0567"},
+      {"FormatFloat('0.0;(0.0);ноль',-1.25)", "(1,3)"},
+      {"FormatFloat('0.0;(0.0);ноль',0)", "ноль"},
+      {"FormatDateTime('dd.mm.yyyy',Date)", "05.03.2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expression);
+    SampleRows rows(10);
+    QString result;
+    try {
+      result = formatValue(Expression::parse(c.expression).evaluate(rows), {}, false);
+    } catch (const ReportError& e) {
+      result = e.message();
+    }
+    EXPECT_EQ(result, QString::fromUtf8(c.expected));
+  }
+}
+
+TEST(Expression, ErrorsAreReportedAsReportErrors) {
+  const char* bad[] = {
+      "1+",      "IIF(1,2)",  "Nope(1)",          "'open",   "<frxDBDatasetRP.\"CLASS\"", "(1",
+      "'abc'+1", "Copy('a')", "frxMissing.\"X\"", "Unknown#"};
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    SampleRows rows(10);
+    EXPECT_THROW(Expression::parse(text).evaluate(rows), ReportError);
+  }
+}
+
+TEST(MemoText, PrintsTextOutsideBracketsAndKeepsUnclosedBrackets) {
+  SampleRows rows(10);
+  EXPECT_EQ(print("Класс [frxDBDatasetRP.\"CLASS\"]", rows), "Класс 10");
+  EXPECT_EQ(print("[IIF(1=1,'[a]','')]", rows), "[a]");
+  EXPECT_EQ(print("x [1+1", rows), "x [1+1");
+  EXPECT_EQ(print("без выражений", rows), "без выражений");
+  EXPECT_EQ(MemoText::compile("<1+2>", "<,>").evaluate(rows), "3");
+}
