@@ -1,6 +1,8 @@
 #include "report.h"
 
 #include "fr3_loader.h"
+#include "preview_dialog.h"
+#include "report_layout.h"
 
 #include <QFileInfo>
 
@@ -31,6 +33,15 @@ MemoObject* Report::findMemo(const QString& name) {
   if (!object || (object->kind() != ObjectKind::Memo && object->kind() != ObjectKind::SysMemo))
     return nullptr;
   return static_cast<MemoObject*>(object);
+}
+
+PreparedReport Report::prepare() const {
+  return prepareReport(definition_, dataSets_);
+}
+
+void Report::showReport(QWidget* parent) {
+  PreviewDialog preview(prepare(), QFileInfo(fileName_).completeBaseName(), parent);
+  preview.exec();
 }
 
 void Report::setDesigner(Designer designer) {

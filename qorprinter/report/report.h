@@ -2,6 +2,7 @@
 // A report as the program's windows use it: load a template by file name, find and change its
 // pages and objects, show it in the print preview, open it in the designer.
 
+#include "prepared_report.h"
 #include "report_dataset.h"
 #include "template_model.h"
 
@@ -35,6 +36,12 @@ class Report {
 
   const DataSetRegistry* dataSets() const { return dataSets_; }
   void setDataSets(const DataSetRegistry* dataSets) { dataSets_ = dataSets; }
+
+  // Prepares the report afresh from the data sets (nothing of an earlier preparation is kept).
+  PreparedReport prepare() const;
+
+  // Prepares the report and shows it in the modal print preview; returns when the preview closes.
+  void showReport(QWidget* parent);
 
   // Opens the report designer modally. The designer installs itself with setDesigner(); without
   // one the call does nothing.

@@ -1,0 +1,198 @@
+#include "page_renderer.h"
+
+#include "report_error.h"
+#include "text_layout.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+namespace qor::report {
+
+namespace {
+
+QColor colorOf(TemplateColor c) {
+  if (c == kNoColor || c == 0x20000000) return Qt::transparent;
+  if (c < 0) return Qt::white;  // system colours: window background on the designer's screen
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+QPen penOf(const FrameSpec& frame) {
+  QPen pen(colorOf(frame.color), std::max(0.1, frame.width));
+  pen.setCapStyle(Qt::SquareCap);
+  switch (frame.style) {
+    case FrameSpec::LineStyle::Dash:
+      pen.setStyle(Qt::DashLine);
+      break;
+    case FrameSpec::LineStyle::Dot:
+      pen.setStyle(Qt::DotLine);
+      break;
+    case FrameSpec::LineStyle::DashDot:
+      pen.setStyle(Qt::DashDotLine);
+      break;
+    case FrameSpec::LineStyle::DashDotDot:
+      pen.setStyle(Qt::DashDotDotLine);
+      break;
+    default:
+      break;
+  }
+  return pen;
+}
+
+void drawLine(QPainter& painter, const FrameSpec& frame, QPointF a, QPointF b) {
+  painter.setPen(penOf(frame));
+  if (frame.style != FrameSpec::LineStyle::Double) {
+    painter.drawLine(a, b);
+    return;
+  }
+  // Two thin lines, one on each side of where a single line would be.
+  const QPointF d = b - a;
+  const double length = std::hypot(d.x(), d.y());
+  if (length == 0) return;
+  const QPointF offset(-d.y() / length * frame.width, d.x() / length * frame.width);
+  painter.drawLine(a + offset, b + offset);
+  painter.drawLine(a - offset, b - offset);
+}
+
+void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame) {
+  if (frame.sides & FrameSpec::Top) drawLine(painter, frame, r.topLeft(), r.topRight());
+  if (frame.sides & FrameSpec::Bottom) drawLine(painter, frame, r.bottomLeft(), r.bottomRight());
+  if (frame.sides & FrameSpec::Left) drawLine(painter, frame, r.topLeft(), r.bottomLeft());
+  if (frame.sides & FrameSpec::Right) drawLine(painter, frame, r.topRight(), r.bottomRight());
+}
+
+void drawShape(QPainter& painter, const PreparedItem& item) {
+  painter.setPen(penOf(item.frame));
+  painter.setBrush(item.fill == kNoColor ? QBrush(Qt::NoBrush) : QBrush(colorOf(item.fill)));
+  const QRectF& r = item.rect;
+  switch (item.shape) {
+    case ShapeObject::Shape::Rectangle:
+      painter.drawRect(r);
+      break;
+    case ShapeObject::Shape::RoundRectangle: {
+      const double radius = std::min(r.width(), r.height()) / 4;
+      painter.drawRoundedRect(r, radius, radius);
+      break;
+    }
+    case ShapeObject::Shape::Ellipse:
+      painter.drawEllipse(r);
+      break;
+    case ShapeObject::Shape::Triangle:
+      painter.drawPolygon(
+          QPolygonF({QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+      break;
+    case ShapeObject::Shape::Diamond:
+      painter.drawPolygon(
+          QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                     QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())}));
+      break;
+    case ShapeObject::Shape::DiagOne:
+      painter.drawLine(r.bottomLeft(), r.topRight());
+      break;
+    case ShapeObject::Shape::DiagTwo:
+      painter.drawLine(r.topLeft(), r.bottomRight());
+      break;
+  }
+  painter.setBrush(Qt::NoBrush);
+}
+
+void drawPicture(QPainter& painter, const PreparedItem& item) {
+  if (item.image.isNull()) return;
+  QRectF target = item.rect;
+  const QSizeF natural = item.image.size();
+  if (!item.stretched) {
+    target.setSize(natural);
+  } else if (item.keepAspectRatio) {
+    target.setSize(natural.scaled(item.rect.size(), Qt::KeepAspectRatio));
+  }
+  if (item.center) target.moveCenter(item.rect.center());
+  painter.save();
+  painter.setClipRect(item.rect, Qt::IntersectClip);
+  painter.drawImage(target, item.image);
+  painter.restore();
+}
+
+}  // namespace
+
+void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, target == RenderTarget::Screen);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const PreparedItem& item : page.items) {
+    if (!item.printable && target == RenderTarget::Paper) continue;
+    switch (item.kind) {
+      case PreparedItem::Kind::Text:
+        if (item.fill != kNoColor) painter.fillRect(item.rect, colorOf(item.fill));
+        drawText(painter, item.rect, item.text, item.style);
+        drawFrame(painter, item.rect, item.frame);
+        break;
+      case PreparedItem::Kind::Line: {
+        const QRectF& r = item.rect;
+        drawLine(painter, item.frame, r.topLeft(),
+                 item.diagonal ? r.bottomRight() : r.topLeft() + QPointF(r.width(), r.height()));
+        break;
+      }
+      case PreparedItem::Kind::Shape:
+        drawShape(painter, item);
+        break;
+      case PreparedItem::Kind::Picture:
+        drawPicture(painter, item);
+        drawFrame(painter, item.rect, item.frame);
+        break;
+    }
+  }
+  painter.restore();
+}
+
+bool paintPages(QPagedPaintDevice& device, const PreparedReport& report, int from, int to) {
+  from = std::max(from, 0);
+  to = std::min(to, static_cast<int>(report.pages.size()) - 1);
+  if (from > to) return true;
+  auto layoutFor = [](const PreparedPage& page) {
+    const QSizeF portrait = page.landscape ? page.sizeMm.transposed() : page.sizeMm;
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+  };
+  device.setPageLayout(layoutFor(report.pages[from]));
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (int i = from; i <= to; ++i) {
+    if (i > from) {
+      device.setPageLayout(layoutFor(report.pages[i]));
+      if (!device.newPage()) return false;
+    }
+    painter.save();
+    const double scale = device.logicalDpiX() / 96.0;
+    // Printers may not start drawing at the paper's corner; move back to it.
+    const QRectF paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    painter.translate(-paintRect.left(), -paintRect.top());
+    painter.scale(scale, device.logicalDpiY() / 96.0);
+    renderPage(painter, report.pages[i], RenderTarget::Paper);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+void exportPdf(const PreparedReport& report, const QString& path, const QString& title) {
+  QPdfWriter writer(path);
+  writer.setResolution(600);
+  writer.setCreator(QStringLiteral("QorPrinter"));
+  if (!title.isEmpty()) writer.setTitle(title);
+  bool ok = true;
+  if (report.pages.empty()) {
+    QPainter painter(&writer);  // an empty report still gives a valid file with one blank page
+    ok = painter.end();
+  } else {
+    ok = paintPages(writer, report, 0, static_cast<int>(report.pages.size()) - 1);
+  }
+  QFile check(path);
+  if (!ok || !check.exists() || check.size() == 0)
+    throw ReportError(QStringLiteral("Не удалось сохранить PDF-файл «%1»").arg(path));
+}
+
+}  // namespace qor::report

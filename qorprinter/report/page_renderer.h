@@ -1,0 +1,28 @@
+#pragma once
+// Drawing prepared pages: one renderer for the preview, the printer and PDF files.
+
+#include "prepared_report.h"
+
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace qor::report {
+
+enum class RenderTarget {
+  Screen,  // the preview: objects that do not print are shown too
+  Paper,   // printer and PDF
+};
+
+// Draws one page with the painter's unit being one pixel at 96 dpi from the paper's corner.
+void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target);
+
+// Draws pages `from`..`to` (0-based, inclusive) onto a printer or PDF writer, one device page
+// each, in each page's own paper size and orientation. Returns false when the device refuses.
+bool paintPages(QPagedPaintDevice& device, const PreparedReport& report, int from, int to);
+
+// Writes the whole report to a PDF file with searchable text; a failure throws ReportError.
+void exportPdf(const PreparedReport& report, const QString& path, const QString& title = {});
+
+}  // namespace qor::report

@@ -1,0 +1,64 @@
+#pragma once
+// A report after preparation: pages of positioned items with their final texts, ready to be
+// drawn on the screen, a printer or a PDF file. Coordinates are pixels at 96 dpi from the
+// top-left corner of the paper.
+
+#include "template_model.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qor::report {
+
+inline constexpr double kPixelsPerMm = 96.0 / 25.4;
+
+struct TextStyle {
+  FontSpec font;
+  HAlign hAlign = HAlign::Left;
+  VAlign vAlign = VAlign::Top;
+  bool wordWrap = true;
+  double gapX = 2, gapY = 1;
+  double lineSpacing = 2;
+  int rotation = 0;
+};
+
+struct PreparedItem {
+  enum class Kind { Text, Line, Shape, Picture };
+  Kind kind = Kind::Text;
+  QString objectName;
+  QRectF rect;
+  // Shown in the preview but left off paper and PDF.
+  bool printable = true;
+
+  QString text;
+  TextStyle style;
+  FrameSpec frame;
+  TemplateColor fill = kNoColor;
+  ShapeObject::Shape shape = ShapeObject::Shape::Rectangle;
+  bool diagonal = false;
+  QImage image;
+  bool stretched = true, keepAspectRatio = true, center = false;
+};
+
+struct PreparedPage {
+  QSizeF sizeMm{210, 297};
+  bool landscape = false;
+  std::vector<PreparedItem> items;
+  QSizeF sizePixels() const { return sizeMm * kPixelsPerMm; }
+  // All text on the page in reading order, for search.
+  QString text() const;
+};
+
+struct PreparedReport {
+  std::vector<PreparedPage> pages;
+  // What went wrong while preparing (an expression naming a missing field...) and what the
+  // template holds that this program skips; the preview shows them.
+  QStringList messages;
+};
+
+}  // namespace qor::report

@@ -1,0 +1,292 @@
+#include "preview_dialog.h"
+
+#include "page_renderer.h"
+#include "preview_pages_view.h"
+#include "preview_prompts.h"
+#include "report_error.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qor::report {
+
+namespace {
+
+std::function<void(PreviewDialog&)>& openHook() {
+  static std::function<void(PreviewDialog&)> hook;
+  return hook;
+}
+
+constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+
+}  // namespace
+
+void PreviewDialog::setOpenHook(std::function<void(PreviewDialog&)> hook) {
+  openHook() = std::move(hook);
+}
+
+PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, QWidget* parent)
+    : QDialog(parent), report_(std::move(report)), title_(std::move(reportTitle)) {
+  setObjectName(QStringLiteral("PreviewDialog"));
+  setWindowTitle(QStringLiteral("Предварительный просмотр"));
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  setModal(true);
+  resize(1000, 760);
+
+  pages_ = new PreviewPagesView(this);
+  outline_ = new QListWidget(this);
+  outline_->setObjectName(QStringLiteral("PreviewOutline"));
+  for (int i = 0; i < static_cast<int>(report_.pages.size()); ++i)
+    outline_->addItem(QStringLiteral("Страница %1").arg(i + 1));
+  outline_->setVisible(false);
+  connect(outline_, &QListWidget::currentRowChanged, this, &PreviewDialog::goToPage);
+
+  messages_ = new QPlainTextEdit(this);
+  messages_->setObjectName(QStringLiteral("PreviewMessages"));
+  messages_->setReadOnly(true);
+  messages_->setPlainText(report_.messages.join(u'\n'));
+  messages_->setVisible(!report_.messages.isEmpty());
+  messages_->setMaximumHeight(110);
+
+  auto* bar = new QToolBar(this);
+  bar->setObjectName(QStringLiteral("PreviewToolBar"));
+  buildToolBar(bar);
+
+  auto* split = new QSplitter(this);
+  split->addWidget(outline_);
+  split->addWidget(pages_);
+  split->setStretchFactor(1, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(split, 1);
+  layout->addWidget(messages_);
+
+  pages_->setReport(&report_);
+  connect(pages_, &PreviewPagesView::currentPageChanged, this, &PreviewDialog::updateNavigator);
+  connect(pages_, &PreviewPagesView::zoomChanged, this, [this](double zoom) {
+    zoomBox_->setEditText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
+  });
+  updateNavigator(0);
+
+  auto shortcut = [this](QKeySequence keys, auto slot) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
+  };
+  shortcut(QKeySequence(Qt::Key_PageDown), &PreviewDialog::nextPage);
+  shortcut(QKeySequence(Qt::Key_PageUp), &PreviewDialog::previousPage);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), &PreviewDialog::firstPage);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_End), &PreviewDialog::lastPage);
+  shortcut(QKeySequence(Qt::Key_F3), &PreviewDialog::findNext);
+}
+
+void PreviewDialog::buildToolBar(QToolBar* bar) {
+  auto action = [&](const QString& name, const QString& text, QKeySequence keys, auto slot) {
+    QAction* a = bar->addAction(text);
+    a->setObjectName(name);
+    a->setShortcut(keys);
+    a->setToolTip(keys.isEmpty() ? text
+                                 : QStringLiteral("%1 (%2)").arg(
+                                       text, keys.toString(QKeySequence::NativeText)));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  action(QStringLiteral("PrintAction"), QStringLiteral("Печать"), QKeySequence::Print,
+         &PreviewDialog::print);
+  action(QStringLiteral("ExportPdfAction"), QStringLiteral("Экспорт в PDF"),
+         QKeySequence(Qt::CTRL | Qt::Key_E), &PreviewDialog::exportToPdf);
+  action(QStringLiteral("QuickExportAction"), QStringLiteral("Быстрый экспорт"), QKeySequence(),
+         &PreviewDialog::exportToPdf);
+  bar->addSeparator();
+
+  zoomBox_ = new QComboBox(bar);
+  zoomBox_->setObjectName(QStringLiteral("ZoomBox"));
+  zoomBox_->setEditable(true);
+  for (int step : kZoomSteps) zoomBox_->addItem(QStringLiteral("%1%").arg(step));
+  zoomBox_->addItem(QStringLiteral("По ширине"));
+  zoomBox_->addItem(QStringLiteral("Страница целиком"));
+  zoomBox_->setCurrentText(QStringLiteral("100%"));
+  connect(zoomBox_, &QComboBox::textActivated, this, [this](const QString& text) {
+    if (text == u"По ширине") return pages_->fitWidth();
+    if (text == u"Страница целиком") return pages_->fitPage();
+    QString digits = text;
+    digits.remove(u'%');
+    bool ok = false;
+    const double percent = digits.trimmed().toDouble(&ok);
+    if (ok && percent > 0) pages_->setZoom(percent / 100);
+  });
+  bar->addWidget(zoomBox_);
+  action(QStringLiteral("ZoomInAction"), QStringLiteral("Крупнее"), QKeySequence::ZoomIn,
+         &PreviewDialog::zoomIn);
+  action(QStringLiteral("ZoomOutAction"), QStringLiteral("Мельче"), QKeySequence::ZoomOut,
+         &PreviewDialog::zoomOut);
+  action(QStringLiteral("FitWidthAction"), QStringLiteral("По ширине"), QKeySequence(),
+         [this] { pages_->fitWidth(); });
+  action(QStringLiteral("FitPageAction"), QStringLiteral("Страница целиком"), QKeySequence(),
+         [this] { pages_->fitPage(); });
+  bar->addSeparator();
+
+  findText_ = new QLineEdit(bar);
+  findText_->setObjectName(QStringLiteral("FindText"));
+  findText_->setPlaceholderText(QStringLiteral("Найти"));
+  findText_->setMaximumWidth(180);
+  connect(findText_, &QLineEdit::returnPressed, this, [this] { find(findText_->text()); });
+  bar->addWidget(findText_);
+  action(QStringLiteral("FindAction"), QStringLiteral("Найти"), QKeySequence::Find, [this] {
+    if (findText_->hasFocus() || !findText_->text().isEmpty()) find(findText_->text());
+    findText_->setFocus();
+  });
+  action(QStringLiteral("OutlineAction"), QStringLiteral("Структура"), QKeySequence(),
+         [this] { outline_->setVisible(!outline_->isVisible()); });
+  bar->addSeparator();
+
+  action(QStringLiteral("FirstPageAction"), QStringLiteral("⏮"), QKeySequence(Qt::Key_Home),
+         &PreviewDialog::firstPage);
+  action(QStringLiteral("PreviousPageAction"), QStringLiteral("◀"), QKeySequence(),
+         &PreviewDialog::previousPage);
+  pageNumber_ = new QSpinBox(bar);
+  pageNumber_->setObjectName(QStringLiteral("PageNumber"));
+  pageNumber_->setRange(report_.pages.empty() ? 0 : 1,
+                        std::max<int>(1, static_cast<int>(report_.pages.size())));
+  connect(pageNumber_, &QSpinBox::editingFinished, this,
+          [this] { goToPage(pageNumber_->value() - 1); });
+  bar->addWidget(pageNumber_);
+  pageTotal_ = new QLabel(QStringLiteral(" из %1 ").arg(report_.pages.size()), bar);
+  bar->addWidget(pageTotal_);
+  action(QStringLiteral("NextPageAction"), QStringLiteral("▶"), QKeySequence(),
+         &PreviewDialog::nextPage);
+  action(QStringLiteral("LastPageAction"), QStringLiteral("⏭"), QKeySequence(Qt::Key_End),
+         &PreviewDialog::lastPage);
+  bar->addSeparator();
+  action(QStringLiteral("CloseAction"), QStringLiteral("Закрыть"), QKeySequence(),
+         &QDialog::accept);
+}
+
+void PreviewDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (opened_) return;
+  opened_ = true;
+  QTimer::singleShot(0, this, [this] {
+    pages_->fitWidth();
+    if (openHook()) openHook()(*this);
+  });
+}
+
+int PreviewDialog::currentPage() const {
+  return pages_->currentPage();
+}
+
+void PreviewDialog::updateNavigator(int page) {
+  const QSignalBlocker blockSpin(pageNumber_), blockOutline(outline_);
+  pageNumber_->setValue(page + 1);
+  outline_->setCurrentRow(page);
+}
+
+void PreviewDialog::goToPage(int page) {
+  pages_->goToPage(page);
+}
+void PreviewDialog::firstPage() {
+  goToPage(0);
+}
+void PreviewDialog::previousPage() {
+  goToPage(currentPage() - 1);
+}
+void PreviewDialog::nextPage() {
+  goToPage(currentPage() + 1);
+}
+void PreviewDialog::lastPage() {
+  goToPage(static_cast<int>(report_.pages.size()) - 1);
+}
+
+void PreviewDialog::zoomIn() {
+  for (int step : kZoomSteps)
+    if (step > qRound(pages_->zoom() * 100)) return pages_->setZoom(step / 100.0);
+}
+
+void PreviewDialog::zoomOut() {
+  for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+    if (*it < qRound(pages_->zoom() * 100)) return pages_->setZoom(*it / 100.0);
+}
+
+bool PreviewDialog::find(const QString& text) {
+  if (text != findText_->text()) findText_->setText(text);
+  findPage_ = currentPage();
+  findItem_ = -1;
+  return findNext();
+}
+
+bool PreviewDialog::findNext() {
+  const QString text = findText_->text();
+  const int pageCount = static_cast<int>(report_.pages.size());
+  if (text.isEmpty() || pageCount == 0) return false;
+  int page = std::max(0, findPage_), item = findItem_ + 1;
+  for (int visited = 0; visited <= pageCount; ++visited) {
+    const auto& items = report_.pages[page].items;
+    for (; item < static_cast<int>(items.size()); ++item) {
+      if (items[item].kind == PreparedItem::Kind::Text &&
+          items[item].text.contains(text, Qt::CaseInsensitive)) {
+        findPage_ = page;
+        findItem_ = item;
+        pages_->highlight(page, items[item].rect);
+        return true;
+      }
+    }
+    page = (page + 1) % pageCount;
+    item = 0;
+  }
+  pages_->highlight(-1, {});
+  return false;
+}
+
+QString PreviewDialog::suggestedPdfPath() const {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QDir(folder).filePath((title_.isEmpty() ? QStringLiteral("Отчёт") : title_) +
+                               QStringLiteral(".pdf"));
+}
+
+void PreviewDialog::exportToPdf() {
+  QString path = previewPrompts().askPdfFileName(this, suggestedPdfPath());
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  try {
+    exportPdf(report_, path, title_);
+  } catch (const ReportError& e) {
+    previewPrompts().showError(this, e.message());
+  }
+}
+
+void PreviewDialog::print() {
+  if (report_.pages.empty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setFullPage(true);
+  printer.setDocName(title_);
+  printer.setFromTo(1, static_cast<int>(report_.pages.size()));
+  if (!previewPrompts().askPrinter(this, printer)) return;
+  int from = 0, to = static_cast<int>(report_.pages.size()) - 1;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    from = printer.fromPage() - 1;
+    to = std::min(to, printer.toPage() - 1);
+  } else if (printer.printRange() == QPrinter::CurrentPage) {
+    from = to = currentPage();
+  }
+  if (!paintPages(printer, report_, from, to))
+    previewPrompts().showError(this, QStringLiteral("Не удалось напечатать отчёт"));
+}
+
+}  // namespace qor::report

@@ -1,0 +1,73 @@
+#pragma once
+// The modal print preview: the prepared pages with printing, PDF export, zoom, page navigation,
+// text search, the page list and the messages of the preparation.
+
+#include "prepared_report.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QSpinBox;
+class QToolBar;
+
+namespace qor::report {
+
+class PreviewPagesView;
+
+class PreviewDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  PreviewDialog(PreparedReport report, QString reportTitle, QWidget* parent = nullptr);
+
+  const PreparedReport& report() const { return report_; }
+  PreviewPagesView* pagesView() const { return pages_; }
+  int currentPage() const;
+
+  // Called with every preview right after it opens; tests use it to drive the modal window.
+  static void setOpenHook(std::function<void(PreviewDialog&)> hook);
+
+ public slots:
+  void print();
+  void exportToPdf();
+  // Finds the next page text containing `text` (letter case ignored) after the current hit;
+  // returns false when there is none.
+  bool find(const QString& text);
+  bool findNext();
+  void zoomIn();
+  void zoomOut();
+  void firstPage();
+  void previousPage();
+  void nextPage();
+  void lastPage();
+  void goToPage(int page);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildToolBar(QToolBar* bar);
+  void updateNavigator(int page);
+  QString suggestedPdfPath() const;
+
+  PreparedReport report_;
+  QString title_;
+  PreviewPagesView* pages_;
+  QSpinBox* pageNumber_;
+  QLabel* pageTotal_;
+  QComboBox* zoomBox_;
+  QLineEdit* findText_;
+  QListWidget* outline_;
+  QPlainTextEdit* messages_;
+  int findPage_ = -1;
+  int findItem_ = -1;
+  bool opened_ = false;
+};
+
+}  // namespace qor::report

@@ -1,0 +1,38 @@
+#include "preview_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace qor::report {
+
+namespace {
+PreviewPrompts* installed = nullptr;
+}
+
+void setPreviewPrompts(PreviewPrompts* prompts) {
+  installed = prompts;
+}
+
+PreviewPrompts& previewPrompts() {
+  static QtPreviewPrompts fallback;
+  return installed ? *installed : fallback;
+}
+
+QString QtPreviewPrompts::askPdfFileName(QWidget* parent, const QString& suggestedPath) {
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Экспорт в PDF"), suggestedPath,
+                                      QStringLiteral("Файлы PDF (*.pdf)"));
+}
+
+bool QtPreviewPrompts::askPrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPreviewPrompts::showError(QWidget* parent, const QString& message) {
+  QMessageBox::critical(parent, QStringLiteral("Ошибка"), message);
+}
+
+}  // namespace qor::report

@@ -1,0 +1,26 @@
+#pragma once
+// Laying out and drawing the text of a text object, shared by the layout (which needs the height
+// a stretching text takes) and the renderer, so both agree to the pixel. Template fonts are
+// mapped to the installed equivalents (Arial and Tahoma to Liberation Sans and DejaVu Sans,
+// Times New Roman to Liberation Serif...).
+
+#include "prepared_report.h"
+
+#include <QFont>
+#include <QRectF>
+
+class QPainter;
+
+namespace qor::report {
+
+QFont qtFont(const FontSpec& font);
+QString installedFamily(const QString& templateFamily);
+
+// Height in pixels the text needs inside a box `width` wide, gaps included.
+double textHeight(const QString& text, const TextStyle& style, double width);
+// Width the text needs on one line per paragraph, gaps included (objects that grow in width).
+double textWidth(const QString& text, const TextStyle& style);
+
+void drawText(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
+
+}  // namespace qor::report
