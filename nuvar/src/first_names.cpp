@@ -47,16 +47,18 @@ void InstrumentalEmAfterHushing(NameWord& Name) {
 }
 
 // Men's first names, first fitting row wins.
+// clang-format off
 constexpr NameClass MenFirstNames[] = {
-    // Final letters, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
-    {u"", u"", IsLev, 0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfLev},
-    {u"", u"", IsPavel, 0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfPavel},
-    {u"й ь", u"", nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, PrepositionalIAfterI},
-    {u"а", Consonants, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, MansNameInA},
-    {u"я", ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, KeepShortNameWhole},
-    {u"", Consonants, nullptr, 0, {u"а", u"у", u"а", u"ом", u"е"}, InstrumentalEmAfterHushing},
+    // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
+    {{u""},        u"",                  IsLev,   0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfLev},
+    {{u""},        u"",                  IsPavel, 0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfPavel},
+    {{u"й", u"ь"}, u"",                  nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, PrepositionalIAfterI},
+    {{u"а"},       Consonants,           nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, MansNameInA},
+    {{u"я"},       ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, KeepShortNameWhole},
+    {{u""},        Consonants,           nullptr, 0, {u"а", u"у", u"а", u"ом", u"е"}, InstrumentalEmAfterHushing},
     // Anything else stays as written.
 };
+// clang-format on
 
 // ---- Women's names -------------------------------------------------------------------------
 
@@ -75,13 +77,15 @@ void DativeIAfterI(NameWord& Name) {
 
 // Women's first names, first fitting row wins (consonant endings never reach here: such
 // women's names do not decline).
+// clang-format off
 constexpr NameClass WomenFirstNames[] = {
-    // Final letters, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
-    {u"а", u"", nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, WomansNameInA},
-    {u"я", u"", nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, DativeIAfterI},
-    {u"ь", u"", nullptr, 1, {u"и", u"и", u"ь", u"ью", u"и"}, nullptr},
+    // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
+    {{u"а"}, u"", nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, WomansNameInA},
+    {{u"я"}, u"", nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, DativeIAfterI},
+    {{u"ь"}, u"", nullptr, 1, {u"и", u"и", u"ь", u"ью", u"и"}, nullptr},
     // Anything else stays as written.
 };
+// clang-format on
 
 bool IsInitial(std::u16string_view Name) {
   return Name.ends_with(u'.');

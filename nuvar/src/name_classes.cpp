@@ -36,20 +36,17 @@ namespace {
 // Whether the row recognises the word; notes the length of the final letters it matched.
 bool Fits(const NameClass& Row, NameWord& Name) {
   const std::u16string_view Word = Name.Word;
-  const std::u16string_view Finals = Row.Finals;
-  size_t Start = 0;
-  while (true) {
-    const size_t Space = Finals.find(u' ', Start);
-    const std::u16string_view Final = Finals.substr(Start, Space - Start);
+  for (size_t I = 0; I < Row.Finals.size(); ++I) {
+    const std::u16string_view Final = Row.Finals[I];
+    if (Final.empty() && I > 0) break;  // no more alternatives
     // Most rows fail on the last letter: test it before the whole ending.
-    if (Final.empty() || (!Word.empty() && Word.back() == Final.back() && Word.ends_with(Final))) {
-      Name.FinalLength = Final.size();
-      const bool BeforeFits = Row.Before.empty() || CharInStr(Name.BeforeFinal(), Row.Before);
-      if (BeforeFits && (Row.Condition == nullptr || Row.Condition(Name))) return true;
-    }
-    if (Space == std::u16string_view::npos) return false;
-    Start = Space + 1;
+    if (!Final.empty() && (Word.empty() || Word.back() != Final.back() || !Word.ends_with(Final)))
+      continue;
+    Name.FinalLength = Final.size();
+    const bool BeforeFits = Row.Before.empty() || CharInStr(Name.BeforeFinal(), Row.Before);
+    if (BeforeFits && (Row.Condition == nullptr || Row.Condition(Name))) return true;
   }
+  return false;
 }
 
 }  // namespace

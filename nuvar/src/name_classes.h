@@ -52,8 +52,8 @@ using ClassAdjustment = void (*)(NameWord&);
 
 // One row of a declension table.
 struct NameClass {
-  // The word's final letters, alternatives separated by spaces; empty fits every word.
-  std::u16string_view Finals;
+  // The word's final letters, up to five alternatives; a lone empty one fits every word.
+  std::array<std::u16string_view, 5> Finals;
   // When not empty, the letter right before the final letters must be one of these (with empty
   // Finals: the last letter itself).
   std::u16string_view Before;

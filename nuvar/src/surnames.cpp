@@ -89,27 +89,30 @@ void InstrumentalEmAfterCOrSh(NameWord& Name) {
 
 // Men's surnames, first fitting row wins. The first two rows turn the Polish and
 // short adjective forms into the full ones: Вишневски as Вишневский, Ланны as Ланный.
+// clang-format off
 constexpr NameClass MenSurnames[] = {
-    // Final letters, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
-    {u"ски", u"", nullptr, 0, {}, nullptr, u"й"},
-    {u"ны", u"", nullptr, 0, {}, nullptr, u"й"},
-    {u"ый", u"", nullptr, 2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, nullptr},
-    {u"ой", u"", IsShortOrAfterR, 1, {u"я", u"ю", u"я", u"ем", u"е"}, nullptr},
-    {u"ой", u"", nullptr, 2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, InstrumentalImAfterVelar},
-    {u"ий ей ай яй уй", u"", IsListedNonRussian, 1, {u"я", u"ю", u"я", u"ем", u"е"}, nullptr},
-    {u"ий", Velars, nullptr, 2, {u"ого", u"ому", u"ого", u"им", u"ом"}, nullptr},
-    {u"ий", u"чщцшнж", nullptr, 2, {u"его", u"ему", u"его", u"им", u"ем"}, nullptr},
-    {u"ий ей ай яй уй", u"", nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, nullptr},
-    {u"ын ин ев ёв ов", u"", nullptr, 0, {u"а", u"у", u"а", u"ым", u"е"}, PossessiveAdjustments},
-    {u"ич ач", u"", nullptr, 0, {u"а", u"у", u"а", u"ем", u"е"}, nullptr},
-    {u"ок", u"", nullptr, 0, {u"а", u"у", u"а", u"ом", u"е"}, FleetingO},
-    {u"ец", u"", nullptr, 0, {u"а", u"у", u"а", u"ем", u"е"}, FleetingE},
-    {u"а", Consonants, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, SurnameInA},
-    {u"я", ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, nullptr},
-    {u"ь", u"", nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, nullptr},
-    {u"", Consonants, nullptr, 0, {u"а", u"у", u"а", u"ом", u"е"}, InstrumentalEmAfterCOrSh},
+    // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment,
+    // letters appended
+    {{u"ски"},                            u"",                  nullptr,            0, {},                                     nullptr,                  u"й"},
+    {{u"ны"},                             u"",                  nullptr,            0, {},                                     nullptr,                  u"й"},
+    {{u"ый"},                             u"",                  nullptr,            2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, nullptr},
+    {{u"ой"},                             u"",                  IsShortOrAfterR,    1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
+    {{u"ой"},                             u"",                  nullptr,            2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, InstrumentalImAfterVelar},
+    {{u"ий", u"ей", u"ай", u"яй", u"уй"}, u"",                  IsListedNonRussian, 1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
+    {{u"ий"},                             Velars,               nullptr,            2, {u"ого", u"ому", u"ого", u"им", u"ом"}, nullptr},
+    {{u"ий"},                             u"чщцшнж",            nullptr,            2, {u"его", u"ему", u"его", u"им", u"ем"}, nullptr},
+    {{u"ий", u"ей", u"ай", u"яй", u"уй"}, u"",                  nullptr,            1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
+    {{u"ын", u"ин", u"ев", u"ёв", u"ов"}, u"",                  nullptr,            0, {u"а", u"у", u"а", u"ым", u"е"},        PossessiveAdjustments},
+    {{u"ич", u"ач"},                      u"",                  nullptr,            0, {u"а", u"у", u"а", u"ем", u"е"},        nullptr},
+    {{u"ок"},                             u"",                  nullptr,            0, {u"а", u"у", u"а", u"ом", u"е"},        FleetingO},
+    {{u"ец"},                             u"",                  nullptr,            0, {u"а", u"у", u"а", u"ем", u"е"},        FleetingE},
+    {{u"а"},                              Consonants,           nullptr,            1, {u"ы", u"е", u"у", u"ой", u"е"},        SurnameInA},
+    {{u"я"},                              ConsonantsOrSoftSign, nullptr,            1, {u"и", u"е", u"ю", u"ей", u"е"},        nullptr},
+    {{u"ь"},                              u"",                  nullptr,            1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
+    {{u""},                               Consonants,           nullptr,            0, {u"а", u"у", u"а", u"ом", u"е"},        InstrumentalEmAfterCOrSh},
     // Anything else stays as written.
 };
+// clang-format on
 
 // ---- Women's surnames ----------------------------------------------------------------------
 
@@ -126,20 +129,23 @@ void AdjectiveAfterHushing(NameWord& Name) {
 
 // Women's surnames, first fitting row wins. The Polish short forms (Вишневска, Потоцка) first
 // become the full adjective (Вишневская, Потоцкая). A possessive surname declines as an
-// adjective (Ивановой) unless the dictionary lists it as a noun (Сорокина: Сорокины).
+// adjective (Ивановой) unless the dictionary lists it as a noun (Щербина: Щербины).
+// clang-format off
 constexpr NameClass WomenSurnames[] = {
-    // Final letters, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
-    {u"цына", u"", nullptr, 1, {u"ой", u"ой", u"у", u"ой", u"ой"}, nullptr},
-    {u"ска", u"ьв", nullptr, 0, {}, nullptr, u"я"},
-    {u"цка", u"", nullptr, 0, {}, nullptr, u"я"},
-    {u"ова ева ёва ина", u"", IsListedNounLike, 1, {u"ы", u"е", u"у", u"ой", u"е"}, nullptr},
-    {u"ова ева ёва ина", u"", nullptr, 1, {u"ой", u"ой", u"у", u"ой", u"ой"}, nullptr},
-    {u"ая", u"", nullptr, 2, {u"ой", u"ой", u"ую", u"ой", u"ой"}, AdjectiveAfterHushing},
-    {u"яя", u"", nullptr, 2, {u"ей", u"ей", u"юю", u"ей", u"ей"}, nullptr},
-    {u"а", Consonants, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, SurnameInA},
-    {u"я", ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, nullptr},
+    // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment,
+    // letters appended
+    {{u"цына"},                        u"",                  nullptr,          1, {u"ой", u"ой", u"у", u"ой", u"ой"},  nullptr},
+    {{u"ска"},                         u"ьв",                nullptr,          0, {},                                  nullptr,               u"я"},
+    {{u"цка"},                         u"",                  nullptr,          0, {},                                  nullptr,               u"я"},
+    {{u"ова", u"ева", u"ёва", u"ина"}, u"",                  IsListedNounLike, 1, {u"ы", u"е", u"у", u"ой", u"е"},     nullptr},
+    {{u"ова", u"ева", u"ёва", u"ина"}, u"",                  nullptr,          1, {u"ой", u"ой", u"у", u"ой", u"ой"},  nullptr},
+    {{u"ая"},                          u"",                  nullptr,          2, {u"ой", u"ой", u"ую", u"ой", u"ой"}, AdjectiveAfterHushing},
+    {{u"яя"},                          u"",                  nullptr,          2, {u"ей", u"ей", u"юю", u"ей", u"ей"}, nullptr},
+    {{u"а"},                           Consonants,           nullptr,          1, {u"ы", u"е", u"у", u"ой", u"е"},     SurnameInA},
+    {{u"я"},                           ConsonantsOrSoftSign, nullptr,          1, {u"и", u"е", u"ю", u"ей", u"е"},     nullptr},
     // Anything else stays as written.
 };
+// clang-format on
 
 // ---- Both ----------------------------------------------------------------------------------
 
