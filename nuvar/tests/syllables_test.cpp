@@ -46,10 +46,11 @@ TEST(SplitSyllables, DividesBySonority) {
 }
 
 TEST(SplitSyllables, EndsOnLettersAndSignsTheRulesDoNotCover) {
-  // Strings of signs, foreign letters and digits between vowels must still come to an end.
+  // Strings of signs, foreign letters and digits between vowels must still come to an end, and
+  // so must a word whose sonority pattern runs out before its letters do (аетййлтялое).
   for (std::u16string_view Word :
-       {u"аьььььа", u"ааааааааааа", u"аzzzzzzа", u"а1а2а3а", u"йййаййййаййй", u"ъаъаъаъ",
-        u"рррарррарррр", u"a\xD800\xDC00а\xDFFFаа"}) {
+       {u"аетййлтялое", u"аьььььа", u"ааааааааааа", u"аzzzzzzа", u"а1а2а3а", u"йййаййййаййй",
+        u"ъаъаъаъ", u"рррарррарррр", u"a\xD800\xDC00а\xDFFFаа"}) {
     const std::u16string Divided = SplitSyllables(Word);
     EXPECT_GE(Divided.size(), Word.size());
   }
