@@ -105,17 +105,27 @@ typedef struct TFIOParts {
 /* ---- Full names ---------------------------------------------------------------------------- */
 
 /* Declines surname, first name and patronymic for the given sex into CaseNumber; the result is
- * the three declined parts in that order. Codes: 0, -1, -3, -6. */
+ * the three declined parts in that order, joined by single spaces (run-together initials stay
+ * together: "Иванова И.И."). Every word comes back capitalised ("Иванов-Петров"), whatever the
+ * letter case it was given in. Any part may be empty or null. A patronymic followed by a full
+ * stop declines without it and the stop ends the result. A Turkic patronymic ("Гусейн оглы")
+ * stays as written. A name that cannot be declined consistently, for example a woman's
+ * patronymic with Sex for a man, comes back undeclined, only capitalised; so does a word that
+ * no rule fits. Codes: 0, -1, -3, -6. */
 NUVAR_API int32_t GetFIONuvar(const char16_t* LastName, const char16_t* FirstName,
                               const char16_t* MiddleName, int32_t Sex, int32_t CaseNumber,
                               char16_t* Buffer, int32_t* BufLen);
 
-/* As GetFIONuvar, with the sex read from the patronymic. */
+/* As GetFIONuvar, with the sex read from the patronymic (-вич, -ич, "оглы" for a man; -вна,
+ * -чна, "кызы" for a woman). Without a patronymic, with an initial in its place, or with one
+ * that tells no sex, the name comes back undeclined, only capitalised. */
 NUVAR_API int32_t GetFIONuvarAS(const char16_t* LastName, const char16_t* FirstName,
                                 const char16_t* MiddleName, int32_t CaseNumber, char16_t* Buffer,
                                 int32_t* BufLen);
 
-/* As GetFIONuvar, with the full name in one string ("surname first-name patronymic"). */
+/* As GetFIONuvar, with the full name in one string ("surname first-name patronymic", words
+ * separated by spaces or tabs; "Иванов И.И." is split into its initials). A name of short
+ * syllables such as "Ким Ен Сон" is recognised; for a man only its last word declines. */
 NUVAR_API int32_t GetFIONuvarFS(const char16_t* FIO, int32_t Sex, int32_t CaseNumber,
                                 char16_t* Buffer, int32_t* BufLen);
 
@@ -123,11 +133,14 @@ NUVAR_API int32_t GetFIONuvarFS(const char16_t* FIO, int32_t Sex, int32_t CaseNu
 NUVAR_API int32_t GetFIONuvarFSAS(const char16_t* FIO, int32_t CaseNumber, char16_t* Buffer,
                                   int32_t* BufLen);
 
-/* Declines a first name and a surname (no patronymic); the result is first name, then surname. */
+/* Declines a first name and a surname (no patronymic); the result is first name, then surname.
+ * FirstName may hold several names and initials: "Иван И." gives "Ивана И. Петрова". */
 NUVAR_API int32_t GetIFNuvar(const char16_t* FirstName, const char16_t* LastName, int32_t Sex,
                              int32_t CaseNumber, char16_t* Buffer, int32_t* BufLen);
 
-/* As GetIFNuvar, with first name(s) and surname in one string. */
+/* As GetIFNuvar, with first name(s) and surname in one string: the surname is what follows the
+ * last space, tab or full stop ("И.П.Петров" gives "И.П. Петрова"); a single word is taken as
+ * the surname. */
 NUVAR_API int32_t GetIFNuvarFS(const char16_t* IF, int32_t Sex, int32_t CaseNumber,
                                char16_t* Buffer, int32_t* BufLen);
 
