@@ -452,6 +452,7 @@ class Preparer : public ExpressionContext {
         message(QStringLiteral("%1: набор данных «%2» не найден").arg(band.name, band.dataSetName));
         return;
       }
+      snapshots_.erase(rows);
       rows->first();
     }
     const int fixedRows = rows ? 0 : band.rowCount;
@@ -472,6 +473,7 @@ class Preparer : public ExpressionContext {
           }
       }
       if (!first && breakLevel < node.groupHeaders.size()) closeGroups(node, breakLevel, rows);
+      keepHeadersWithFirstRow(node, first, breakLevel);
       if (first && node.header) openHeader(*node.header);
       for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g) {
         openHeader(*node.groupHeaders[g]);
@@ -491,8 +493,27 @@ class Preparer : public ExpressionContext {
       if (node.footer) closeFooter(*node.footer, rows);
       if (node.header) std::erase(reprint_, node.header);
     }
-    if (rows) snapshots_.erase(rows), parkedSnapshots_.erase(rows);
+    if (rows) {
+      // Like a query that has run to its end, the data set goes on showing its last row to the
+      // bands that follow (the summary, the page header of the next page).
+      snapshots_.erase(rows);
+      if (const auto it = parkedSnapshots_.find(rows); it != parkedSnapshots_.end()) {
+        snapshots_[rows] = std::move(it->second);
+        parkedSnapshots_.erase(it);
+      }
+    }
     lineNumber_ = savedLine;
+  }
+
+  // Headers are not left alone at the foot of a page: when the headers about to open and the
+  // first row under them do not fit, they start on the next page.
+  void keepHeadersWithFirstRow(const DataNode& node, bool first, std::size_t breakLevel) {
+    if (!hasContent_) return;
+    double needed = node.band->height;
+    if (first && node.header && node.header->visible) needed += renderBand(*node.header).height;
+    for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g)
+      if (node.groupHeaders[g]->visible) needed += renderBand(*node.groupHeaders[g]).height;
+    if (needed > node.band->height && !fits(needed)) newPage();
   }
 
   std::vector<Value> groupConditionValues(const DataNode& node) {
