@@ -40,6 +40,10 @@ struct CallContext {
   bool CommaHead = false;
 
   // ---- Nominative reconstruction --------------------------------------------------------------
+
+  // A second case that the ending just read could also express (a man's "-а": genitive or
+  // accusative), 0 when there is none. Set by the case readers of case_detection.h.
+  int AlternativeCase = 0;
 };
 
 }  // namespace nuvar::detail

@@ -12,10 +12,3 @@ using namespace nuvar::detail;
 int32_t GetNominativeNuvar(const char16_t* FIO, char16_t* Buffer, int32_t* BufLen) {
   return RunBufferExport(Buffer, BufLen, [&](CallContext&) { return ArgText(FIO); });
 }
-
-int32_t GetNuvarID(const char16_t* FIO) {
-  return RunValueExport<int32_t>(0, [&] {
-    SplitFIO(ArgText(FIO));
-    return 0;
-  });
-}

@@ -1,0 +1,70 @@
+#include "nominative_rules.h"
+
+#include <algorithm>
+
+#include "text.h"
+
+namespace nuvar::detail {
+
+char16_t TWordEnd::FromEnd(std::size_t K) const {
+  if (K == 0 || K > FWord.size()) return 0;
+  return FWord[FWord.size() - K];
+}
+
+std::u16string_view TWordEnd::LettersBefore(std::size_t Skip, std::size_t Count) const {
+  if (Skip + Count > FWord.size()) return {};
+  return FWord.substr(FWord.size() - Skip - Count, Count);
+}
+
+int TWordEnd::Vowels() const {
+  return VowelCount(FWord);
+}
+
+bool IsOneOf(char16_t Letter, std::u16string_view Letters) {
+  return Letter != 0 && CharInStr(Letter, Letters);
+}
+
+namespace {
+
+// The length of the first of the row's endings that fits the word, 0 when none does.
+std::size_t MatchedEnding(const TNominativeRow& Row, const TWordEnd& Word) {
+  std::u16string_view Rest = Row.Endings;
+  while (!Rest.empty()) {
+    const std::size_t Space = Rest.find(u' ');
+    const std::u16string_view Ending = Rest.substr(0, Space);
+    Rest = Space == std::u16string_view::npos ? std::u16string_view{} : Rest.substr(Space + 1);
+    if (Ending.empty() || !Word.EndsWith(Ending)) continue;
+    if (!Row.After.empty() && !IsOneOf(Word.FromEnd(Ending.size() + 1), Row.After)) continue;
+    if (Row.Guard && !Row.Guard(Word, Ending.size())) continue;
+    return Ending.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<TNominativeEdit> FindNominativeEdit(TNominativeTable Rows, const TWordEnd& Word) {
+  for (const TNominativeRow& Row : Rows) {
+    const std::size_t Ending = MatchedEnding(Row, Word);
+    if (Ending == 0) continue;
+    if (Row.Edit) return Row.Edit(Word, Ending);
+    const bool Alternative = !Row.AppendAfter.Letters.empty() &&
+                             IsOneOf(Word.FromEnd(Ending + 1), Row.AppendAfter.Letters);
+    return TNominativeEdit{Row.Remove, Alternative ? Row.AppendAfter.Append : Row.Append};
+  }
+  return std::nullopt;
+}
+
+std::u16string ApplyNominativeEdit(std::u16string_view Word, TNominativeEdit Edit) {
+  const std::size_t Remove = std::min<std::size_t>(std::max(Edit.Remove, 0), Word.size());
+  std::u16string Result(Word.substr(0, Word.size() - Remove));
+  Result += Edit.Append;
+  return Result;
+}
+
+std::u16string RebuildByTable(TNominativeTable Rows, std::u16string_view Word) {
+  const auto Edit = FindNominativeEdit(Rows, TWordEnd(Word));
+  return ApplyNominativeEdit(Word, Edit.value_or(TNominativeEdit{}));
+}
+
+}  // namespace nuvar::detail

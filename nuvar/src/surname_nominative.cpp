@@ -1,0 +1,329 @@
+#include "surname_nominative.h"
+
+#include <algorithm>
+#include <array>
+
+#include "grammar.h"
+#include "text.h"
+
+namespace nuvar::detail {
+
+namespace {
+
+constexpr std::u16string_view kVelarsAndHushing = u"гкхчщжш";
+constexpr std::u16string_view kHushingAndZh = u"чщцшж";
+
+bool IsVowel(char16_t Letter) {
+  return IsOneOf(Letter, Vowels);
+}
+
+template <std::size_t N>
+bool IsListed(std::u16string_view Text, const std::u16string_view (&List)[N]) {
+  return std::ranges::find(List, Text) != std::end(List);
+}
+
+// ---- Men ---------------------------------------------------------------------------------------
+
+// Genitive Пушка, Новика of Пушок, Новик: "ка" of a word of three syllables or more, or after
+// "п", came from "ок", or from a plain "к" after a vowel.
+bool LongWordOrAfterP(const TWordEnd& Word, std::size_t Ending) {
+  return Word.Vowels() > 2 || Word.FromEnd(Ending + 1) == u'п';
+}
+TNominativeEdit GenitiveKa(const TWordEnd& Word, std::size_t Ending) {
+  return {2, IsVowel(Word.FromEnd(Ending + 1)) ? u"к" : u"ок"};
+}
+bool ThirdFromEndIsZhOrSh(const TWordEnd& Word, std::size_t) {
+  return IsOneOf(Word.FromEnd(3), u"жш");
+}
+
+// Dative Пушку of Пушок: a two-syllable word keeps its "к" (Волку → Волк) unless "ку" follows
+// a hushing consonant.
+TNominativeEdit DativeKu(const TWordEnd& Word, std::size_t Ending) {
+  if (Word.Vowels() == 2 && !IsOneOf(Word.FromEnd(Ending + 1), u"шж")) return {1, u""};
+  return {2, u"ок"};
+}
+// A dative in "я" stands for a nominative in "ь"; after "и" the word is left as it is.
+TNominativeEdit DativeYa(const TWordEnd& Word, std::size_t Ending) {
+  if (Word.FromEnd(Ending + 1) == u'и') return {};
+  return {1, u"ь"};
+}
+
+TNominativeEdit InstrumentalKom(const TWordEnd& Word, std::size_t) {
+  if (Word.Vowels() > 2) return {3, u"ок"};
+  return {2, u""};
+}
+TNominativeEdit InstrumentalVym(const TWordEnd& Word, std::size_t) {
+  return {2, Word.Text() == u"левым" ? u"ый" : u""};
+}
+// Instrumental in -цом/-цем: Молодцом → Молодец (fleeting vowel), Кузнецом → Кузнец (the vowel
+// before "ц" stayed), Шульцем → Шульц (a two-syllable word keeps its stem).
+TNominativeEdit InstrumentalTsom(const TWordEnd& Word, std::size_t Ending) {
+  const bool TwoVowels = Word.Vowels() == 2;
+  if (Word.LettersBefore(Ending, 2) == u"ль")
+    return TwoVowels ? TNominativeEdit{2, u""} : TNominativeEdit{4, u"ец"};
+  if (TwoVowels || IsVowel(Word.FromEnd(Ending + 1))) return {2, u""};
+  return {3, u"ец"};
+}
+TNominativeEdit InstrumentalYm(const TWordEnd& Word, std::size_t) {
+  return {2, Word.Length() == 6 && Word.StartsWith(u"лесн") ? u"ой" : u"ый"};
+}
+TNominativeEdit InstrumentalIm(const TWordEnd& Word, std::size_t Ending) {
+  return {2, Word.LettersBefore(Ending + 1, 3) == u"руц" ? u"ой" : u"ий"};
+}
+TNominativeEdit InstrumentalEm(const TWordEnd& Word, std::size_t Ending) {
+  if (Word.LettersBefore(Ending, 2) == u"дз") return {2, u"ь"};
+  return {2, IsVowel(Word.FromEnd(Ending + 1)) ? u"й" : u""};
+}
+TNominativeEdit InstrumentalEj(const TWordEnd& Word, std::size_t Ending) {
+  const bool HushingAfterVowel =
+      IsOneOf(Word.FromEnd(Ending + 1), kHushingAndZh) && IsVowel(Word.FromEnd(Ending + 2));
+  return {2, HushingAfterVowel ? u"а" : u"я"};
+}
+TNominativeEdit PrepositionalOm(const TWordEnd& Word, std::size_t Ending) {
+  const char16_t Before = Word.FromEnd(Ending + 1);
+  if (IsOneOf(Before, Velars)) return {2, u"ий"};
+  if (IsOneOf(Before, u"вд")) return {2, u"ой"};
+  return {2, u"ый"};
+}
+
+constexpr TNominativeRow kManGenitive[] = {
+    {.Endings = u"ого", .Edit = RestoreAdjectiveEnding},
+    {.Endings = u"его", .Remove = 3, .Append = u"ий"},
+    {.Endings = u"кка", .Remove = 1},
+    {.Endings = u"ея оя яя", .Remove = 1, .Append = u"й"},
+    {.Endings = u"ца", .Edit = RestoreFleetingVowel},
+    {.Endings = u"ка", .Guard = LongWordOrAfterP, .Edit = GenitiveKa},
+    {.Endings = u"а", .Guard = ThirdFromEndIsZhOrSh, .Remove = 2, .Append = u"ок"},
+    {.Endings = u"а", .Remove = 1},
+    {.Endings = u"я", .Remove = 1, .Append = u"ь", .AppendAfter = {Vowels, u"й"}},
+    {.Endings = u"и", .Remove = 1, .Append = u"я", .AppendAfter = {kVelarsAndHushing, u"а"}},
+    {.Endings = u"ы", .Remove = 1, .Append = u"а"},
+};
+
+constexpr TNominativeRow kManDative[] = {
+    {.Endings = u"ому", .Edit = RestoreAdjectiveEnding},
+    {.Endings = u"ему", .After = u"чщцшнж", .Remove = 3, .Append = u"ий"},
+    {.Endings = u"ыне", .Remove = 1, .Append = u"а"},
+    {.Endings = u"ею аю ою", .Remove = 1, .Append = u"й"},
+    {.Endings = u"ку", .After = u"тнсдрблшчфпж", .Edit = DativeKu},
+    {.Endings = u"цу", .Edit = RestoreFleetingVowel},
+    {.Endings = u"ю", .Remove = 1, .Append = u"й", .AppendAfter = {Consonants, u"ь"}},
+    {.Endings = u"я", .Edit = DativeYa},
+    {.Endings = u"у", .Remove = 1},
+    {.Endings = u"е", .Remove = 1, .Append = u"а", .AppendAfter = {u"л", u"я"}},
+};
+
+constexpr TNominativeRow kManAccusative[] = {
+    {.Endings = u"нцем", .Remove = 2},
+    {.Endings = u"ого", .Edit = RestoreAdjectiveEnding},
+    {.Endings = u"его", .Remove = 3, .Append = u"ий"},
+    {.Endings = u"ца", .Edit = RestoreFleetingVowel},
+    {.Endings = u"у", .Remove = 1, .Append = u"а"},
+    {.Endings = u"ю", .Remove = 1, .Append = u"я"},
+    {.Endings = u"а", .Remove = 1},
+    {.Endings = u"я", .Remove = 1, .Append = u"й"},
+};
+
+constexpr TNominativeRow kManInstrumental[] = {
+    {.Endings = u"йцем", .Remove = 4, .Append = u"ец"},
+    {.Endings = u"вцом бцом", .Remove = 3, .Append = u"ец"},
+    {.Endings = u"шком", .Remove = 3, .Append = u"ок"},
+    {.Endings = u"ыным иным вком нцем", .Remove = 2},
+    {.Endings = u"ивым явым", .Remove = 1, .Append = u"й"},
+    {.Endings = u"отем етем утем ызем азем язем ютем", .Remove = 2, .Append = u"ь"},
+    {.Endings = u"ком", .After = Consonants, .Edit = InstrumentalKom},
+    {.Endings = u"вым", .Edit = InstrumentalVym},
+    {.Endings = u"лем нем рем дем сем", .Remove = 2, .Append = u"ь"},
+    {.Endings = u"цом цем", .Edit = InstrumentalTsom},
+    {.Endings = u"ым", .Edit = InstrumentalYm},
+    {.Endings = u"им", .Edit = InstrumentalIm},
+    {.Endings = u"ем", .Edit = InstrumentalEm},
+    {.Endings = u"ом", .Remove = 2},
+    {.Endings = u"ей", .Edit = InstrumentalEj},
+    {.Endings = u"ой", .Remove = 2, .Append = u"а"},
+};
+
+constexpr TNominativeRow kManPrepositional[] = {
+    {.Endings = u"еле аре але ене зде ыре", .Remove = 1, .Append = u"ь"},
+    {.Endings = u"це", .Edit = RestoreFleetingVowel},
+    {.Endings = u"ке", .After = u"нстдб", .Remove = 2, .Append = u"ок"},
+    {.Endings = u"ом", .Edit = PrepositionalOm},
+    {.Endings = u"ем", .Remove = 2, .Append = u"ий"},
+    {.Endings = u"е", .Remove = 1, .AppendAfter = {u"аеои", u"й"}},
+};
+
+// ---- Women -------------------------------------------------------------------------------------
+
+// Genitive and dative in -ой: Ивановой, Птицыной → -а (possessive surnames), Толстой → Толстая.
+// A word of one syllable (Цой) is not a woman's declined surname and stays.
+TNominativeEdit WomanObliqueOj(const TWordEnd& Word, std::size_t Ending) {
+  static constexpr std::u16string_view kPossessiveStems[] = {u"ов", u"ев", u"ёв", u"ин"};
+  if (Word.Vowels() <= 1) return {};
+  const bool Possessive = Word.LettersBefore(Ending, 3) == u"цын" ||
+                          IsListed(Word.LettersBefore(Ending, 2), kPossessiveStems);
+  return {2, Possessive ? u"а" : u"ая"};
+}
+// Genitive and dative in -ей of adjectival surnames: Свежей → Свежая, Синей → Синяя.
+TNominativeEdit WomanObliqueEj(const TWordEnd& Word, std::size_t Ending) {
+  const char16_t Before = Word.FromEnd(Ending + 1);
+  if (IsOneOf(Before, kHushingAndZh)) return {2, u"ая"};
+  if (Before == u'н') return {2, u"яя"};
+  return {};
+}
+bool LongerThanThreeLetters(const TWordEnd& Word, std::size_t) {
+  return Word.Length() > 3;
+}
+bool AfterNonVowel(const TWordEnd& Word, std::size_t Ending) {
+  const char16_t Before = Word.FromEnd(Ending + 1);
+  return Before != 0 && !IsVowel(Before);
+}
+
+// Instrumental in -ой: adjectival stems (Вишневской, Толстой, Белой) take "ая", the others "а".
+TNominativeEdit WomanInstrumentalOj(const TWordEnd& Word, std::size_t Ending) {
+  static constexpr std::u16string_view kAdjectivalStems[] = {
+      u"ск", u"цк", u"сн", u"ст", u"чн", u"жн", u"рн", u"тн", u"шн", u"нн",
+      u"ьк", u"ян", u"рх", u"бл", u"ат", u"дн", u"ьн", u"гл", u"бн"};
+  static constexpr std::u16string_view kShortAdjectives[] = {u"бел", u"лев", u"дик"};
+  if (Word.Vowels() <= 1) return {};
+  const bool ShortAdjective =
+      Word.Length() == 5 && IsListed(Word.Text().substr(0, 3), kShortAdjectives);
+  const bool Adjectival = IsListed(Word.LettersBefore(Ending, 2), kAdjectivalStems);
+  return {2, Adjectival || ShortAdjective ? u"ая" : u"а"};
+}
+// Instrumental in -ей: Свежей → Свежая, Синей → Синяя, and after the soft stems listed → -я.
+TNominativeEdit WomanInstrumentalEj(const TWordEnd& Word, std::size_t Ending) {
+  static constexpr std::u16string_view kSoftStems[] = {u"ал", u"ан", u"ол", u"ер", u"ир", u"ул",
+                                                       u"др", u"ен", u"дь", u"ин", u"он", u"бн",
+                                                       u"ел", u"ун", u"пл", u"бь"};
+  const char16_t Before = Word.FromEnd(Ending + 1);
+  std::u16string_view Result;
+  if (IsOneOf(Before, kHushingAndZh)) Result = u"ая";
+  if (Before == u'н') Result = u"яя";
+  if (Result == u"ая" && IsOneOf(Word.FromEnd(Ending + 2), VowelsNoO)) Result = u"а";
+  if (IsListed(Word.LettersBefore(Ending, 2), kSoftStems)) Result = u"я";
+  if (Result.empty()) return {};
+  return {2, Result};
+}
+
+constexpr TNominativeRow kWomanGenitive[] = {
+    {.Endings = u"ой", .Edit = WomanObliqueOj},
+    {.Endings = u"ей", .Edit = WomanObliqueEj},
+    {.Endings = u"ы", .Remove = 1, .Append = u"а"},
+    {.Endings = u"и", .Remove = 1, .Append = u"я", .AppendAfter = {kVelarsAndHushing, u"а"}},
+};
+
+constexpr TNominativeRow kWomanDative[] = {
+    {.Endings = u"ой", .Edit = WomanObliqueOj},
+    {.Endings = u"ей", .Edit = WomanObliqueEj},
+    {.Endings = u"е",
+     .Guard = LongerThanThreeLetters,
+     .Remove = 1,
+     .Append = u"а",
+     .AppendAfter = {u"ьл", u"я"}},
+};
+
+constexpr TNominativeRow kWomanAccusative[] = {
+    {.Endings = u"ую", .Remove = 2, .Append = u"ая"},
+    {.Endings = u"юю", .Remove = 2, .Append = u"яя"},
+    {.Endings = u"у", .Guard = AfterNonVowel, .Remove = 1, .Append = u"а"},
+    {.Endings = u"ю", .Guard = AfterNonVowel, .Remove = 1, .Append = u"я"},
+};
+
+constexpr TNominativeRow kWomanInstrumental[] = {
+    {.Endings = u"ой", .Edit = WomanInstrumentalOj},
+    {.Endings = u"ей", .Edit = WomanInstrumentalEj},
+};
+
+// The tables by case number. The nominative (and 0, no case found) has none; a woman's surname in
+// the prepositional is left as written.
+constexpr std::array<TNominativeTable, 7> kManTables = {
+    TNominativeTable{}, TNominativeTable{}, kManGenitive,     kManDative,
+    kManAccusative,     kManInstrumental,   kManPrepositional};
+constexpr std::array<TNominativeTable, 7> kWomanTables = {
+    TNominativeTable{}, TNominativeTable{}, kWomanGenitive,    kWomanDative,
+    kWomanAccusative,   kWomanInstrumental, TNominativeTable{}};
+
+// A man's surname in -ец stressed before its last vowel takes -цем instead of -цом in the
+// instrumental (Кравцем). Reading such a form as -цом sends it through the fleeting-vowel rows;
+// the dictionary's stress of the rebuilt nominative tells which it is.
+std::u16string ReadStressedInstrumental(const CallContext& Context, std::u16string Word) {
+  if (!Word.ends_with(u"цем")) return Word;
+  std::u16string Nominative = Word.substr(0, Word.size() - 3) + u"ец";
+  if (Context.Dic().AccentInfo(Nominative) == 2) Word.replace(Word.size() - 2, 2, u"ом");
+  return Word;
+}
+
+enum class TSurnameSex { Man, Woman };
+
+std::u16string NominativeLastName(const CallContext& Context, std::u16string_view LastName,
+                                  int Case, bool FirstPart, TSurnameSex Sex) {
+  // Each part of a hyphenated surname (Римского-Корсакова) is rebuilt on its own.
+  if (const std::size_t Hyphen = LastName.find(u'-'); Hyphen != std::u16string_view::npos) {
+    return NominativeLastName(Context, Trim(LastName.substr(0, Hyphen)), Case, true, Sex) + u"-" +
+           NominativeLastName(Context, Trim(LastName.substr(Hyphen + 1)), Case, false, Sex);
+  }
+  std::u16string Word = LowerCase(LastName);
+  const TExceptionDic& Dic = Context.Dic();
+  // Surnames that do not decline already stand in the nominative.
+  const bool Undeclined = HasForeignEnding(Word) ||
+                          (FirstPart && Dic.Present(Word, u"FirstPartLastName")) ||
+                          Dic.Present(Word, u"LastName") ||
+                          (Sex == TSurnameSex::Woman && Dic.Present(Word, u"LastNameW"));
+  if (Undeclined || !IsInRange(2, 6, Case)) return CapitalizeName(Word);
+  if (Sex == TSurnameSex::Man && Case == cnInstrumental)
+    Word = ReadStressedInstrumental(Context, std::move(Word));
+  const auto& Tables = Sex == TSurnameSex::Man ? kManTables : kWomanTables;
+  return CapitalizeName(RebuildByTable(Tables[Case], Word));
+}
+
+}  // namespace
+
+bool HasForeignEnding(std::u16string_view Word) {
+  static constexpr std::u16string_view kEndings[] = {u"швили", u"иани", u"иади", u"иаде", u"аджи",
+                                                     u"кури",  u"айте", u"еске", u"дзе",  u"ене",
+                                                     u"иди",   u"ари",  u"иа",   u"ау",   u"уа"};
+  if (Word.size() <= 2) return true;
+  return std::ranges::any_of(kEndings,
+                             [Word](std::u16string_view Ending) { return Word.ends_with(Ending); });
+}
+
+TNominativeEdit RestoreAdjectiveEnding(const TWordEnd& Word, std::size_t Ending) {
+  const char16_t C = Word.FromEnd(Ending + 1);  // the last letter of the stem
+  const char16_t B = Word.FromEnd(Ending + 2);
+  const std::u16string_view T = Word.LettersBefore(Ending + 1, 3);
+  const int VowelsInWord = Word.Vowels();
+  std::u16string_view Result = IsOneOf(C, Velars) ? u"ий" : u"ый";
+  if (IsOneOf(C, Velars)) {
+    if (B == u'а' || ((T == u"руц" || T == u"онс") && VowelsInWord == 3)) Result = u"ой";
+  } else if (IsOneOf(C, u"бн")) {
+    if (IsOneOf(B, u"иус")) Result = u"ой";
+    if (T == u"лес" && VowelsInWord > 3) Result = u"ый";
+    if (T == u"рас" && VowelsInWord == 3) Result = u"ый";
+  } else if (IsOneOf(C, u"твд")) {
+    Result = IsOneOf(B, u"аися") ? u"ый" : u"ой";
+  }
+  return {3, Result};
+}
+
+TNominativeEdit RestoreFleetingVowel(const TWordEnd& Word, std::size_t Ending) {
+  const char16_t C = Word.FromEnd(Ending + 1);  // the letter before "ц"
+  const char16_t B = Word.FromEnd(Ending + 2);
+  if (IsVowel(C)) return {1, u""};
+  if (Word.Vowels() != 2) return {IsOneOf(C, u"ьй") ? 3 : 2, u"ец"};
+  if (IsOneOf(C, u"бв") || Word.LettersBefore(Ending, 2) == u"яр") return {2, u"ец"};
+  if (IsOneOf(C, u"йь"))
+    return IsOneOf(B, u"уо") ? TNominativeEdit{1, u""} : TNominativeEdit{3, u"ец"};
+  return {1, u""};
+}
+
+std::u16string NominativeLastNameM(const CallContext& Context, std::u16string_view LastName,
+                                   int Case, bool FirstPart) {
+  return NominativeLastName(Context, LastName, Case, FirstPart, TSurnameSex::Man);
+}
+
+std::u16string NominativeLastNameW(const CallContext& Context, std::u16string_view LastName,
+                                   int Case, bool FirstPart) {
+  return NominativeLastName(Context, LastName, Case, FirstPart, TSurnameSex::Woman);
+}
+
+}  // namespace nuvar::detail
