@@ -5,6 +5,7 @@
 #include "case_detection.h"
 #include "export_protocol.h"
 #include "name_parsing.h"
+#include "nominative.h"
 
 using namespace nuvar::detail;
 
@@ -15,4 +16,9 @@ int32_t GetNuvarID(const char16_t* FIO) {
     std::u16string Sex;
     return DetectCase(Context, Parts.LastName, Parts.FirstName, Parts.MiddleName, Sex);
   });
+}
+
+int32_t GetNominativeNuvar(const char16_t* FIO, char16_t* Buffer, int32_t* BufLen) {
+  return RunBufferExport(
+      Buffer, BufLen, [&](CallContext& Context) { return NominativeFIO(Context, ArgText(FIO)); });
 }

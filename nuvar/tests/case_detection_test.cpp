@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "grammar.h"
 #include "name_parsing.h"
+#include "name_test_support.h"
 
 namespace nuvar::detail {
 namespace {
-
-CallContext WithoutDictionary() {
-  return CallContext(std::make_shared<const TExceptionDic>());
-}
 
 TEST(DetectCase, ReadsTheCaseOfAFullName) {
   struct Row {
@@ -47,12 +42,12 @@ TEST(DetectCase, ReadsTheCaseOfAFullName) {
       {u"", 0, u""},
   };
   for (const Row& R : Rows) {
-    CallContext Context = WithoutDictionary();
+    CallContext Context = testing::ContextWithoutDictionary();
     const TFIO Parts = SplitFIO(R.FIO);
     std::u16string Sex = u"x";
     EXPECT_EQ(DetectCase(Context, Parts.LastName, Parts.FirstName, Parts.MiddleName, Sex), R.Case)
-        << "row " << (&R - Rows);
-    EXPECT_EQ(Sex, R.Sex) << "row " << (&R - Rows);
+        << testing::U8(R.FIO);
+    EXPECT_EQ(testing::U8(Sex), testing::U8(R.Sex)) << testing::U8(R.FIO);
   }
 }
 
@@ -66,14 +61,14 @@ struct EndingReading {
 void ExpectReadings(int (*Reader)(CallContext&, std::u16string_view, std::u16string_view),
                     std::initializer_list<EndingReading> Readings) {
   for (const EndingReading& R : Readings) {
-    const std::string Trace(R.Word.size(), '*');
-    CallContext Context = WithoutDictionary();
+    const std::string Trace = testing::U8(R.Word);
+    CallContext Context = testing::ContextWithoutDictionary();
     Context.AlternativeCase = 9;  // every reading starts afresh
-    EXPECT_EQ(Reader(Context, R.Word, SexMale), R.ManCase) << "man, length " << Trace;
-    EXPECT_EQ(Context.AlternativeCase, R.ManAlternative) << "man, length " << Trace;
+    EXPECT_EQ(Reader(Context, R.Word, SexMale), R.ManCase) << "man, " << Trace;
+    EXPECT_EQ(Context.AlternativeCase, R.ManAlternative) << "man, " << Trace;
     Context.AlternativeCase = 9;
-    EXPECT_EQ(Reader(Context, R.Word, SexFemale), R.WomanCase) << "woman, length " << Trace;
-    EXPECT_EQ(Context.AlternativeCase, R.WomanAlternative) << "woman, length " << Trace;
+    EXPECT_EQ(Reader(Context, R.Word, SexFemale), R.WomanCase) << "woman, " << Trace;
+    EXPECT_EQ(Context.AlternativeCase, R.WomanAlternative) << "woman, " << Trace;
   }
 }
 
@@ -127,7 +122,7 @@ TEST(ResolveGenitiveAccusative, SettlesAMansGenitiveOrAccusative) {
       {u"", 2, 4, 2, 4},     {u"Фому", 3, 4, 3, 4},  {u"Фому", 2, 6, 2, 6}, {u"Фому", 2, 0, 2, 0},
   };
   for (const Row& R : Rows) {
-    CallContext Context = WithoutDictionary();
+    CallContext Context = testing::ContextWithoutDictionary();
     Context.AlternativeCase = R.AlternativeIn;
     EXPECT_EQ(ResolveGenitiveAccusative(Context, R.Word, R.CaseIn), R.CaseOut)
         << "row " << (&R - Rows);

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "grammar.h"
+#include "name_test_support.h"
 
 namespace nuvar::detail {
 namespace {
@@ -16,19 +15,15 @@ struct Form {
   std::u16string_view Nominative;
 };
 
-CallContext WithoutDictionary() {
-  return CallContext(std::make_shared<const TExceptionDic>());
-}
-
 template <class Rebuild>
 void ExpectForms(Rebuild&& Nominative, std::initializer_list<Form> Forms) {
   for (const Form& F : Forms)
-    EXPECT_EQ(Nominative(F.Oblique, F.Case), F.Nominative)
+    EXPECT_EQ(testing::U8(Nominative(F.Oblique, F.Case)), testing::U8(F.Nominative))
         << "case " << F.Case << ", row " << (&F - Forms.begin());
 }
 
 TEST(NominativeFirstNameM, RebuildsEveryCase) {
-  const CallContext Context = WithoutDictionary();
+  const CallContext Context = testing::ContextWithoutDictionary();
   ExpectForms([&](auto W, int C) { return NominativeFirstNameM(Context, W, C); },
               {
                   {1, u"ИВАН", u"Иван"},     {0, u"Ивана", u"Ивана"},   {2, u"Игоря", u"Игорь"},
@@ -45,7 +40,7 @@ TEST(NominativeFirstNameM, RebuildsEveryCase) {
 }
 
 TEST(NominativeFirstNameM, LevAndPavelGetTheirVowelBack) {
-  const CallContext Context = WithoutDictionary();
+  const CallContext Context = testing::ContextWithoutDictionary();
   ExpectForms([&](auto W, int C) { return NominativeFirstNameM(Context, W, C); },
               {
                   {2, u"Льва", u"Лев"},
@@ -58,7 +53,7 @@ TEST(NominativeFirstNameM, LevAndPavelGetTheirVowelBack) {
 }
 
 TEST(NominativeFirstNameW, RebuildsEveryCase) {
-  const CallContext Context = WithoutDictionary();
+  const CallContext Context = testing::ContextWithoutDictionary();
   ExpectForms(
       [&](auto W, int C) { return NominativeFirstNameW(Context, W, C); },
       {
@@ -73,7 +68,7 @@ TEST(NominativeFirstNameW, RebuildsEveryCase) {
 }
 
 TEST(NominativeFirstNameW, NamesInIAreNominatives) {
-  const CallContext Context = WithoutDictionary();
+  const CallContext Context = testing::ContextWithoutDictionary();
   for (int Case = 2; Case <= 3; ++Case)
     ExpectForms([&](auto W, int C) { return NominativeFirstNameW(Context, W, C); },
                 {{Case, u"Нелли", u"Нелли"},

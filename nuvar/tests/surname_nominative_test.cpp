@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "grammar.h"
+#include "name_test_support.h"
 
 namespace nuvar::detail {
 namespace {
@@ -15,21 +14,19 @@ struct Form {
   std::u16string_view Nominative;
 };
 
-CallContext WithoutDictionary() {
-  return CallContext(std::make_shared<const TExceptionDic>());
-}
-
 void ExpectMen(int Case, std::initializer_list<Form> Forms) {
-  const CallContext Context = WithoutDictionary();
+  const CallContext Context = testing::ContextWithoutDictionary();
   for (const Form& F : Forms)
-    EXPECT_EQ(NominativeLastNameM(Context, F.Oblique, Case, false), F.Nominative)
+    EXPECT_EQ(testing::U8(NominativeLastNameM(Context, F.Oblique, Case, false)),
+              testing::U8(F.Nominative))
         << "case " << Case;
 }
 
 void ExpectWomen(int Case, std::initializer_list<Form> Forms) {
-  const CallContext Context = WithoutDictionary();
+  const CallContext Context = testing::ContextWithoutDictionary();
   for (const Form& F : Forms)
-    EXPECT_EQ(NominativeLastNameW(Context, F.Oblique, Case, false), F.Nominative)
+    EXPECT_EQ(testing::U8(NominativeLastNameW(Context, F.Oblique, Case, false)),
+              testing::U8(F.Nominative))
         << "case " << Case;
 }
 
@@ -217,7 +214,7 @@ TEST(SurnameNominative, ForeignEndingsStandInTheNominative) {
       {u"дзеты", false},
   };
   for (const auto& [Word, Foreign] : Words)
-    EXPECT_EQ(HasForeignEnding(Word), Foreign) << std::string(Word.size(), '*');
+    EXPECT_EQ(HasForeignEnding(Word), Foreign) << testing::U8(Word);
   // Such a surname stays in every case and for either sex.
   for (int Case = cnGenitive; Case <= cnPrepositional; ++Case) {
     ExpectMen(Case, {{u"ШЕВАРДНАДЗЕ", u"Шеварднадзе"}, {u"Гамсахурдиа", u"Гамсахурдиа"}});
