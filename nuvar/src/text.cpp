@@ -46,10 +46,6 @@ void ScanWords(std::u16string_view S, std::u16string_view Delims, OnWord onWord)
 
 }  // namespace
 
-bool CharInStr(char16_t Ch, std::u16string_view Chars) {
-  return Chars.find(Ch) != std::u16string_view::npos;
-}
-
 bool IsRussianLetter(char16_t Ch) {
   if (Ch >= u'A' && Ch <= u'Z') Ch = static_cast<char16_t>(Ch + 32);
   return CharInStr(Ch, RussianLetters);

@@ -37,7 +37,13 @@ inline constexpr std::u16string_view NameDelimsComma = u" -.,'\"";
 // The thirty-three lower-case letters in alphabetical order (ь before ы before ъ).
 inline constexpr std::u16string_view RussianLetters = u"абвгдеёжзийклмнопрстуфхцчшщьыъэюя";
 
-bool CharInStr(char16_t Ch, std::u16string_view Chars);
+// Inline: every word scan and ending rule asks it for each character.
+inline bool CharInStr(char16_t Ch, std::u16string_view Chars) {
+  for (char16_t C : Chars) {
+    if (C == Ch) return true;
+  }
+  return false;
+}
 // Only lower-case Russian letters count; an upper-case Cyrillic letter is not one here.
 bool IsRussianLetter(char16_t Ch);
 
