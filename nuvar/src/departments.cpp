@@ -1,6 +1,7 @@
 #include "departments.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "call_context.h"
@@ -20,12 +21,10 @@ bool IsHeadOfDepartment(std::u16string_view Word) {
   return LowerCase(Word.substr(0, 8)) == u"заведующ";
 }
 
-// How many of the title's last words repeat the beginning of the department name declined in
-// the given case: «Начальник отдела» and «Отдел кадров» overlap in «отдела» (genitive),
-// «Заведующий кафедрой» and «Кафедра математики» in «кафедрой» (instrumental). 0 when none.
-size_t OfficeOverlap(CallContext& Context, std::u16string_view Title, std::u16string_view Office,
-                     int CaseNumber) {
-  const std::u16string Declined = DeclineOffice(Context, Office, CaseNumber);
+// How many of the title's last words repeat the beginning of the declined department name:
+// «Начальник отдела» and «Отдел кадров» overlap in «отдела» (genitive), «Заведующий кафедрой» and
+// «Кафедра математики» in «кафедрой» (instrumental). 0 when none.
+size_t OfficeOverlap(std::u16string_view Title, std::u16string_view Declined) {
   const std::vector<std::u16string_view> OfficeWords = SplitWords(Declined, u" ");
   const std::vector<std::u16string_view> TitleWords = SplitWords(Title, u" ");
   const size_t NMin = std::min(OfficeWords.size(), TitleWords.size());
@@ -72,9 +71,17 @@ std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view 
     Department[0] = LowerChar(Department[0]);
   }
 
+  // The department in the cases a title may govern, each worked out once.
+  std::optional<std::u16string> DeclinedOffice[2];
+  auto Declined = [&](int GovernedCase) -> const std::u16string& {
+    std::optional<std::u16string>& Slot = DeclinedOffice[GovernedCase == cnGenitive ? 0 : 1];
+    if (!Slot) Slot = DeclineOffice(Context, Department, GovernedCase);
+    return *Slot;
+  };
+
   std::u16string Title = ReplaceAll(Appointment, u".", u". ");
-  size_t K = OfficeOverlap(Context, Title, Department, cnGenitive);
-  if (K == 0) K = OfficeOverlap(Context, Title, Department, cnInstrumental);
+  size_t K = OfficeOverlap(Title, Declined(cnGenitive));
+  if (K == 0) K = OfficeOverlap(Title, Declined(cnInstrumental));
   std::vector<std::u16string_view> TitleWords = SplitWords(Title, u" ");
   if (K > 0) {
     Title = Trim(std::u16string_view(Title).substr(
@@ -93,14 +100,13 @@ std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view 
   }
   if (NA >= 1 && IsHeadOfDepartment(TitleWords[NA - 1])) GovernedCase = cnInstrumental;
 
-  const std::u16string DeclinedOffice = DeclineOffice(Context, Department, GovernedCase);
-  if (NA < 1) return DeclinedOffice;
+  if (NA < 1) return Declined(GovernedCase);
   std::u16string Kept;
   for (size_t I = 0; I < NA; ++I) {
     Kept += TitleWords[I];
     Kept += u' ';
   }
-  return DeclineAppointment(Context, Kept, CaseNumber) + u" " + DeclinedOffice;
+  return DeclineAppointment(Context, Kept, CaseNumber) + u" " + Declined(GovernedCase);
 }
 
 }  // namespace nuvar::detail

@@ -533,7 +533,7 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
   while (CoreLength > 0 && Word[CoreLength - 1] <= u' ') --CoreLength;
   const std::u16string_view Core = Word.substr(0, CoreLength);
   const std::u16string_view Trailing = Word.substr(CoreLength);
-  const std::u16string W = LowerCase(Trim(Core));
+  const std::u16string W = LowerCase(TrimView(Core));
 
   if (IsNumeral(W)) return Result;
   if (IsAbbreviation(Word, 2) || IsPointAbbreviation(Context, W) ||

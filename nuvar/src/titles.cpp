@@ -19,6 +19,17 @@ std::vector<std::u16string_view> HyphenParts(std::u16string_view Word) {
   return SplitWords(Word, u"-");
 }
 
+// A single word with no punctuation, hyphen, bracket or blank in it: the phrase rules would
+// leave it as it is and decline it alone (the full appointment asks this of every department
+// word).
+bool IsPlainWord(std::u16string_view Phrase) {
+  if (Phrase.empty()) return false;
+  for (char16_t Ch : Phrase) {
+    if (Ch <= u' ' || Ch == u'.' || Ch == u',' || Ch == u'(' || Ch == u'-') return false;
+  }
+  return true;
+}
+
 bool IsDigit(char16_t Ch) {
   return Ch != u'\0' && CharInStr(Ch, Digits);
 }
@@ -281,6 +292,11 @@ std::u16string DeclinePhrase(CallContext& Context, std::u16string_view Phrase, i
       Result += DeclinePhrase(Context, Phrase.substr(Start), CaseNumber, true);
       return Result;
     }
+  }
+  if (IsPlainWord(Phrase)) {
+    // Nothing to normalise and no phrase around it: the word decliner alone gives the same.
+    Context.DottedAbbrev.clear();
+    return DeclineWord(Context, Phrase, CaseNumber, IsAppointment, false).Word;
   }
   return TPhraseDecliner(Context, Phrase, CaseNumber, IsAppointment).Decline();
 }
