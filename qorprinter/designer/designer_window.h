@@ -1,0 +1,83 @@
+#pragma once
+// The report designer: a modal window over one report. The user opens a template, moves and
+// resizes its bands and objects on the page, edits their properties, inserts data fields, looks
+// at the print preview and saves the template; the report keeps what was designed when the
+// window closes.
+
+#include "design_document.h"
+#include "report.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QToolBar;
+
+namespace qor::designer {
+
+class DataTree;
+class DesignCanvas;
+class PropertyPanel;
+
+class DesignerWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  DesignerWindow(report::Report& report, QWidget* parent = nullptr);
+
+  DesignDocument& document() { return document_; }
+  DesignCanvas* canvas() const { return canvas_; }
+  PropertyPanel* propertyPanel() const { return properties_; }
+  DataTree* dataTree() const { return dataTree_; }
+  QString statusText() const;
+
+  // Called with every designer right after it opens; tests use it to drive the modal window.
+  static void setOpenHook(std::function<void(DesignerWindow&)> hook);
+  // Shows the prepared report; by default the report's own print preview.
+  using PreviewHandler = std::function<void(report::Report&, QWidget* parent)>;
+  static void setPreviewHandler(PreviewHandler handler);
+
+ public slots:
+  // Each returns false when the user cancelled or an error was shown.
+  bool newReport();
+  bool openTemplate();
+  bool openTemplateFile(const QString& path);
+  bool save();
+  bool saveAs();
+  bool saveToFile(QString path);
+  void preview();
+  // Puts a field reference into the selected text object, or into a new text object in the
+  // selected band.
+  void insertField(const QString& reference);
+  void addBand(report::BandKind kind);
+  void zoomIn();
+  void zoomOut();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void buildToolBar(QToolBar* bar);
+  void updateTitle();
+  void updatePages();
+  void setStatus(const QString& text);
+  // Asks whether to save a modified template; false when the user cancelled.
+  bool confirmDiscard();
+
+  report::Report& report_;
+  DesignDocument document_;
+  DesignCanvas* canvas_;
+  QScrollArea* canvasArea_;
+  PropertyPanel* properties_;
+  DataTree* dataTree_;
+  QComboBox* zoomBox_;
+  QComboBox* pageBox_;
+  QLabel* status_;
+  bool opened_ = false;
+};
+
+}  // namespace qor::designer

@@ -1,0 +1,24 @@
+#pragma once
+// Draws bands and objects as the designer shows them: objects much as they print (text with its
+// expressions unevaluated, frames, fills, lines, pictures), bands as tinted strips named by kind.
+// The painter works in page coordinates (pixels at 96 dpi); the caller scales it to the zoom.
+
+#include "template_model.h"
+
+#include <QFont>
+#include <QRectF>
+
+class QPainter;
+
+namespace qor::designer {
+
+void paintBand(QPainter& painter, const report::Band& band, QRectF rect);
+void paintObject(QPainter& painter, const report::ReportObject& object, QRectF rect,
+                 const report::FontSpec& pageFont);
+
+// The font an object prints with: its own, or the page's when it follows the page.
+QFont printFont(const report::FontSpec& font);
+// What the band's caption on the design page says: its name and what it prints.
+QString bandCaption(const report::Band& band);
+
+}  // namespace qor::designer

@@ -1,0 +1,290 @@
+// The designer window as the user works with it: opening and saving templates, the mouse and
+// the keyboard on the design page, the property panel, data fields and the preview.
+#include "designer_window.h"
+#include "data_tree.h"
+#include "design_canvas.h"
+#include "fr3_loader.h"
+#include "fr3_saver.h"
+#include "install_designer.h"
+#include "property_panel.h"
+#include "scripted_designer_prompts.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qor::designer;
+using namespace qor::report;
+using Answer = DesignerPrompts::Answer;
+
+namespace {
+
+// A certificate template as the organisers' designer writes it, with settings this program
+// does not model: a report option, a barcode object, a highlight and a script event on the text
+// object, an unknown child element.
+const char* const kCertificate = R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport Version="4.9.72" FutureOption="7" ScriptText.Text="begin&#13;&#10;end.">
+  <Datasets><item DataSet="frxDBDataset1" DataSetName="frxDBDataset1"/></Datasets>
+  <TfrxDataPage Name="Data" Height="1000" Width="1000"/>
+  <TfrxReportPage Name="Page1" PaperWidth="210" PaperHeight="297" PaperSize="9" LeftMargin="10" RightMargin="10" TopMargin="10" BottomMargin="10" Columns="1">
+    <TfrxMasterData Name="MasterData1" Height="200" Top="20" Width="718" DataSet="frxDBDataset1" DataSetName="frxDBDataset1" RowCount="0" Filter="x">
+      <TfrxMemoView Name="Memo1" Left="100" Top="40" Width="300" Height="30" Highlight.Font.Color="255" OnBeforePrint="Memo1OnBeforePrint" Text="[frxDBDataset1.&#34;SURNAME&#34;]">
+        <Formats><item/></Formats>
+      </TfrxMemoView>
+      <TfrxBarCodeView Name="BarCode1" Left="0" Top="0" Width="80" Height="40" Text="123"/>
+    </TfrxMasterData>
+  </TfrxReportPage>
+</TfrxReport>
+)";
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  return file.readAll();
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(content);
+  return path;
+}
+
+class DesignerWindowTest : public ::testing::Test {
+ protected:
+  DesignerWindowTest() : window(report) {}
+
+  DesignDocument& document() { return window.document(); }
+  const MemoObject& memo1() {
+    return static_cast<const MemoObject&>(*document().report().findObject("Memo1"));
+  }
+  ElementRef memo1Ref() { return {0, 0}; }
+  QPoint onScreen(QPointF pagePoint) { return window.canvas()->toWidget(pagePoint).toPoint(); }
+  QString openCertificate() {
+    const QString path = writeFile(dir, "SertPart.fr3", kCertificate);
+    EXPECT_TRUE(window.openTemplateFile(path));
+    return path;
+  }
+
+  test_support::ScriptedDesignerPrompts prompts;
+  QTemporaryDir dir;
+  Report report;
+  DesignerWindow window;
+};
+
+}  // namespace
+
+TEST_F(DesignerWindowTest, SavedTemplateLoadsBackIdenticallyAndKeepsWhatTheDesignerDoesNotKnow) {
+  openCertificate();
+  const QString saved = dir.filePath("saved.fr3");
+  ASSERT_TRUE(window.saveToFile(saved));
+  const QByteArray bytes = readFile(saved);
+  EXPECT_EQ(serializeTemplate(loadTemplateFile(saved)), bytes);
+  for (const char* kept : {"FutureOption=\"7\"", "Columns=\"1\"", "Filter=\"x\"",
+                           "Highlight.Font.Color=\"255\"", "OnBeforePrint=\"Memo1OnBeforePrint\"",
+                           "<Formats>", "<TfrxBarCodeView", "<TfrxDataPage", "<Datasets>"})
+    EXPECT_TRUE(bytes.contains(kept)) << kept;
+}
+
+TEST_F(DesignerWindowTest, ObjectMovedWithTheArrowKeyIsSavedMovedWithEverythingElseKept) {
+  openCertificate();
+  document().select(memo1Ref());
+  QTest::keyClick(window.canvas(), Qt::Key_Right);
+  QTest::keyClick(window.canvas(), Qt::Key_Down, Qt::ShiftModifier);  // one pixel taller
+  EXPECT_TRUE(window.windowTitle().endsWith(" *"));
+  ASSERT_TRUE(window.save());
+  EXPECT_FALSE(window.windowTitle().endsWith(" *"));
+
+  const ReportTemplate reloaded = loadTemplateFile(document().fileName());
+  const auto& memo = static_cast<const MemoObject&>(*reloaded.findObject("Memo1"));
+  EXPECT_DOUBLE_EQ(memo.left, 101);
+  EXPECT_DOUBLE_EQ(memo.top, 40);
+  EXPECT_DOUBLE_EQ(memo.height, 31);
+  EXPECT_EQ(memo.text, "[frxDBDataset1.\"SURNAME\"]");
+  EXPECT_TRUE(readFile(document().fileName()).contains("Highlight.Font.Color=\"255\""));
+}
+
+TEST_F(DesignerWindowTest, DamagedTemplateIsReportedAndTheOpenReportStays) {
+  openCertificate();
+  const QString damaged = writeFile(dir, "bad.fr3", "<TfrxReport><TfrxReportPage");
+  EXPECT_FALSE(window.openTemplateFile(damaged));
+  ASSERT_EQ(prompts.errors.size(), 1);
+  EXPECT_TRUE(prompts.errors[0].contains("bad.fr3")) << prompts.errors[0].toStdString();
+  EXPECT_NE(document().report().findObject("Memo1"), nullptr);
+}
+
+TEST_F(DesignerWindowTest, NewTemplateIsSavedUnderANameTheUserGivesWithTheFr3Extension) {
+  window.addBand(BandKind::ReportTitle);
+  prompts.files.enqueue(QString());  // the user cancels first
+  EXPECT_FALSE(window.save());
+  EXPECT_TRUE(document().isModified());
+  prompts.files.enqueue(dir.filePath("Diploma"));
+  EXPECT_TRUE(window.save());
+  EXPECT_EQ(prompts.fileFilters.last(), "Шаблон отчёта (*.fr3)");
+  EXPECT_EQ(document().fileName(), dir.filePath("Diploma.fr3"));
+  EXPECT_TRUE(QFile::exists(dir.filePath("Diploma.fr3")));
+  EXPECT_FALSE(document().isModified());
+}
+
+TEST_F(DesignerWindowTest, ClosingWithUnsavedChangesAsksAndKeepsTheDesignInTheReport) {
+  window.addBand(BandKind::MasterData);
+  prompts.answers.enqueue(Answer::Cancel);
+  window.reject();
+  EXPECT_EQ(prompts.questions, QStringList{"Сохранить изменения в шаблоне?"});
+  EXPECT_TRUE(report.definition().isEmpty());  // still designing
+
+  prompts.answers.enqueue(Answer::No);
+  window.reject();
+  ASSERT_EQ(report.definition().pages.size(), 1u);
+  EXPECT_EQ(report.definition().pages[0].bands.at(0).name, "MasterData1");
+
+  // Answering "yes" saves first; a save the user cancels keeps the designer open.
+  DesignerWindow second(report);
+  second.addBand(BandKind::PageHeader);
+  prompts.answers.enqueue(Answer::Yes);
+  prompts.files.enqueue(QString());
+  second.reject();
+  EXPECT_EQ(report.definition().pages[0].bands.size(), 1u);
+}
+
+TEST_F(DesignerWindowTest, DraggingMovesAnObjectAndItsHandleResizesIt) {
+  openCertificate();
+  window.show();
+  const QRectF start = document().rectOf(memo1Ref());
+  QWidget* canvas = window.canvas();
+  QTest::mousePress(canvas, Qt::LeftButton, {}, onScreen(start.center()));
+  QTest::mouseMove(canvas, onScreen(start.center() + QPointF(20, 10)));
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, onScreen(start.center() + QPointF(20, 10)));
+  const QRectF moved = document().rectOf(memo1Ref());
+  EXPECT_NEAR(moved.left() - start.left(), 20, 1.5);
+  EXPECT_NEAR(moved.top() - start.top(), 10, 1.5);
+  EXPECT_NEAR(moved.width(), start.width(), 0.01);
+
+  // The bottom-right handle of the selected object.
+  QTest::mousePress(canvas, Qt::LeftButton, {}, onScreen(moved.bottomRight()));
+  QTest::mouseMove(canvas, onScreen(moved.bottomRight() + QPointF(30, 5)));
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, onScreen(moved.bottomRight() + QPointF(30, 5)));
+  const QRectF resized = document().rectOf(memo1Ref());
+  EXPECT_NEAR(resized.topLeft().x(), moved.left(), 0.01);
+  EXPECT_NEAR(resized.width() - moved.width(), 30, 1.5);
+  EXPECT_NEAR(resized.height() - moved.height(), 5, 1.5);
+  EXPECT_EQ(document().undoStack().count(), 2);
+
+  QTest::keyClick(canvas, Qt::Key_Delete);
+  EXPECT_EQ(document().report().findObject("Memo1"), nullptr);
+}
+
+TEST_F(DesignerWindowTest, ObjectToolPlacesANewObjectWhereTheUserClicksOnABand) {
+  openCertificate();
+  window.show();
+  const QRectF band = document().rectOf({0, -1});
+  window.canvas()->setPendingObject(ObjectKind::Line);
+  QTest::mouseClick(window.canvas(), Qt::LeftButton, {},
+                    onScreen(band.topLeft() + QPointF(50, 60)));
+  const ReportObject* line = document().report().findObject("Line1");
+  ASSERT_NE(line, nullptr);
+  EXPECT_NEAR(line->left, 50, 1.5);
+  EXPECT_NEAR(line->top, 60, 1.5);
+  EXPECT_EQ(document().object(document().selection()), line);
+
+  // Outside every band nothing is placed.
+  window.canvas()->setPendingObject(ObjectKind::Memo);
+  QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, onScreen({5, 5}));
+  EXPECT_EQ(document().report().findObject("Memo2"), nullptr);
+  EXPECT_EQ(window.statusText(), "Объект можно поместить только на бэнд");
+}
+
+TEST_F(DesignerWindowTest, PropertyPanelEditsTheSelectedTextObject) {
+  openCertificate();
+  document().select(memo1Ref());
+  PropertyPanel* panel = window.propertyPanel();
+  auto* text = panel->findChild<QPlainTextEdit*>("text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->toPlainText(), "[frxDBDataset1.\"SURNAME\"]");
+  text->moveCursor(QTextCursor::End);
+  QTest::keyClicks(text, " (11 kl.)");
+  EXPECT_EQ(memo1().text, "[frxDBDataset1.\"SURNAME\"] (11 kl.)");
+  EXPECT_EQ(document().undoStack().count(), 1);  // typing is one step
+
+  panel->findChild<QSpinBox*>("fontHeight")->setValue(20);
+  EXPECT_EQ(memo1().font.height, -20);
+  EXPECT_FALSE(memo1().parentFont);
+  panel->findChild<QCheckBox*>("bold")->setChecked(true);
+  EXPECT_EQ(memo1().font.style & FontSpec::Bold, FontSpec::Bold);
+  panel->findChild<QCheckBox*>("frameBottom")->setChecked(true);
+  EXPECT_EQ(memo1().frame.sides, FrameSpec::Bottom);
+  panel->findChild<QCheckBox*>("visible")->setChecked(false);
+  EXPECT_FALSE(memo1().visible);
+
+  document().undoStack().undo();
+  document().undoStack().undo();
+  EXPECT_EQ(memo1().frame.sides, 0);
+  EXPECT_FALSE(panel->findChild<QCheckBox*>("frameBottom")->isChecked());
+}
+
+TEST_F(DesignerWindowTest, PagePanelSetsMarginsInMillimetres) {
+  auto* left = window.propertyPanel()->findChild<QDoubleSpinBox*>("leftMargin");
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->value(), 10);
+  left->setValue(14.5);
+  EXPECT_EQ(document().page().leftMargin, 14.5);
+  document().undoStack().undo();
+  EXPECT_EQ(left->value(), 10);
+}
+
+TEST_F(DesignerWindowTest, ZoomScalesThePageWhichIsItsTrueSizeAtOneHundredPercent) {
+  DesignCanvas* canvas = window.canvas();
+  const double paperWidth = 210.0 / 25.4 * canvas->logicalDpiX();
+  EXPECT_NEAR(canvas->toWidget({793.7, 0}).x() - canvas->toWidget({0, 0}).x(), paperWidth, 1);
+  const int widthAt100 = canvas->width();
+  window.zoomIn();
+  EXPECT_DOUBLE_EQ(canvas->zoom(), 1.5);
+  EXPECT_GT(canvas->width(), widthAt100 * 1.4);
+  window.zoomOut();
+  window.zoomOut();
+  EXPECT_DOUBLE_EQ(canvas->zoom(), 0.75);
+}
+
+TEST_F(DesignerWindowTest, PreviewShowsTheTemplateAsDesignedWithTheProgramsDataSets) {
+  DataSetRegistry registry;
+  MemoryDataSet participants("frxDBDataset1", {"SURNAME"});
+  registry.add(&participants);
+  report.setDataSets(&registry);
+  DesignerWindow designer(report);
+  designer.addBand(BandKind::MasterData);
+  const Report* previewed = nullptr;
+  int bands = 0;
+  DesignerWindow::setPreviewHandler([&](Report& shown, QWidget*) {
+    previewed = &shown;
+    bands = static_cast<int>(shown.definition().pages.at(0).bands.size());
+    EXPECT_EQ(shown.dataSets(), &registry);
+  });
+  designer.preview();
+  DesignerWindow::setPreviewHandler({});
+  EXPECT_NE(previewed, nullptr);
+  EXPECT_EQ(bands, 1);
+}
+
+TEST(ReportDesigner, ReportOpensTheDesignerModallyOnItself) {
+  test_support::ScriptedDesignerPrompts prompts;
+  installReportDesigner();
+  Report report;
+  bool opened = false;
+  DesignerWindow::setOpenHook([&](DesignerWindow& designer) {
+    opened = designer.isModal() && designer.isVisible();
+    designer.addBand(BandKind::ReportTitle);
+    prompts.answers.enqueue(Answer::No);
+    designer.reject();
+  });
+  report.design(nullptr);
+  DesignerWindow::setOpenHook({});
+  Report::setDesigner({});
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(report.definition().pages.at(0).bands.at(0).name, "ReportTitle1");
+}

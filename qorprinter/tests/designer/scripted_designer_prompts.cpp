@@ -1,0 +1,20 @@
+#include "scripted_designer_prompts.h"
+
+namespace qor::designer::test_support {
+
+QString ScriptedDesignerPrompts::chooseFile(QWidget*, FileKind, const QString&,
+                                            const QString& filter, const QString&) {
+  fileFilters.append(filter);
+  return files.isEmpty() ? QString() : files.dequeue();
+}
+
+DesignerPrompts::Answer ScriptedDesignerPrompts::askYesNoCancel(QWidget*, const QString& text) {
+  questions.append(text);
+  return answers.isEmpty() ? Answer::Cancel : answers.dequeue();
+}
+
+void ScriptedDesignerPrompts::showError(QWidget*, const QString& text) {
+  errors.append(text);
+}
+
+}  // namespace qor::designer::test_support
