@@ -31,11 +31,6 @@ std::function<void(DesignerWindow&)>& openHook() {
   return hook;
 }
 
-DesignerWindow::PreviewHandler& previewHandler() {
-  static DesignerWindow::PreviewHandler handler;
-  return handler;
-}
-
 const QString kTemplateFilter = QStringLiteral("Шаблон отчёта (*.fr3)");
 const QList<int> kZoomSteps = {25, 50, 75, 100, 150, 200, 300, 400};
 
@@ -65,10 +60,6 @@ const QList<BandChoice>& bandChoices() {
 
 void DesignerWindow::setOpenHook(std::function<void(DesignerWindow&)> hook) {
   openHook() = std::move(hook);
-}
-
-void DesignerWindow::setPreviewHandler(PreviewHandler handler) {
-  previewHandler() = std::move(handler);
 }
 
 DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent), report_(report) {
@@ -121,6 +112,7 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
   // The designer edits the report it was opened on; an empty report starts with a blank page.
   document_.setReport(report_.definition(), report_.fileName());
   updateTitle();
+  updatePages();
   canvas_->setFocus();
 }
 
@@ -143,14 +135,18 @@ void DesignerWindow::buildToolBar(QToolBar* bar) {
       "actionSaveAs", QStringLiteral("Сохранить как..."), [this] { saveAs(); },
       QKeySequence::SaveAs);
   bar->addSeparator();
-  QAction* undo = document_.undoStack().createUndoAction(this, QStringLiteral("Отменить"));
-  undo->setObjectName(QStringLiteral("actionUndo"));
-  undo->setShortcut(QKeySequence::Undo);
-  QAction* redo = document_.undoStack().createRedoAction(this, QStringLiteral("Повторить"));
-  redo->setObjectName(QStringLiteral("actionRedo"));
-  redo->setShortcut(QKeySequence::Redo);
-  bar->addAction(undo);
-  bar->addAction(redo);
+  // Fixed captions; what would be undone or redone shows as the tooltip.
+  QUndoStack& stack = document_.undoStack();
+  QAction* undo = action(
+      "actionUndo", QStringLiteral("Отменить"), [&stack] { stack.undo(); }, QKeySequence::Undo);
+  QAction* redo = action(
+      "actionRedo", QStringLiteral("Повторить"), [&stack] { stack.redo(); }, QKeySequence::Redo);
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::undoTextChanged, undo, &QAction::setToolTip);
+  connect(&stack, &QUndoStack::redoTextChanged, redo, &QAction::setToolTip);
   bar->addSeparator();
 
   auto* bands = new QToolButton(bar);
@@ -180,7 +176,7 @@ void DesignerWindow::buildToolBar(QToolBar* bar) {
 
   pageBox_ = new QComboBox(bar);
   pageBox_->setObjectName(QStringLiteral("pageBox"));
-  bar->addWidget(pageBox_);
+  pageBoxAction_ = bar->addWidget(pageBox_);
   connect(pageBox_, &QComboBox::currentIndexChanged, this,
           [this](int index) { document_.setCurrentPage(index); });
 
@@ -222,7 +218,7 @@ void DesignerWindow::updatePages() {
   for (const ReportPage& page : document_.report().pages)
     pageBox_->addItem(page.name.isEmpty() ? QStringLiteral("Страница") : page.name);
   pageBox_->setCurrentIndex(document_.currentPageIndex());
-  pageBox_->setVisible(document_.pageCount() > 1);
+  pageBoxAction_->setVisible(document_.pageCount() > 1);
 }
 
 void DesignerWindow::zoomIn() {
@@ -307,11 +303,7 @@ bool DesignerWindow::saveToFile(QString path) {
 void DesignerWindow::preview() {
   Report shown(report_.dataSets());
   shown.setDefinition(document_.report());
-  if (previewHandler()) {
-    previewHandler()(shown, this);
-    return;
-  }
-  designerPrompts().showError(this, QStringLiteral("Предпросмотр недоступен"));
+  shown.showReport(this);
 }
 
 void DesignerWindow::insertField(const QString& reference) {

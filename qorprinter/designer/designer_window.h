@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QScrollArea;
@@ -36,9 +37,6 @@ class DesignerWindow : public QDialog {
 
   // Called with every designer right after it opens; tests use it to drive the modal window.
   static void setOpenHook(std::function<void(DesignerWindow&)> hook);
-  // Shows the prepared report; by default the report's own print preview.
-  using PreviewHandler = std::function<void(report::Report&, QWidget* parent)>;
-  static void setPreviewHandler(PreviewHandler handler);
 
  public slots:
   // Each returns false when the user cancelled or an error was shown.
@@ -48,6 +46,7 @@ class DesignerWindow : public QDialog {
   bool save();
   bool saveAs();
   bool saveToFile(QString path);
+  // The print preview of the report as designed, with the program's data.
   void preview();
   // Puts a field reference into the selected text object, or into a new text object in the
   // selected band.
@@ -76,6 +75,7 @@ class DesignerWindow : public QDialog {
   DataTree* dataTree_;
   QComboBox* zoomBox_;
   QComboBox* pageBox_;
+  QAction* pageBoxAction_;
   QLabel* status_;
   bool opened_ = false;
 };

@@ -6,6 +6,7 @@
 #include "fr3_loader.h"
 #include "fr3_saver.h"
 #include "install_designer.h"
+#include "preview_dialog.h"
 #include "property_panel.h"
 #include "scripted_designer_prompts.h"
 
@@ -251,24 +252,25 @@ TEST_F(DesignerWindowTest, ZoomScalesThePageWhichIsItsTrueSizeAtOneHundredPercen
   EXPECT_DOUBLE_EQ(canvas->zoom(), 0.75);
 }
 
-TEST_F(DesignerWindowTest, PreviewShowsTheTemplateAsDesignedWithTheProgramsDataSets) {
+TEST_F(DesignerWindowTest, PreviewShowsTheTemplateAsDesignedWithTheProgramsData) {
   DataSetRegistry registry;
-  MemoryDataSet participants("frxDBDataset1", {"SURNAME"});
+  MemoryDataSet participants("frxDBDataset1", {"SURNAME"}, {{"Иванов"}, {"Петрова"}});
   registry.add(&participants);
   report.setDataSets(&registry);
   DesignerWindow designer(report);
-  designer.addBand(BandKind::MasterData);
-  const Report* previewed = nullptr;
-  int bands = 0;
-  DesignerWindow::setPreviewHandler([&](Report& shown, QWidget*) {
-    previewed = &shown;
-    bands = static_cast<int>(shown.definition().pages.at(0).bands.size());
-    EXPECT_EQ(shown.dataSets(), &registry);
+  const ElementRef band = designer.document().addBand(BandKind::MasterData);
+  designer.document().editBand(band, "data", [](Band& b) { b.dataSetName = "frxDBDataset1"; });
+  designer.document().select(band);
+  designer.insertField("[frxDBDataset1.\"SURNAME\"]");
+  QString shownText;
+  PreviewDialog::setOpenHook([&](PreviewDialog& preview) {
+    shownText = preview.report().pages.at(0).text();
+    preview.reject();
   });
   designer.preview();
-  DesignerWindow::setPreviewHandler({});
-  EXPECT_NE(previewed, nullptr);
-  EXPECT_EQ(bands, 1);
+  PreviewDialog::setOpenHook({});
+  EXPECT_TRUE(shownText.contains("Иванов")) << shownText.toStdString();
+  EXPECT_TRUE(shownText.contains("Петрова")) << shownText.toStdString();
 }
 
 TEST(ReportDesigner, ReportOpensTheDesignerModallyOnItself) {
