@@ -1,5 +1,7 @@
 #include "fr3_values.h"
 
+#include "value.h"
+
 #include <QStringList>
 
 #include <array>
@@ -116,12 +118,7 @@ bool allBytes(const QString& text) {
 }  // namespace
 
 std::optional<double> parseNumber(const QString& text) {
-  QString normalized = text.trimmed();
-  normalized.replace(u',', u'.');
-  bool ok = false;
-  const double value = normalized.toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return parseDecimal(text);
 }
 
 QString formatNumber(double value) {

@@ -14,14 +14,13 @@ namespace qor::report {
 
 namespace {
 
+// Fill in a system colour is the designer's window background.
 QColor colorOf(TemplateColor c) {
-  if (c == kNoColor || c == 0x20000000) return Qt::transparent;
-  if (c < 0) return Qt::white;  // system colours: window background on the designer's screen
-  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+  return qtColor(c, Qt::white);
 }
 
 QPen penOf(const FrameSpec& frame) {
-  QPen pen(colorOf(frame.color), std::max(0.1, frame.width));
+  QPen pen(qtColor(frame.color, Qt::black), std::max(0.1, frame.width));
   pen.setCapStyle(Qt::SquareCap);
   switch (frame.style) {
     case FrameSpec::LineStyle::Dash:

@@ -2,6 +2,12 @@
 
 namespace qor::report {
 
+QColor qtColor(TemplateColor c, Qt::GlobalColor systemColor) {
+  if (c == kNoColor || c == 0x20000000) return Qt::transparent;  // none, default
+  if (c < 0) return systemColor;
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
 QString objectClassName(ObjectKind kind) {
   switch (kind) {
     case ObjectKind::Memo:

@@ -8,6 +8,7 @@
 // organisers' designer with everything they put into it.
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,8 @@ using TemplateColor = qint64;
 inline constexpr TemplateColor kNoColor = 0x1FFFFFFF;
 inline constexpr TemplateColor kBlack = 0;
 inline constexpr TemplateColor kWhite = 0xFFFFFF;
+// The colour to draw with; "transparent" is Qt::transparent, a system colour `systemColor`.
+QColor qtColor(TemplateColor color, Qt::GlobalColor systemColor);
 
 struct FontSpec {
   enum Style { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };

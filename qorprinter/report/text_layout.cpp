@@ -11,9 +11,9 @@ namespace qor::report {
 
 namespace {
 
-QColor colorOf(TemplateColor c) {
-  if (c < 0 || c == kNoColor) return Qt::black;
-  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+// Text in "no colour" or a system colour is the designer's window text, black.
+QColor textColorOf(TemplateColor c) {
+  return c == kNoColor ? QColor(Qt::black) : qtColor(c, Qt::black);
 }
 
 struct LaidOutText {
@@ -121,7 +121,7 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
   if (text.isEmpty()) return;
   painter.save();
   painter.setClipRect(box, Qt::IntersectClip);
-  painter.setPen(colorOf(style.font.color));
+  painter.setPen(textColorOf(style.font.color));
   QRectF inner = box.adjusted(style.gapX, style.gapY, -style.gapX, -style.gapY);
   if (style.rotation == 90 || style.rotation == 270) {
     // Vertical text: lay out along the box's height, then turn the painter.
