@@ -126,5 +126,17 @@ TEST(NominativeSyllabicName, RebuildsTheLastWord) {
                                       });
 }
 
+TEST(NominativeFirstName, DictionaryListsUndeclinedFirstNames) {
+  const CallContext Plain = testing::ContextWithoutDictionary();
+  const CallContext Listed = testing::ContextWithDictionary(
+      "first_name_nominative", "[FirstNameM]\nлюка\n\n[FirstNameW]\nмэри\n");
+  EXPECT_EQ(testing::U8(NominativeFirstNameM(Plain, u"Люка", 2)), "Люк");
+  EXPECT_EQ(testing::U8(NominativeFirstNameM(Listed, u"ЛЮКА", 2)), "Люка");
+  EXPECT_EQ(testing::U8(NominativeFirstNameW(Plain, u"Мэри", 2)), "Мэря");
+  EXPECT_EQ(testing::U8(NominativeFirstNameW(Listed, u"Мэри", 2)), "Мэри");
+  // The men's list does not hold women's names.
+  EXPECT_EQ(testing::U8(NominativeFirstNameW(Listed, u"Люку", 4)), "Люка");
+}
+
 }  // namespace
 }  // namespace nuvar::detail

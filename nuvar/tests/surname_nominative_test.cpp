@@ -222,5 +222,38 @@ TEST(SurnameNominative, ForeignEndingsStandInTheNominative) {
   }
 }
 
+TEST(SurnameNominative, DictionaryKeepsUndeclinedSurnamesAndTellsStress) {
+  const CallContext Plain = testing::ContextWithoutDictionary();
+  const CallContext Listed = testing::ContextWithDictionary("surname_nominative",
+                                                            "[LastName]\nдюма\n\n"
+                                                            "[LastNameW]\nбруни\n\n"
+                                                            "[FirstPartLastName]\nкара\n\n"
+                                                            "[Accent]\nкр\"авец\n");
+  struct Row {
+    bool Man;
+    int Case;
+    std::u16string_view Oblique;
+    std::u16string_view WithoutDictionary, WithDictionary;
+  };
+  const Row Rows[] = {
+      {true, cnGenitive, u"Дюма", u"Дюм", u"Дюма"},
+      {false, cnGenitive, u"Бруни", u"Бруня", u"Бруни"},
+      // The women's list does not hold men's surnames.
+      {true, cnGenitive, u"Бруни", u"Бруня", u"Бруня"},
+      // A listed first part stays only before a hyphen.
+      {true, cnGenitive, u"Кара-Мурзы", u"Кар-Мурза", u"Кара-Мурза"},
+      {true, cnGenitive, u"Кара", u"Кар", u"Кар"},
+      // Кра́вец, stressed before its last vowel, has the instrumental Кравцем.
+      {true, cnInstrumental, u"Кравцем", u"Кравц", u"Кравец"},
+  };
+  for (const Row& R : Rows) {
+    const auto Rebuild = R.Man ? NominativeLastNameM : NominativeLastNameW;
+    EXPECT_EQ(testing::U8(Rebuild(Plain, R.Oblique, R.Case, false)),
+              testing::U8(R.WithoutDictionary));
+    EXPECT_EQ(testing::U8(Rebuild(Listed, R.Oblique, R.Case, false)),
+              testing::U8(R.WithDictionary));
+  }
+}
+
 }  // namespace
 }  // namespace nuvar::detail
