@@ -22,18 +22,20 @@ bool IsHeadOfDepartment(std::u16string_view Word) {
 }
 
 // How many of the title's last words repeat the beginning of the declined department name:
-// «Начальник отдела» and «Отдел кадров» overlap in «отдела» (genitive), «Заведующий кафедрой» and
-// «Кафедра математики» in «кафедрой» (instrumental). 0 when none.
-size_t OfficeOverlap(std::u16string_view Title, std::u16string_view Declined) {
+// «Начальник отдела» and «Отдел кадров» overlap in «отдела» (genitive), «Заведующий кафедрой»
+// and «Кафедра математики» in «кафедрой» (instrumental). At most OfficeWordCount words, the
+// number of words of the department as written. 0 when none.
+size_t OfficeOverlap(std::u16string_view Title, const std::vector<std::u16string_view>& TitleWords,
+                     std::u16string_view Declined, size_t OfficeWordCount) {
   const std::vector<std::u16string_view> OfficeWords = SplitWords(Declined, u" ");
-  const std::vector<std::u16string_view> TitleWords = SplitWords(Title, u" ");
-  const size_t NMin = std::min(OfficeWords.size(), TitleWords.size());
+  // Beyond the words of the declined name no overlap can match: the title's part would have
+  // more words than the whole name.
+  const size_t NMin = std::min({OfficeWordCount, OfficeWords.size(), TitleWords.size()});
   // The largest overlap wins, so the longest is tried first.
   for (size_t I = NMin; I >= 1; --I) {
-    const std::u16string_view Head = OfficeWords[I - 1];
-    const size_t HeadEnd = Head.data() + Head.size() - Declined.data();
-    const std::u16string_view OfficeStart =
-        TrimView(std::u16string_view(Declined).substr(0, HeadEnd));
+    const std::u16string_view Last = OfficeWords[I - 1];
+    const size_t End = Last.data() + Last.size() - Declined.data();
+    const std::u16string_view OfficeStart = TrimView(Declined.substr(0, End));
     const std::u16string_view TitleEnd =
         Title.substr(TitleWords[TitleWords.size() - I].data() - Title.data());
     if (OfficeStart == TitleEnd) return I;
@@ -41,11 +43,38 @@ size_t OfficeOverlap(std::u16string_view Title, std::u16string_view Declined) {
   return 0;
 }
 
+// Whether one of the title's last Count words may be the first word of the declined department,
+// so that the two can overlap. A plain first word that stays a word of its own keeps all but
+// its last few letters when declined; otherwise the answer is yes, as it cannot be told
+// without declining.
+bool MayOverlap(const std::vector<std::u16string_view>& TitleWords, size_t Count,
+                std::u16string_view Department) {
+  const std::u16string_view Body = TrimView(Department);
+  const std::u16string_view First = Body.substr(0, Body.find(u' '));
+  const std::u16string_view After = Body.substr(First.size());
+  const size_t NextSign = After.find_first_not_of(u' ');
+  // A hyphen after the blanks joins the first word with the next one («Отдел - филиал»).
+  if (!IsPlainWord(First) || (NextSign != std::u16string_view::npos && After[NextSign] == u'-')) {
+    return true;
+  }
+  const std::u16string_view Kept =
+      First.substr(0, First.size() - std::min(First.size(), MaxLettersCut));
+  for (size_t I = TitleWords.size() - std::min(Count, TitleWords.size()); I < TitleWords.size();
+       ++I) {
+    if (TitleWords[I].starts_with(Kept)) return true;
+  }
+  return false;
+}
+
 // The case the title's last word governs when it is itself a word of the department in the
 // genitive or the instrumental («Начальник отдела» with «Кадровый отдел»); 0 when it is not.
 int GovernedCaseOfLastWord(CallContext& Context, std::u16string_view LastWord,
                            std::u16string_view Office) {
   for (std::u16string_view Word : SplitWords(Office, u" ")) {
+    // A plain word keeps all but its last few letters in every case: a title word that does
+    // not begin with them is none of its forms, and the word need not be declined to tell.
+    const size_t Kept = Word.size() - std::min(Word.size(), MaxLettersCut);
+    if (IsPlainWord(Word) && !LastWord.starts_with(Word.substr(0, Kept))) continue;
     if (DeclineOffice(Context, Word, cnGenitive) == LastWord) return cnGenitive;
     if (DeclineOffice(Context, Word, cnInstrumental) == LastWord) return cnInstrumental;
   }
@@ -80,9 +109,13 @@ std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view 
   };
 
   std::u16string Title = ReplaceAll(Appointment, u".", u". ");
-  size_t K = OfficeOverlap(Title, Declined(cnGenitive));
-  if (K == 0) K = OfficeOverlap(Title, Declined(cnInstrumental));
   std::vector<std::u16string_view> TitleWords = SplitWords(Title, u" ");
+  const size_t NO = WordCount(Department, u" ");
+  size_t K = 0;
+  if (MayOverlap(TitleWords, NO, Department)) {
+    K = OfficeOverlap(Title, TitleWords, Declined(cnGenitive), NO);
+    if (K == 0) K = OfficeOverlap(Title, TitleWords, Declined(cnInstrumental), NO);
+  }
   if (K > 0) {
     Title = Trim(std::u16string_view(Title).substr(
         0, TitleWords[TitleWords.size() - K].data() - Title.data()));

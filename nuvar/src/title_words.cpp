@@ -1,5 +1,6 @@
 #include "title_words.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -65,13 +66,10 @@ constexpr TAdjectiveEnding AdjectiveEndings[] = {
     {u"яя", true},
 };
 
-// Adjectives whose ending alone does not tell them.
+// Adjectives whose ending alone does not tell them (at most nine letters, see IsAdjective).
 constexpr std::u16string_view AdjectiveWords[] = {u"прочие", u"третий", u"божье", u"охотничье"};
 
 bool HasAdjectiveEnding(std::u16string_view W) {
-  for (std::u16string_view Word : AdjectiveWords) {
-    if (W == Word) return true;
-  }
   for (const TAdjectiveEnding& Row : AdjectiveEndings) {
     if (W.ends_with(Row.Ending)) return Row.Adjective;
   }
@@ -122,6 +120,13 @@ struct TWordForm {
     Stem += Added;
   }
 };
+
+// Capitals, digits and signs: characters that upper-casing leaves as they are.
+bool EqualsItsCapital(char16_t Ch) {
+  if ((Ch >= u'а' && Ch <= u'я') || (Ch >= u'a' && Ch <= u'z') || Ch == u'ё') return false;
+  if (Ch < 0x80 || (Ch >= u'А' && Ch <= u'Я')) return true;
+  return Ch == UpperChar(Ch);
+}
 
 bool IsVowel(char16_t Ch) {
   return Ch != u'\0' && CharInStr(Ch, Vowels);
@@ -399,6 +404,15 @@ constexpr TWordRule VowelRules[] = {
     {u"", When::Always, 0, Unchanged, Head::No, false},
 };
 
+constexpr bool CutsAtMost(std::span<const TWordRule> Rules, size_t Letters) {
+  for (const TWordRule& Rule : Rules) {
+    if (Rule.Cut < 0 || static_cast<size_t>(Rule.Cut) > Letters) return false;
+  }
+  return true;
+}
+// The adjustments cut two letters at most.
+static_assert(CutsAtMost(ConsonantRules, MaxLettersCut) && CutsAtMost(VowelRules, MaxLettersCut));
+
 bool Holds(When Condition, TWordForm& F) {
   switch (Condition) {
     case When::Always:
@@ -441,7 +455,9 @@ std::u16string ApplyRule(const TWordRule& Rule, TWordForm& F) {
   if (Rule.InanimateForDepartment && F.IsDepartment()) {
     F.Endings().Set(cnAccusative, F.Endings()[cnNominative]);
   }
-  return F.Stem + F.Endings()[F.CaseNumber] + std::u16string(F.Suffix);
+  F.Stem += F.Endings()[F.CaseNumber];
+  F.Stem += F.Suffix;
+  return std::move(F.Stem);
 }
 
 bool EndsWithConsonantOrSoftSign(std::u16string_view W) {
@@ -451,8 +467,17 @@ bool EndsWithConsonantOrSoftSign(std::u16string_view W) {
 }  // namespace
 
 bool IsAdjective(const CallContext& Context, std::u16string_view Word) {
-  const std::u16string W = LowerCase(Word);
-  return HasAdjectiveEnding(W) && !Context.Dic().Present(W, secNonAdjective);
+  // Only the end of the word is tested (the longest listed word has nine letters): lower-case
+  // that much on the stack.
+  constexpr size_t Tested = 9;
+  std::array<char16_t, Tested> Tail;
+  const std::u16string_view End = Word.substr(Word.size() - std::min(Word.size(), Tested));
+  std::transform(End.begin(), End.end(), Tail.begin(), LowerChar);
+  const std::u16string_view W(Tail.data(), End.size());
+  const bool Listed =
+      Word.size() <= Tested && std::find(std::begin(AdjectiveWords), std::end(AdjectiveWords), W) !=
+                                   std::end(AdjectiveWords);
+  return (Listed || HasAdjectiveEnding(W)) && !Context.Dic().Present(Word, secNonAdjective);
 }
 
 bool IsAbbreviation(std::u16string_view Word, int MinCount) {
@@ -461,12 +486,12 @@ bool IsAbbreviation(std::u16string_view Word, int MinCount) {
   int ConsonantLetters = 0;
   for (char16_t Ch : Word) {
     if (CharInStr(Ch, NameDelimsComma)) break;
-    if (Ch == UpperChar(Ch)) {
+    if (EqualsItsCapital(Ch)) {
       // Capitals, digits and signs all equal their capital forms.
       if (++Capitals >= MinCount) break;
-    } else if (CharInStr(Ch, Vowels)) {
+    } else if (IsVowel(Ch)) {
       ++VowelLetters;
-    } else if (CharInStr(Ch, Consonants)) {
+    } else if (IsOneOf(Ch, Consonants)) {
       ++ConsonantLetters;
     }
   }
@@ -580,7 +605,8 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
   const std::span<const TWordRule> Rules = EndsWithConsonantOrSoftSign(W)
                                                ? std::span<const TWordRule>(ConsonantRules)
                                                : std::span<const TWordRule>(VowelRules);
-  Result.Word = ApplyRule(FindRule(Rules, Form), Form) + std::u16string(Trailing);
+  Result.Word = ApplyRule(FindRule(Rules, Form), Form);
+  Result.Word += Trailing;
   Result.IsHead = Form.IsHead;
   return Result;
 }

@@ -7,6 +7,7 @@
 // phrase decliner (titles.h) cuts the words out and decides where the declined part ends.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ struct TDeclinedWord {
   // an abbreviation): the phrase decliner stops after it unless the phrase goes on.
   bool IsHead = false;
 };
+
+// A declined word keeps all its letters but at most this many last ones: the stem is the word
+// with up to four letters cut («обучающийся» loses "ийся"), and the ending goes after it.
+inline constexpr size_t MaxLettersCut = 4;
 
 // Declines one word of a title (IsAppointment true) or of a department name (false). InCompound
 // marks one part of a hyphenated word. CaseNumber must already be checked to lie in 1..6. The

@@ -19,19 +19,8 @@ std::vector<std::u16string_view> HyphenParts(std::u16string_view Word) {
   return SplitWords(Word, u"-");
 }
 
-// A single word with no punctuation, hyphen, bracket or blank in it: the phrase rules would
-// leave it as it is and decline it alone (the full appointment asks this of every department
-// word).
-bool IsPlainWord(std::u16string_view Phrase) {
-  if (Phrase.empty()) return false;
-  for (char16_t Ch : Phrase) {
-    if (Ch <= u' ' || Ch == u'.' || Ch == u',' || Ch == u'(' || Ch == u'-') return false;
-  }
-  return true;
-}
-
 bool IsDigit(char16_t Ch) {
-  return Ch != u'\0' && CharInStr(Ch, Digits);
+  return Ch >= u'0' && Ch <= u'9';
 }
 
 // Endings of an ordinal number written with digits, by gender and by whether the number ends in
@@ -196,7 +185,16 @@ class TPhraseDecliner {
 
 }  // namespace
 
+bool IsPlainWord(std::u16string_view Phrase) {
+  if (Phrase.empty()) return false;
+  for (char16_t Ch : Phrase) {
+    if (Ch <= u' ' || Ch == u'.' || Ch == u',' || Ch == u'(' || Ch == u'-') return false;
+  }
+  return true;
+}
+
 std::u16string SpacePunctuation(std::u16string_view Text) {
+  if (Text.find_first_of(u".,(") == std::u16string_view::npos) return std::u16string(Text);
   std::u16string Result;
   Result.reserve(Text.size() + 8);
   for (size_t P = 0; P < Text.size(); ++P) {
@@ -204,8 +202,9 @@ std::u16string SpacePunctuation(std::u16string_view Text) {
     Result += Ch;
     if (P == 0) continue;
     const char16_t Next = P + 1 < Text.size() ? Text[P + 1] : u'\0';
-    const bool InNumber = IsDigit(Text[P - 1]) && IsDigit(Next);
     if (Next == u'(') Result += u' ';
+    if (Ch != u'.' && Ch != u',') continue;
+    const bool InNumber = IsDigit(Text[P - 1]) && IsDigit(Next);
     if (Ch == u'.' && Next != u',' && !InNumber) Result += u' ';
     if (Ch == u',' && !InNumber) Result += u' ';
   }

@@ -13,6 +13,10 @@ namespace nuvar::detail {
 
 struct CallContext;
 
+// A single word with no blank, control character, full stop, comma, bracket or hyphen in it:
+// as a phrase it is declined by the word rules alone.
+bool IsPlainWord(std::u16string_view Phrase);
+
 // A job title in the given case. Throws EDeclenError (ecInvalidCase) for a case outside 1..6.
 std::u16string DeclineAppointment(CallContext& Context, std::u16string_view Phrase, int CaseNumber);
 
