@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "name_test_support.h"
 #include "nuvarw.h"
 
@@ -11,8 +15,19 @@ namespace {
 using testing::U16;
 using testing::U8;
 
+// Each full name as given and the nominative a reader expects back.
+using NamePairs = std::pair<std::string_view, std::string_view>;
+
+template <std::size_t N>
+void ExpectNominatives(const NamePairs (&Names)[N]) {
+  for (const auto& [Oblique, Nominative] : Names) {
+    CallContext Context = testing::ContextWithoutDictionary();
+    EXPECT_EQ(U8(NominativeFIO(Context, U16(Oblique))), Nominative);
+  }
+}
+
 TEST(NominativeFIO, RebuildsAFullNameInAnyCase) {
-  const std::pair<std::string_view, std::string_view> Names[] = {
+  const NamePairs Names[] = {
       {"Иванов Иван Иванович", "Иванов Иван Иванович"},
       {"Иванова Ивана Ивановича", "Иванов Иван Иванович"},
       {"Иванову Ивану Ивановичу", "Иванов Иван Иванович"},
@@ -30,10 +45,7 @@ TEST(NominativeFIO, RebuildsAFullNameInAnyCase) {
       {"Мамедова Эльдара Гусейн оглы", "Мамедов Эльдар Гусейн Оглы"},
       {"Мамедовой Лейле Гусейн кызы", "Мамедова Лейла Гусейн Кызы"},
   };
-  for (const auto& [Oblique, Nominative] : Names) {
-    CallContext Context = testing::ContextWithoutDictionary();
-    EXPECT_EQ(U8(NominativeFIO(Context, U16(Oblique))), Nominative);
-  }
+  ExpectNominatives(Names);
 }
 
 TEST(NominativeFIO, IncompleteNamesComeBackExactlyAsTyped) {
@@ -43,9 +55,9 @@ TEST(NominativeFIO, IncompleteNamesComeBackExactlyAsTyped) {
   }
 }
 
-TEST(NominativeFIO, NamesWithoutAPatronymicAreOnlyCapitalized) {
-  const std::pair<std::string_view, std::string_view> Names[] = {
-      // The third word is no patronymic and the name is not syllabic.
+TEST(NominativeFIO, NamesWithoutAPatronymic) {
+  const NamePairs Names[] = {
+      // The third word is no patronymic and the name is not syllabic: only capitalised.
       {"иванова ивана петрова", "Иванова Ивана Петрова"},
       // Initials: the point after the last one is put back.
       {"Иванова И. И.", "Иванова И. И."},
@@ -53,10 +65,7 @@ TEST(NominativeFIO, NamesWithoutAPatronymicAreOnlyCapitalized) {
       {"ким ен сону", "Ким Ен Сон"},
       {"Ким Сону", "Ким Сон"},
   };
-  for (const auto& [Oblique, Nominative] : Names) {
-    CallContext Context = testing::ContextWithoutDictionary();
-    EXPECT_EQ(U8(NominativeFIO(Context, U16(Oblique))), Nominative);
-  }
+  ExpectNominatives(Names);
 }
 
 TEST(NominativeFIO, APointAfterThePatronymicReturnsAtTheEnd) {
@@ -90,6 +99,37 @@ TEST(NominativeExports, GetNominativeNuvarStoresByTheBufferProtocol) {
   EXPECT_EQ(GetNominativeNuvar(nullptr, Buffer, &BufLen), 0);
   EXPECT_EQ(BufLen, 0);
   EXPECT_EQ(Buffer[0], u'\0');
+}
+
+// Each call reads the case with its own alternative case: threads that detect different cases at
+// once never see each other's.
+TEST(NominativeThreads, ConcurrentCallsKeepTheirOwnReading) {
+  struct Call {
+    const char16_t* FIO;
+    int32_t Case;
+    std::u16string_view Nominative;
+  };
+  static constexpr Call Calls[] = {
+      {u"Иванова Фому Ивановича", 4, u"Иванов Фома Иванович"},
+      {u"Иванова Ивана Ивановича", 2, u"Иванов Иван Иванович"},
+      {u"Ивановой Анне Петровне", 3, u"Иванова Анна Петровна"},
+      {u"Мамедовой Лейле Гусейн кызы", 3, u"Мамедова Лейла Гусейн Кызы"},
+  };
+  std::atomic<int> Mismatches = 0;
+  auto Worker = [&](std::size_t First) {
+    for (std::size_t I = 0; I < 200; ++I) {
+      const Call& C = Calls[(First + I) % std::size(Calls)];
+      char16_t Buffer[64];
+      int32_t BufLen = 63;
+      if (GetNuvarID(C.FIO) != C.Case) ++Mismatches;
+      if (GetNominativeNuvar(C.FIO, Buffer, &BufLen) != NUVAR_OK || Buffer != C.Nominative)
+        ++Mismatches;
+    }
+  };
+  std::vector<std::thread> Threads;
+  for (std::size_t T = 0; T < 3; ++T) Threads.emplace_back(Worker, T);
+  for (std::thread& T : Threads) T.join();
+  EXPECT_EQ(Mismatches, 0);
 }
 
 }  // namespace
