@@ -113,6 +113,13 @@ PagePlan planPage(const ReportPage& page) {
   return plan;
 }
 
+// Data sets of the program may fail with their own errors (a lost connection...); the report
+// shows their message like its own.
+QString errorText(const std::exception& e) {
+  if (const auto* report = dynamic_cast<const ReportError*>(&e)) return report->message();
+  return QString::fromUtf8(e.what());
+}
+
 struct RenderedBand {
   const Band* band = nullptr;
   double height = 0;
@@ -241,7 +248,7 @@ class Preparer : public ExpressionContext {
                                         : MemoText::compile(QString());
             if (!expressions) plainTexts_[object.get()] = sourceText(*object);
           } catch (const ReportError& e) {
-            compiled.error = QStringLiteral("%1: %2").arg(object->name, e.message());
+            compiled.error = QStringLiteral("%1: %2").arg(object->name, errorText(e));
           }
           if (compiled.text) {
             usesTotalPages_ = usesTotalPages_ || compiled.text->usesTotalPages();
@@ -259,7 +266,7 @@ class Preparer : public ExpressionContext {
         try {
           conditions_.emplace(&band, Expression::parse(condition));
         } catch (const ReportError& e) {
-          message(QStringLiteral("%1: %2").arg(band.name, e.message()));
+          message(QStringLiteral("%1: %2").arg(band.name, errorText(e)));
         }
       }
     }
@@ -524,8 +531,8 @@ class Preparer : public ExpressionContext {
       if (it != conditions_.end()) {
         try {
           v = it->second.evaluate(*this);
-        } catch (const ReportError& e) {
-          message(QStringLiteral("%1: %2").arg(group->name, e.message()));
+        } catch (const std::exception& e) {
+          message(QStringLiteral("%1: %2").arg(group->name, errorText(e)));
         }
       }
       values.push_back(std::move(v));
@@ -574,8 +581,8 @@ class Preparer : public ExpressionContext {
     for (const AggregateCall* call : it->second) {
       try {
         accumulators_[call].add(call->evaluateArgument(*this), call->function);
-      } catch (const ReportError& e) {
-        message(QStringLiteral("%1: %2").arg(band.name, e.message()));
+      } catch (const std::exception& e) {
+        message(QStringLiteral("%1: %2").arg(band.name, errorText(e)));
       }
     }
   }
@@ -606,9 +613,9 @@ class Preparer : public ExpressionContext {
     }
     try {
       return it->second.text->evaluate(*this, format, hideZeros);
-    } catch (const ReportError& e) {
+    } catch (const std::exception& e) {
       message(
-          QStringLiteral("%1, текст «%2»: %3").arg(object.name, sourceText(object), e.message()));
+          QStringLiteral("%1, текст «%2»: %3").arg(object.name, sourceText(object), errorText(e)));
       return {};
     }
   }
