@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QFlags>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace qor::app {
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+
+enum class MessageButton { None = 0x0, Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+Q_DECLARE_FLAGS(MessageButtons, MessageButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)
+
+struct MessageRequest {
+  QString text;
+  QString title;
+  MessageButtons buttons = MessageButton::Ok;
+  MessageIcon icon = MessageIcon::None;
+  QPointer<QWidget> owner;
+};
+
+struct FileRequest {
+  enum class Kind { Open, Save };
+  Kind kind = Kind::Open;
+  QString title;
+  QString filter;  // Qt filter syntax, e.g. "QOR (*.QOR)"
+  QString directory;
+  QPointer<QWidget> owner;
+};
+
+// The one way every window talks to the user outside its own controls: message boxes and file
+// dialogs. The program uses QtUserDialogs; tests put a scripted implementation in its place that
+// answers from a queue and records what was asked.
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  // Shows a modal message box and returns the button pressed.
+  virtual MessageButton showMessage(const MessageRequest& request) = 0;
+  // Returns the chosen file, or an empty text when the user cancelled.
+  virtual QString chooseFile(const FileRequest& request) = 0;
+
+  // Conveniences over showMessage.
+  void tell(const QString& text, const QString& title, MessageIcon icon, QWidget* owner = nullptr);
+  bool askYesNo(const QString& text, const QString& title, QWidget* owner = nullptr);
+  // The application's standard error box: the error's own message under the program's name.
+  void showError(const QString& text, QWidget* owner = nullptr);
+};
+
+class QtUserDialogs final : public UserDialogs {
+ public:
+  MessageButton showMessage(const MessageRequest& request) override;
+  QString chooseFile(const FileRequest& request) override;
+};
+
+// Title of the application's standard error box.
+QString standardErrorTitle();
+
+// Runs an action of a window; an error that it does not handle itself is shown by the
+// application's standard error box and the action is abandoned. Returns false after an error.
+bool runGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()>& action);
+
+// The message of an exception thrown by the data-access layer or anything else.
+QString errorMessage(const std::exception& error);
+
+}  // namespace qor::app

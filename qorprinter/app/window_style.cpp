@@ -1,0 +1,53 @@
+#include "window_style.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStringList>
+
+namespace qor::app {
+
+QFont tahoma(int pixelHeight) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(pixelHeight);
+  return font;
+}
+
+void installFontSubstitutes() {
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+void makeFixedWindow(QWidget* window, int clientWidth, int clientHeight, bool minimiseBox) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint;
+  if (minimiseBox) flags |= Qt::WindowMinimizeButtonHint;
+  window->setWindowFlags(flags);
+  window->setFixedSize(clientWidth, clientHeight);
+}
+
+QString wrapCaption(const QString& caption, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  const QStringList words = caption.split(u' ');
+  QStringList lines;
+  for (const QString& word : words) {
+    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + u' ' + word) <= width) {
+      lines.back() += u' ' + word;
+    } else {
+      lines << word;
+    }
+  }
+  return lines.join(u'\n');
+}
+
+void SetMultiLineButton(QWidget* container) {
+  // A push button draws its caption on one line; the caption is broken here instead, with the
+  // button's inner margins left free on both sides.
+  constexpr int kInnerMargin = 12;
+  for (QPushButton* button : container->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    const QString caption = button->text().replace(u'\n', u' ');
+    button->setText(wrapCaption(caption, button->font(), button->width() - kInnerMargin));
+  }
+}
+
+}  // namespace qor::app

@@ -1,0 +1,107 @@
+#include "engine_status.h"
+
+#include <QVector>
+
+#include "database_error.h"
+#include "windows1251.h"
+
+namespace qor::db::detail {
+namespace {
+
+using Kind = DatabaseError::Kind;
+
+QVector<long> errorCodes(const ISC_STATUS* status) {
+  // The vector is a sequence of clusters: isc_arg_gds <code>, isc_arg_string <ptr>, ...
+  QVector<long> codes;
+  for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+    const ISC_STATUS arg = *p++;
+    if (arg == isc_arg_gds) codes << static_cast<long>(*p);
+    if (arg == isc_arg_cstring) ++p;  // length, then pointer
+    ++p;
+  }
+  return codes;
+}
+
+bool contains(const QVector<long>& codes, long code) {
+  return codes.contains(code);
+}
+
+Kind classify(const QVector<long>& codes, const QString& text) {
+  if (contains(codes, isc_wrong_ods)) return Kind::WrongVersion;
+  if (contains(codes, isc_bad_db_format)) return Kind::NotADatabase;
+  if (contains(codes, isc_login)) return Kind::Credentials;
+  if (contains(codes, isc_dsql_relation_err) || contains(codes, isc_dsql_field_err) ||
+      contains(codes, isc_dsql_procedure_err))
+    return Kind::MissingObject;
+  if (contains(codes, isc_io_error)) {
+    // A file too short to hold the database header page.
+    if (text.contains(QLatin1String("less than expected"), Qt::CaseInsensitive))
+      return Kind::NotADatabase;
+    // The engine reports a file held by another process as an I/O error of "open" with the
+    // operating system's "resource busy/unavailable" reason.
+    if (text.contains(QLatin1String("unavailable"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("busy"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("lock"), Qt::CaseInsensitive))
+      return Kind::FileLocked;
+    return Kind::FileMissing;
+  }
+  if (contains(codes, isc_lock_conflict)) return Kind::FileLocked;
+  return Kind::Statement;
+}
+
+QString userMessage(Kind kind, const QString& databaseName, const QString& text) {
+  switch (kind) {
+    case Kind::WrongVersion:
+      return QStringLiteral(
+                 "Файл результатов «%1» создан другой версией Firebird и не может быть открыт. "
+                 "Запросите в оргкомитете файл для Firebird 3 или преобразуйте этот файл "
+                 "(резервная копия и восстановление утилитой gbak той версии, которой он создан, "
+                 "затем восстановление в Firebird 3).")
+          .arg(databaseName);
+    case Kind::NotADatabase:
+      return QStringLiteral(
+                 "Файл «%1» не является файлом результатов (это не база данных Firebird).")
+          .arg(databaseName);
+    case Kind::Credentials:
+      return QStringLiteral(
+                 "Не удалось войти в базу данных «%1»: неверное имя пользователя или пароль.")
+          .arg(databaseName);
+    case Kind::MissingObject:
+      return QStringLiteral(
+                 "В файле результатов «%1» нет нужной таблицы или поля. Возможно, файл "
+                 "повреждён или относится к другому конкурсу.\n\n%2")
+          .arg(databaseName, text);
+    case Kind::FileLocked:
+      return QStringLiteral(
+                 "Файл результатов «%1» занят другой программой. Закройте её и повторите попытку.")
+          .arg(databaseName);
+    case Kind::FileMissing:
+      return QStringLiteral("Не удалось открыть файл результатов «%1».\n\n%2")
+          .arg(databaseName, text);
+    default:
+      return QStringLiteral("Ошибка базы данных:\n%1").arg(text);
+  }
+}
+
+}  // namespace
+
+QString engineText(const ISC_STATUS* status) {
+  QString text;
+  const ISC_STATUS* p = status;
+  char buffer[1024];
+  while (fb_interpret(buffer, sizeof buffer, &p) > 0) {
+    if (!text.isEmpty()) text += u'\n';
+    text += QString::fromUtf8(buffer);
+  }
+  return text;
+}
+
+void checkStatus(const ISC_STATUS* status, const QString& databaseName) {
+  if (!(status[0] == 1 && status[1] != 0)) return;
+  const QVector<long> codes = errorCodes(status);
+  const QString text = engineText(status);
+  const Kind kind = classify(codes, text);
+  throw DatabaseError(kind, userMessage(kind, databaseName, text), text, codes);
+}
+
+}  // namespace qor::db::detail

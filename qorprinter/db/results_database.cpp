@@ -1,0 +1,192 @@
+#include "results_database.h"
+
+#include <ibase.h>
+
+#include <QFileInfo>
+#include <optional>
+
+#include "database_error.h"
+#include "engine_status.h"
+#include "query.h"
+
+namespace qor::db {
+namespace {
+
+// Text crosses the connection in Windows-1251 whatever the columns are declared with.
+constexpr char kConnectionCharset[] = "WIN1251";
+
+void appendItem(QByteArray& dpb, char item, const QByteArray& value) {
+  dpb.append(item);
+  dpb.append(static_cast<char>(value.size()));
+  dpb.append(value);
+}
+
+// "host:path" (or "host/port:path") names a database on a server; anything else is a local file
+// that the embedded engine opens.
+bool isLocalFile(const QString& name) {
+  const qsizetype colon = name.indexOf(u':');
+  return colon < 0 || name.left(colon).contains(u'/');
+}
+
+void checkLocalFile(const QString& name) {
+  using Kind = DatabaseError::Kind;
+  if (name.trimmed().isEmpty())
+    throw DatabaseError(Kind::FileMissing, QStringLiteral("Не указан файл с результатами."));
+  const QFileInfo info(name);
+  if (info.isDir())
+    throw DatabaseError(Kind::FileMissing,
+                        QStringLiteral("«%1» — это папка, а не файл с результатами.").arg(name));
+  if (!info.exists())
+    throw DatabaseError(Kind::FileMissing,
+                        QStringLiteral("Файл с результатами «%1» не найден.").arg(name));
+  if (!info.isReadable())
+    throw DatabaseError(Kind::FileMissing,
+                        QStringLiteral("Нет прав на чтение файла с результатами «%1».").arg(name));
+}
+
+}  // namespace
+
+ResultsDatabase::ResultsDatabase(QObject* parent)
+    : QObject(parent),
+      readTransaction_(new Transaction(this, QStringLiteral("IBTR"))),
+      writeTransaction_(new Transaction(this, QStringLiteral("IBTW"))) {}
+
+ResultsDatabase::~ResultsDatabase() {
+  try {
+    close();
+  } catch (const DatabaseError&) {
+    // Nothing left to tell the user at this point; the engine rolls back what stayed open.
+  }
+  for (Query* dataSet : dataSets_) dataSet->database_ = nullptr;
+}
+
+void ResultsDatabase::setDatabaseName(const QString& name) {
+  databaseName_ = name;
+}
+
+void ResultsDatabase::setParams(const QStringList& params) {
+  params_ = params;
+}
+
+void ResultsDatabase::open() {
+  if (connected()) return;
+  if (isLocalFile(databaseName_)) checkLocalFile(databaseName_);
+
+  QByteArray dpb;
+  dpb.append(static_cast<char>(isc_dpb_version1));
+  QByteArray charset = kConnectionCharset;
+  for (const QString& line : params_) {
+    const qsizetype eq = line.indexOf(u'=');
+    const QString key = line.left(eq).trimmed().toLower();
+    const QByteArray value = line.mid(eq + 1).toUtf8();
+    if (key == QLatin1String("user_name")) appendItem(dpb, isc_dpb_user_name, value);
+    if (key == QLatin1String("password")) appendItem(dpb, isc_dpb_password, value);
+    if (key == QLatin1String("lc_ctype")) charset = value;
+  }
+  appendItem(dpb, isc_dpb_lc_ctype, charset);
+  dpb.append(static_cast<char>(isc_dpb_utf8_filename));
+  dpb.append(static_cast<char>(0));
+
+  const QByteArray name = databaseName_.toUtf8();
+  ISC_STATUS_ARRAY status;
+  isc_db_handle handle = 0;
+  isc_attach_database(status, 0, name.constData(), &handle, static_cast<short>(dpb.size()),
+                      dpb.constData());
+  detail::checkStatus(status, databaseName_);
+  handle_ = handle;
+  emit opened();
+}
+
+void ResultsDatabase::close() {
+  if (!connected()) return;
+  emit aboutToClose();
+  std::optional<DatabaseError> firstError;
+  for (Transaction* transaction : {readTransaction_, writeTransaction_}) {
+    try {
+      if (transaction->active()) transaction->commit();
+    } catch (const DatabaseError& error) {
+      if (!firstError) firstError = error;
+    }
+  }
+  for (Query* dataSet : QList<Query*>(dataSets_)) dataSet->close();
+  ISC_STATUS_ARRAY status;
+  isc_db_handle handle = handle_;
+  isc_detach_database(status, &handle);
+  handle_ = 0;
+  emit closed();
+  if (firstError) throw *firstError;
+  detail::checkStatus(status, databaseName_);
+}
+
+void ResultsDatabase::reconnect() {
+  close();
+  open();
+}
+
+void ResultsDatabase::registerDataSet(Query* dataSet) {
+  dataSets_.append(dataSet);
+}
+
+void ResultsDatabase::unregisterDataSet(Query* dataSet) {
+  dataSets_.removeOne(dataSet);
+}
+
+void ResultsDatabase::closeDataSetsOf(const Transaction* transaction) {
+  for (Query* dataSet : QList<Query*>(dataSets_))
+    if (dataSet->transaction() == transaction) dataSet->close();
+}
+
+Transaction::Transaction(ResultsDatabase* database, const QString& objectName)
+    : QObject(database), database_(database) {
+  setObjectName(objectName);
+}
+
+Transaction::~Transaction() {
+  if (active()) {
+    ISC_STATUS_ARRAY status;
+    isc_tr_handle handle = handle_;
+    isc_rollback_transaction(status, &handle);
+  }
+}
+
+void Transaction::start() {
+  if (active()) return;
+  database_->open();
+  ISC_STATUS_ARRAY status;
+  isc_db_handle db = database_->engineHandle();
+  isc_tr_handle handle = 0;
+  // No parameter block: the server's defaults (snapshot, wait, read-write).
+  isc_start_transaction(status, &handle, 1, &db, 0, nullptr);
+  detail::checkStatus(status, database_->databaseName());
+  handle_ = handle;
+}
+
+void Transaction::commit() {
+  end(true);
+}
+
+void Transaction::rollback() {
+  end(false);
+}
+
+void Transaction::end(bool commit) {
+  if (!active()) return;
+  // The rows of a data set belong to the snapshot of its transaction: they go with it.
+  database_->closeDataSetsOf(this);
+  ISC_STATUS_ARRAY status;
+  isc_tr_handle handle = handle_;
+  if (commit)
+    isc_commit_transaction(status, &handle);
+  else
+    isc_rollback_transaction(status, &handle);
+  if (commit && status[0] == 1 && status[1] != 0) {
+    // A failed commit leaves the transaction open; roll it back so the connection stays usable.
+    ISC_STATUS_ARRAY rollbackStatus;
+    isc_rollback_transaction(rollbackStatus, &handle);
+  }
+  handle_ = 0;
+  emit ended();
+  detail::checkStatus(status, database_->databaseName());
+}
+
+}  // namespace qor::db

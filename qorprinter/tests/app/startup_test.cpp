@@ -1,0 +1,170 @@
+// Start-up: finding the configuration, the first start with its copy of the results file, and
+// the errors that end the program.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include "app/form2_main_window.h"
+#include "app/profile_file.h"
+#include "app/program_windows.h"
+#include "app/startup.h"
+#include "db/results_database.h"
+#include "support/program_fixture.h"
+
+namespace qor::test {
+namespace {
+
+using app::MessageIcon;
+using app::StartupOutcome;
+namespace texts = app::startup_texts;
+
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupOutcome startProgram() {
+    app::ProgramWindows& windows = program.start();
+    return *windows.Form2->startupOutcome();
+  }
+  void writeConfiguration(const QString& file, const QString& section, const QString& path) {
+    app::ProfileFile(file).write(section, QStringLiteral("Path"), path);
+  }
+  QString programPath(const QString& name) { return program.folders().program + name; }
+  QString applicationPath(const QString& name) { return program.folders().application + name; }
+
+  ProgramFixture program;
+};
+
+TEST_F(StartupTest, AProgramConfigurationNamesAFileBesideTheProgram) {
+  const QString results = program.configureProgramFolder(QStringLiteral("моя школа.qor"));
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  EXPECT_TRUE(program.dialogs.messages.isEmpty());
+  EXPECT_EQ(program.windows().database().databaseName(), results);
+  EXPECT_TRUE(program.windows().database().connected());
+}
+
+TEST_F(StartupTest, TheProgramConfigurationWinsOverTheApplicationOne) {
+  const QString results = program.configureProgramFolder();
+  QDir().mkpath(program.folders().application);
+  writeConfiguration(program.folders().applicationConfiguration(), "BASE", "/nowhere/x.qor");
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  EXPECT_EQ(program.windows().database().databaseName(), results);
+}
+
+TEST_F(StartupTest, AnApplicationConfigurationHoldsAFullPath) {
+  const QString results = program.makeResultsFile();
+  QDir().mkpath(program.folders().application);
+  writeConfiguration(program.folders().applicationConfiguration(), "BASE", results);
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  EXPECT_EQ(program.windows().database().databaseName(), results);
+}
+
+TEST_F(StartupTest, SectionNamesCompareWithoutRegardToCase) {
+  for (const char* section : {"base", "Base", "BASE"}) {
+    ProgramFixture fresh;
+    fresh.configureProgramFolder();
+    QFile::remove(fresh.folders().programConfiguration());
+    writeConfiguration(fresh.folders().programConfiguration(), section, "school.qor");
+    fresh.start();
+    EXPECT_EQ(*fresh.windows().Form2->startupOutcome(), StartupOutcome::Working) << section;
+  }
+}
+
+TEST_F(StartupTest, FirstStartCopiesThePickedFileBesideTheProgramAndAsksForARestart) {
+  const QString picked = program.makeResultsFile(QStringLiteral("Школа 3.qor"));
+  program.dialogs.pickFile(picked);
+  QSignalSpy endRequested(program.createWindows().Form2, &app::TForm2::programEndRequested);
+  program.windows().Form2->show();
+
+  EXPECT_EQ(*program.windows().Form2->startupOutcome(), StartupOutcome::EndRequested);
+  EXPECT_EQ(endRequested.count(), 1);
+  EXPECT_EQ(program.dialogs.messageTexts(), (QStringList{texts::kAskForResults, texts::kRestart}));
+  EXPECT_EQ(program.dialogs.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(program.dialogs.messages[1].icon, MessageIcon::Error);
+  EXPECT_TRUE(program.dialogs.messages[1].title.isEmpty());
+  EXPECT_EQ(program.dialogs.fileRequests.value(0).filter, texts::kResultsFilter);
+  EXPECT_TRUE(QFile::exists(programPath(QStringLiteral("Школа 3.qor"))));
+  // Only the file name is stored, so the program folder can move with its results file.
+  EXPECT_EQ(app::ProfileFile(program.folders().programConfiguration()).read("Base", "Path"),
+            QStringLiteral("Школа 3.qor"));
+  // The fresh copy was opened once.
+  EXPECT_TRUE(program.windows().database().connected());
+
+  // The next start finds it.
+  program.dialogs.messages.clear();
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  EXPECT_TRUE(program.dialogs.messages.isEmpty());
+}
+
+TEST_F(StartupTest, AFileAlreadyBesideTheProgramIsCopiedToTheApplicationFolderInstead) {
+  const QString picked = program.makeResultsFile();
+  QFile::copy(picked, programPath("school.qor"));
+  program.dialogs.pickFile(picked);
+  EXPECT_EQ(startProgram(), StartupOutcome::EndRequested);
+  EXPECT_EQ(program.dialogs.messageTexts(), (QStringList{texts::kAskForResults, texts::kRestart}));
+  EXPECT_TRUE(QFile::exists(applicationPath("school.qor")));
+  EXPECT_FALSE(QFile::exists(program.folders().programConfiguration()));
+  EXPECT_EQ(app::ProfileFile(program.folders().applicationConfiguration()).read("BASE", "Path"),
+            applicationPath("school.qor"));
+}
+
+TEST_F(StartupTest, WhenNeitherFolderTakesTheCopyTheProgramEndsAtOnce) {
+  const QString existing = program.makeResultsFile();
+  QFile::copy(existing, programPath("school.qor"));
+  QDir().mkpath(program.folders().application);
+  QFile::copy(existing, applicationPath("school.qor"));
+  const QString missing = program.elsewhere() + "typed-but-absent.qor";
+  for (const QString& picked : {existing, missing}) {
+    ProgramFixture* run = picked == existing ? &program : nullptr;
+    ProgramFixture fresh;
+    if (!run) run = &fresh;
+    run->dialogs.pickFile(picked);
+    run->start();
+    EXPECT_EQ(*run->windows().Form2->startupOutcome(), StartupOutcome::EndedAtOnce);
+    EXPECT_EQ(run->dialogs.messageTexts(),
+              (QStringList{texts::kAskForResults, texts::kCannotCopy}));
+    EXPECT_FALSE(run->windows().database().connected());
+    EXPECT_FALSE(QFile::exists(run->folders().programConfiguration()));
+    EXPECT_FALSE(QFile::exists(run->folders().applicationConfiguration()));
+  }
+}
+
+TEST_F(StartupTest, CancellingTheDialogEndsWithoutConnecting) {
+  EXPECT_EQ(startProgram(), StartupOutcome::EndRequested);
+  EXPECT_EQ(program.dialogs.messageTexts(),
+            (QStringList{texts::kAskForResults, texts::kNoResults}));
+  EXPECT_EQ(program.dialogs.messages[1].icon, MessageIcon::Warning);
+  EXPECT_FALSE(program.windows().database().connected());
+}
+
+struct BrokenConfiguration {
+  const char* what;
+  bool programFolder;
+  const char* path;
+};
+
+class BrokenConfigurationTest : public StartupTest,
+                                public ::testing::WithParamInterface<BrokenConfiguration> {};
+
+TEST_P(BrokenConfigurationTest, EndsAfterTheErrorBox) {
+  const BrokenConfiguration& c = GetParam();
+  QDir().mkpath(program.folders().application);
+  writeConfiguration(c.programFolder ? program.folders().programConfiguration()
+                                     : program.folders().applicationConfiguration(),
+                     "BASE", QString::fromUtf8(c.path));
+  EXPECT_EQ(startProgram(), StartupOutcome::EndedAtOnce);
+  ASSERT_EQ(program.dialogs.messages.size(), 1);
+  EXPECT_EQ(program.dialogs.messages[0].title, texts::kErrorTitle);
+  EXPECT_EQ(program.dialogs.messages[0].icon, MessageIcon::Error);
+  EXPECT_FALSE(program.dialogs.messages[0].text.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, BrokenConfigurationTest,
+    ::testing::Values(BrokenConfiguration{"empty path beside the program", true, ""},
+                      BrokenConfiguration{"empty path in the application folder", false, ""},
+                      BrokenConfiguration{"missing file", true, "gone.qor"}),
+    [](const auto& testInfo) { return "Case" + std::to_string(testInfo.index); });
+
+}  // namespace
+}  // namespace qor::test

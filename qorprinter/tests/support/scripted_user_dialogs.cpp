@@ -1,0 +1,26 @@
+#include "scripted_user_dialogs.h"
+
+namespace qor::test {
+
+using app::MessageButton;
+
+app::MessageButton ScriptedUserDialogs::showMessage(const app::MessageRequest& request) {
+  messages.push_back(request);
+  if (!answers.isEmpty()) return answers.dequeue();
+  for (MessageButton fallback : {MessageButton::Ok, MessageButton::No, MessageButton::Cancel})
+    if (request.buttons.testFlag(fallback)) return fallback;
+  return MessageButton::None;
+}
+
+QString ScriptedUserDialogs::chooseFile(const app::FileRequest& request) {
+  fileRequests.push_back(request);
+  return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QStringList ScriptedUserDialogs::messageTexts() const {
+  QStringList texts;
+  for (const app::MessageRequest& m : messages) texts << m.text;
+  return texts;
+}
+
+}  // namespace qor::test
