@@ -62,8 +62,8 @@ int CaseByLastLetter(CallContext& Context, TCaseTable Rows, std::u16string_view 
   const std::u16string Lower = LowerCase(Word);
   const TWordEnd End(Lower);
   for (const TCaseRow& Row : Rows) {
-    if (!IsOneOf(End.FromEnd(1), Row.Endings)) continue;
-    if (!Row.After.empty() && !IsOneOf(End.FromEnd(2), Row.After)) continue;
+    if (!CharInStr(End.FromEnd(1), Row.Endings)) continue;
+    if (!Row.After.empty() && !CharInStr(End.FromEnd(2), Row.After)) continue;
     Context.AlternativeCase = Row.Alternative;
     return Row.Case;
   }
@@ -95,7 +95,7 @@ int ResolveGenitiveAccusative(CallContext& Context, std::u16string_view Word, in
   const TWordEnd End(Lower);
   const char16_t Last = End.FromEnd(1);
   const char16_t Before = End.FromEnd(2);
-  if ((Last == u'у' && Before != 0 && !IsOneOf(Before, Vowels)) || Last == u'ю') {
+  if ((Last == u'у' && Before != 0 && !CharInStr(Before, Vowels)) || Last == u'ю') {
     Context.AlternativeCase = 0;
     return cnAccusative;
   }

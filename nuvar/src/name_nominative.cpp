@@ -17,15 +17,15 @@ namespace {
 // letter the "и" stays.
 TNominativeEdit ManGenitiveI(const TWordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
-  if (IsOneOf(Before, u"гкхчщжш")) return {1, u"а"};
-  if (IsOneOf(Before, u"ьи")) return {1, u"я"};
+  if (CharInStr(Before, u"гкхчщжш")) return {1, u"а"};
+  if (CharInStr(Before, u"ьи")) return {1, u"я"};
   return {1, u"и"};
 }
 // Instrumental in "ем": Лукашем → Лукаш, Игорем → Игорь, Сергеем → Сергей.
 TNominativeEdit ManInstrumentalEm(const TWordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
-  if (IsOneOf(Before, u"чщцшж")) return {2, u""};
-  if (IsOneOf(Before, Consonants)) return {2, u"ь"};
+  if (CharInStr(Before, u"чщцшж")) return {2, u""};
+  if (CharInStr(Before, Consonants)) return {2, u"ь"};
   return {2, u"й"};
 }
 // Prepositional in "е": Иване → Иван, Сергее → Сергей, Илье → Илья, Игоре → Игорь. The tests run
@@ -33,7 +33,7 @@ TNominativeEdit ManInstrumentalEm(const TWordEnd& Word, std::size_t Ending) {
 TNominativeEdit ManPrepositionalE(const TWordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   std::u16string_view Result;
-  if (IsOneOf(Before, Vowels)) Result = u"й";
+  if (CharInStr(Before, Vowels)) Result = u"й";
   if (Before == u'ь') Result = u"я";
   if (Word.StartsWith(u"игор")) Result = u"ь";
   return {1, Result};
@@ -79,7 +79,7 @@ TNominativeEdit WomanGenitiveI(const TWordEnd& Word, std::size_t Ending) {
   std::u16string_view Result = u"я";
   if (Word.StartsWith(u"любов")) Result = u"ь";
   if (Before == u'ь') Result = u"я";
-  if (IsOneOf(Before, u"гкхчщжш")) Result = u"а";
+  if (CharInStr(Before, u"гкхчщжш")) Result = u"а";
   if (Before == u'у') Result = u"";
   if (Before == u'т') Result = u"ь";
   if (Result.empty()) return {};
@@ -87,7 +87,7 @@ TNominativeEdit WomanGenitiveI(const TWordEnd& Word, std::size_t Ending) {
 }
 // Dative in "е": Анне → Анна, Зое → Зоя, Наталье → Наталья.
 TNominativeEdit WomanDativeE(const TWordEnd& Word, std::size_t Ending) {
-  const bool SoftStem = Word.Text() == u"зульфие" || IsOneOf(Word.FromEnd(Ending + 1), u"ьоае");
+  const bool SoftStem = Word.Text() == u"зульфие" || CharInStr(Word.FromEnd(Ending + 1), u"ьоае");
   return {1, SoftStem ? u"я" : u"а"};
 }
 // Dative in "и": Марии → Мария, Любови → Любовь.
@@ -193,7 +193,7 @@ std::u16string NominativeSyllabicName(std::u16string_view Word, int Case) {
   if (End.Vowels() <= 1) return CapitalizeName(Lower);
   // "-у" and "-ю" are read as endings only in the dative (Сону → Сон); in any other case they
   // belong to the word itself.
-  if (Case != cnDative && IsOneOf(End.FromEnd(1), u"ую")) return CapitalizeName(Lower);
+  if (Case != cnDative && CharInStr(End.FromEnd(1), u"ую")) return CapitalizeName(Lower);
   return CapitalizeName(RebuildByTable(kSyllabicWord, Lower));
 }
 

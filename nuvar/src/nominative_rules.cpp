@@ -20,10 +20,6 @@ int TWordEnd::Vowels() const {
   return VowelCount(FWord);
 }
 
-bool IsOneOf(char16_t Letter, std::u16string_view Letters) {
-  return Letter != 0 && CharInStr(Letter, Letters);
-}
-
 namespace {
 
 // The length of the first of the row's endings that fits the word, 0 when none does.
@@ -34,7 +30,7 @@ std::size_t MatchedEnding(const TNominativeRow& Row, const TWordEnd& Word) {
     const std::u16string_view Ending = Rest.substr(0, Space);
     Rest = Space == std::u16string_view::npos ? std::u16string_view{} : Rest.substr(Space + 1);
     if (Ending.empty() || !Word.EndsWith(Ending)) continue;
-    if (!Row.After.empty() && !IsOneOf(Word.FromEnd(Ending.size() + 1), Row.After)) continue;
+    if (!Row.After.empty() && !CharInStr(Word.FromEnd(Ending.size() + 1), Row.After)) continue;
     if (Row.Guard && !Row.Guard(Word, Ending.size())) continue;
     return Ending.size();
   }
@@ -49,7 +45,7 @@ std::optional<TNominativeEdit> FindNominativeEdit(TNominativeTable Rows, const T
     if (Ending == 0) continue;
     if (Row.Edit) return Row.Edit(Word, Ending);
     const bool Alternative = !Row.AppendAfter.Letters.empty() &&
-                             IsOneOf(Word.FromEnd(Ending + 1), Row.AppendAfter.Letters);
+                             CharInStr(Word.FromEnd(Ending + 1), Row.AppendAfter.Letters);
     return TNominativeEdit{Row.Remove, Alternative ? Row.AppendAfter.Append : Row.Append};
   }
   return std::nullopt;

@@ -42,9 +42,6 @@ class TWordEnd {
   std::u16string_view FWord;
 };
 
-// Whether Letter is one of Letters; a missing letter (0) never is.
-bool IsOneOf(char16_t Letter, std::u16string_view Letters);
-
 // The ending that replaces the row's usual one when the letter before the matched ending is one
 // of `Letters` ("й", but "ь" after a consonant).
 struct TAppendAfter {

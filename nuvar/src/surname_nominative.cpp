@@ -14,7 +14,7 @@ constexpr std::u16string_view kVelarsAndHushing = u"гкхчщжш";
 constexpr std::u16string_view kHushingAndZh = u"чщцшж";
 
 bool IsVowel(char16_t Letter) {
-  return IsOneOf(Letter, Vowels);
+  return CharInStr(Letter, Vowels);
 }
 
 template <std::size_t N>
@@ -33,13 +33,13 @@ TNominativeEdit GenitiveKa(const TWordEnd& Word, std::size_t Ending) {
   return {2, IsVowel(Word.FromEnd(Ending + 1)) ? u"к" : u"ок"};
 }
 bool ThirdFromEndIsZhOrSh(const TWordEnd& Word, std::size_t) {
-  return IsOneOf(Word.FromEnd(3), u"жш");
+  return CharInStr(Word.FromEnd(3), u"жш");
 }
 
 // Dative Пушку of Пушок: a two-syllable word keeps its "к" (Волку → Волк) unless "ку" follows
 // a hushing consonant.
 TNominativeEdit DativeKu(const TWordEnd& Word, std::size_t Ending) {
-  if (Word.Vowels() == 2 && !IsOneOf(Word.FromEnd(Ending + 1), u"шж")) return {1, u""};
+  if (Word.Vowels() == 2 && !CharInStr(Word.FromEnd(Ending + 1), u"шж")) return {1, u""};
   return {2, u"ок"};
 }
 // A dative in "я" stands for a nominative in "ь"; after "и" the word is left as it is.
@@ -76,13 +76,13 @@ TNominativeEdit InstrumentalEm(const TWordEnd& Word, std::size_t Ending) {
 }
 TNominativeEdit InstrumentalEj(const TWordEnd& Word, std::size_t Ending) {
   const bool HushingAfterVowel =
-      IsOneOf(Word.FromEnd(Ending + 1), kHushingAndZh) && IsVowel(Word.FromEnd(Ending + 2));
+      CharInStr(Word.FromEnd(Ending + 1), kHushingAndZh) && IsVowel(Word.FromEnd(Ending + 2));
   return {2, HushingAfterVowel ? u"а" : u"я"};
 }
 TNominativeEdit PrepositionalOm(const TWordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
-  if (IsOneOf(Before, Velars)) return {2, u"ий"};
-  if (IsOneOf(Before, u"вд")) return {2, u"ой"};
+  if (CharInStr(Before, Velars)) return {2, u"ий"};
+  if (CharInStr(Before, u"вд")) return {2, u"ой"};
   return {2, u"ый"};
 }
 
@@ -166,7 +166,7 @@ TNominativeEdit WomanObliqueOj(const TWordEnd& Word, std::size_t Ending) {
 // Genitive and dative in -ей of adjectival surnames: Свежей → Свежая, Синей → Синяя.
 TNominativeEdit WomanObliqueEj(const TWordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
-  if (IsOneOf(Before, kHushingAndZh)) return {2, u"ая"};
+  if (CharInStr(Before, kHushingAndZh)) return {2, u"ая"};
   if (Before == u'н') return {2, u"яя"};
   return {};
 }
@@ -197,9 +197,9 @@ TNominativeEdit WomanInstrumentalEj(const TWordEnd& Word, std::size_t Ending) {
                                                        u"ел", u"ун", u"пл", u"бь"};
   const char16_t Before = Word.FromEnd(Ending + 1);
   std::u16string_view Result;
-  if (IsOneOf(Before, kHushingAndZh)) Result = u"ая";
+  if (CharInStr(Before, kHushingAndZh)) Result = u"ая";
   if (Before == u'н') Result = u"яя";
-  if (Result == u"ая" && IsOneOf(Word.FromEnd(Ending + 2), VowelsNoO)) Result = u"а";
+  if (Result == u"ая" && CharInStr(Word.FromEnd(Ending + 2), VowelsNoO)) Result = u"а";
   if (IsListed(Word.LettersBefore(Ending, 2), kSoftStems)) Result = u"я";
   if (Result.empty()) return {};
   return {2, Result};
@@ -292,15 +292,15 @@ TNominativeEdit RestoreAdjectiveEnding(const TWordEnd& Word, std::size_t Ending)
   const char16_t B = Word.FromEnd(Ending + 2);
   const std::u16string_view T = Word.LettersBefore(Ending + 1, 3);
   const int VowelsInWord = Word.Vowels();
-  std::u16string_view Result = IsOneOf(C, Velars) ? u"ий" : u"ый";
-  if (IsOneOf(C, Velars)) {
+  std::u16string_view Result = CharInStr(C, Velars) ? u"ий" : u"ый";
+  if (CharInStr(C, Velars)) {
     if (B == u'а' || ((T == u"руц" || T == u"онс") && VowelsInWord == 3)) Result = u"ой";
-  } else if (IsOneOf(C, u"бн")) {
-    if (IsOneOf(B, u"иус")) Result = u"ой";
+  } else if (CharInStr(C, u"бн")) {
+    if (CharInStr(B, u"иус")) Result = u"ой";
     if (T == u"лес" && VowelsInWord > 3) Result = u"ый";
     if (T == u"рас" && VowelsInWord == 3) Result = u"ый";
-  } else if (IsOneOf(C, u"твд")) {
-    Result = IsOneOf(B, u"аися") ? u"ый" : u"ой";
+  } else if (CharInStr(C, u"твд")) {
+    Result = CharInStr(B, u"аися") ? u"ый" : u"ой";
   }
   return {3, Result};
 }
@@ -309,10 +309,10 @@ TNominativeEdit RestoreFleetingVowel(const TWordEnd& Word, std::size_t Ending) {
   const char16_t C = Word.FromEnd(Ending + 1);  // the letter before "ц"
   const char16_t B = Word.FromEnd(Ending + 2);
   if (IsVowel(C)) return {1, u""};
-  if (Word.Vowels() != 2) return {IsOneOf(C, u"ьй") ? 3 : 2, u"ец"};
-  if (IsOneOf(C, u"бв") || Word.LettersBefore(Ending, 2) == u"яр") return {2, u"ец"};
-  if (IsOneOf(C, u"йь"))
-    return IsOneOf(B, u"уо") ? TNominativeEdit{1, u""} : TNominativeEdit{3, u"ец"};
+  if (Word.Vowels() != 2) return {CharInStr(C, u"ьй") ? 3 : 2, u"ец"};
+  if (CharInStr(C, u"бв") || Word.LettersBefore(Ending, 2) == u"яр") return {2, u"ец"};
+  if (CharInStr(C, u"йь"))
+    return CharInStr(B, u"уо") ? TNominativeEdit{1, u""} : TNominativeEdit{3, u"ец"};
   return {1, u""};
 }
 
