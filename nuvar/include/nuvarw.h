@@ -144,7 +144,11 @@ NUVAR_API int32_t GetIFNuvar(const char16_t* FirstName, const char16_t* LastName
 NUVAR_API int32_t GetIFNuvarFS(const char16_t* IF, int32_t Sex, int32_t CaseNumber,
                                char16_t* Buffer, int32_t* BufLen);
 
-/* Rebuilds the nominative of a full name given in any case. Codes: 0, -3, -6. */
+/* Rebuilds the nominative of a full name "surname first-name patronymic" given in any case:
+ * "Ивановой Анны Петровны" gives "Иванова Анна Петровна". Every word comes back capitalised; a
+ * Turkic patronymic keeps its form ("Гусейн оглы" gives "Гусейн Оглы"); a full stop after the
+ * patronymic stays at the end. A name that lacks one of its three words and is not a syllabic
+ * name comes back exactly as given. Codes: 0, -3, -6. */
 NUVAR_API int32_t GetNominativeNuvar(const char16_t* FIO, char16_t* Buffer, int32_t* BufLen);
 
 /* ---- Job titles and departments ------------------------------------------------------------ */
@@ -174,7 +178,11 @@ NUVAR_API int32_t GetSex(const char16_t* MiddleName);
  * Parts is null (nothing written); -6. */
 NUVAR_API int32_t GetFIOParts(const char16_t* FIO, TFIOParts* Parts);
 
-/* The case number (1..6) a full name stands in, 0 when it cannot be determined. */
+/* The case number (1..6) a full name "surname first-name patronymic" stands in, read from the
+ * patronymic's ending or, when that tells nothing, from the first name's; 0 when it cannot be
+ * determined (no patronymic, an unknown ending, a null or empty FIO). Where an ending fits two
+ * cases, a man's genitive is kept unless the first name or surname shows the accusative
+ * ("Иванова Фому Ивановича" gives 4), and a woman's dative is preferred to the prepositional. */
 NUVAR_API int32_t GetNuvarID(const char16_t* FIO);
 
 /* ---- Exceptions dictionary ----------------------------------------------------------------- */
