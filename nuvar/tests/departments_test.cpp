@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "call_context.h"
 #include "errors.h"
+#include "nuvarw.h"
 #include "title_test_support.h"
 
 namespace nuvar::detail {
@@ -160,6 +165,48 @@ TEST(DeclineFullAppointment, LongRepeatedWordsFinishQuickly) {
   std::u16string Words;
   for (int I = 0; I < 5000; ++I) Words += u"а ";
   EXPECT_FALSE(DeclineFullAppointment(Context, Words, Words, 2).empty());
+}
+
+}  // namespace
+}  // namespace nuvar::detail
+
+namespace nuvar::detail {
+namespace {
+
+// Calls in several threads at once: each keeps its own comma and abbreviation state, so the
+// second comma of one phrase never stops another. Run under ThreadSanitizer as well.
+TEST(TitleThreads, ConcurrentCallsKeepTheirOwnPhraseState) {
+  struct Call {
+    std::u16string_view Title;
+    std::u16string_view Office;  // empty: the title alone
+    int32_t CaseNumber;
+    std::u16string_view Expected;
+  };
+  const Call Calls[] = {
+      {u"Учитель, методист, завуч", u"", 2, u"Учителя, методиста, завуч"},
+      {u"Директор, главный бухгалтер", u"", 2, u"Директора, главного бухгалтера"},
+      {u"Главный бухгалтер,кассир", u"", 3, u"Главному бухгалтеру, кассиру"},
+      {u"Начальник отдела", u"Отдел кадров", 3, u"Начальнику отдела кадров"},
+      {u"Заведующий", u"Кафедра физики", 2, u"Заведующего кафедрой физики"},
+  };
+  std::atomic<int> Mismatches = 0;
+  auto Worker = [&](size_t Offset) {
+    for (size_t I = 0; I < 300; ++I) {
+      const Call& C = Calls[(I + Offset) % std::size(Calls)];
+      const std::u16string Title(C.Title), Office(C.Office);
+      char16_t Buffer[256];
+      int32_t BufLen = 255;
+      const int32_t Code = Office.empty()
+                               ? GetAppointmentNuvar(Title.c_str(), C.CaseNumber, Buffer, &BufLen)
+                               : GetFullAppointmentNuvar(Title.c_str(), Office.c_str(),
+                                                         C.CaseNumber, Buffer, &BufLen);
+      if (Code != NUVAR_OK || std::u16string_view(Buffer, BufLen) != C.Expected) ++Mismatches;
+    }
+  };
+  std::vector<std::thread> Workers;
+  for (size_t T = 0; T < 4; ++T) Workers.emplace_back(Worker, T);
+  for (std::thread& T : Workers) T.join();
+  EXPECT_EQ(Mismatches, 0);
 }
 
 }  // namespace
