@@ -106,20 +106,23 @@ void RunOverList(benchmark::State& State, size_t Count, Decline decline) {
   State.SetItemsProcessed(static_cast<int64_t>(State.iterations() * Count * 6));
 }
 
-void Appointments(benchmark::State& State) {
-  static const std::vector<std::u16string> List = Titles();
+// One export that takes a single phrase, over the whole list.
+template <class Export>
+void SinglePhrases(benchmark::State& State, const std::vector<std::u16string>& List, Export Call) {
   RunOverList(State, List.size(), [&](size_t I, int32_t Case, char16_t* B, int32_t* L) {
-    return GetAppointmentNuvar(List[I].c_str(), Case, B, L);
+    return Call(List[I].c_str(), Case, B, L);
   });
   State.counters["phrases"] = static_cast<double>(List.size());
 }
 
+void Appointments(benchmark::State& State) {
+  static const std::vector<std::u16string> List = Titles();
+  SinglePhrases(State, List, GetAppointmentNuvar);
+}
+
 void Offices(benchmark::State& State) {
   static const std::vector<std::u16string> List = Departments();
-  RunOverList(State, List.size(), [&](size_t I, int32_t Case, char16_t* B, int32_t* L) {
-    return GetOfficeNuvar(List[I].c_str(), Case, B, L);
-  });
-  State.counters["phrases"] = static_cast<double>(List.size());
+  SinglePhrases(State, List, GetOfficeNuvar);
 }
 
 // Each title with a department further down the list, so every title meets several kinds.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "call_context.h"
 #include "title_test_support.h"
 
@@ -29,6 +31,14 @@ void ExpectDeclined(CallContext& Context, const WordCase& C, bool InCompound = f
       DeclineWord(Context, C.Word, C.CaseNumber, C.IsAppointment, InCompound);
   EXPECT_EQ(Result.Word, C.Expected);
   EXPECT_EQ(Result.IsHead, C.IsHead);
+}
+
+// Each word on its own, as the first word of a fresh phrase, with an empty dictionary.
+void ExpectEachDeclinedAlone(std::span<const WordCase> Cases) {
+  for (const WordCase& C : Cases) {
+    CallContext Context = EmptyDictionaryContext();
+    ExpectDeclined(Context, C);
+  }
 }
 
 TEST(DeclineWord, ConsonantEndings) {
@@ -64,10 +74,7 @@ TEST(DeclineWord, ConsonantEndings) {
       {u"Вновь", Title, 2, u"Вновь", true},
       {u"Вновь", Title, 5, u"Вновь", true},
   };
-  for (const WordCase& C : Cases) {
-    CallContext Context = EmptyDictionaryContext();
-    ExpectDeclined(Context, C);
-  }
+  ExpectEachDeclinedAlone(Cases);
 }
 
 TEST(DeclineWord, NounsInEtsLoseOrKeepTheirVowel) {
@@ -82,10 +89,7 @@ TEST(DeclineWord, NounsInEtsLoseOrKeepTheirVowel) {
       {u"Образец", Department, 4, u"Образец", true},
       {u"Образец", Department, 2, u"Образца", true},
   };
-  for (const WordCase& C : Cases) {
-    CallContext Context = EmptyDictionaryContext();
-    ExpectDeclined(Context, C);
-  }
+  ExpectEachDeclinedAlone(Cases);
 }
 
 TEST(DeclineWord, VowelEndings) {
@@ -129,10 +133,7 @@ TEST(DeclineWord, VowelEndings) {
       {u"ясли", Department, 2, u"яслей", true},
       {u"Ясли", Department, 2, u"Ясли", false},
   };
-  for (const WordCase& C : Cases) {
-    CallContext Context = EmptyDictionaryContext();
-    ExpectDeclined(Context, C);
-  }
+  ExpectEachDeclinedAlone(Cases);
 }
 
 TEST(DeclineWord, WordsThatStayAsWritten) {
@@ -151,10 +152,7 @@ TEST(DeclineWord, WordsThatStayAsWritten) {
       {u"\t", Title, 2, u"\t", false},
       {u"", Title, 2, u"", false},
   };
-  for (const WordCase& C : Cases) {
-    CallContext Context = EmptyDictionaryContext();
-    ExpectDeclined(Context, C);
-  }
+  ExpectEachDeclinedAlone(Cases);
 }
 
 TEST(DeclineWord, BlanksAfterTheWordStayAfterTheEnding) {
