@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "program_folders.h"
+#include "report_dataset.h"
 
 namespace qor::db {
+class Query;
 class ResultsDatabase;
-}
+}  // namespace qor::db
 
 namespace qor::app {
 
@@ -15,6 +20,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TForm7;
+class QueryReportDataSet;
 
 // The program's six windows, made once at start in this order and kept for the whole run: the
 // main window, the data-editing window (which owns the shared connection), the participant
@@ -32,6 +38,13 @@ class ProgramWindows {
   const ProgramFolders& folders() const { return folders_; }
   // The shared connection, owned by the data-editing window.
   db::ResultsDatabase& database() const;
+  // The report data sets of all windows by user name, which every report reads: a template of
+  // one window may name a data set of another (the certificates read the participant counts of
+  // the statement). When names repeat, the one registered first wins.
+  report::DataSetRegistry& reportDataSets() { return reportDataSets_; }
+  // Offers a window's data set to the reports under a user name, from now until the program
+  // ends.
+  QueryReportDataSet* offerReportDataSet(const QString& userName, db::Query* query);
 
   TForm2* Form2 = nullptr;
   TForm1* Form1 = nullptr;
@@ -41,8 +54,12 @@ class ProgramWindows {
   TForm7* Form7 = nullptr;
 
  private:
+  void offerStatementDataSets();
+
   UserDialogs& dialogs_;
   ProgramFolders folders_;
+  report::DataSetRegistry reportDataSets_;
+  std::vector<std::unique_ptr<QueryReportDataSet>> offeredDataSets_;
 };
 
 }  // namespace qor::app
