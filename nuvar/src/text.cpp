@@ -122,6 +122,15 @@ std::u16string ExtractWord(int N, std::u16string_view S, std::u16string_view Del
 
 std::vector<std::u16string_view> SplitWords(std::u16string_view S, std::u16string_view Delims) {
   std::vector<std::u16string_view> Words;
+  if (Delims.size() == 1) {
+    // Phrases are cut at blanks and words at hyphens: one delimiter, searched for directly.
+    for (size_t Start = 0; Start < S.size();) {
+      const size_t End = std::min(S.find(Delims[0], Start), S.size());
+      if (End > Start) Words.push_back(S.substr(Start, End - Start));
+      Start = End + 1;
+    }
+    return Words;
+  }
   ScanWords(S, Delims, [&](size_t Start, size_t Length) {
     Words.push_back(S.substr(Start, Length));
     return true;

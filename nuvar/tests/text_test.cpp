@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace nuvar::detail {
 namespace {
 
@@ -81,6 +83,42 @@ TEST(CaseEndingTable, FilledClearedAndIndexedByCaseNumber) {
   EXPECT_EQ(Endings[7], u"");
   ClearCaseEndings(Endings);
   EXPECT_EQ(Endings[2], u"");
+}
+
+}  // namespace
+}  // namespace nuvar::detail
+
+namespace nuvar::detail {
+namespace {
+
+TEST(WordScanning, SplitWordsGivesEveryWordAsAViewIntoTheText) {
+  struct Case {
+    std::u16string_view Text;
+    std::u16string_view Delims;
+    std::vector<std::u16string_view> Words;
+  };
+  const Case Cases[] = {
+      {u"", u" ", {}},
+      {u"   ", u" ", {}},
+      {u"  главный  бухгалтер ", u" ", {u"главный", u"бухгалтер"}},
+      {u"-генерал--майор-", u"-", {u"генерал", u"майор"}},
+      {u"а-б.в", u".-", {u"а", u"б", u"в"}},
+  };
+  for (const Case& C : Cases) {
+    const std::vector<std::u16string_view> Words = SplitWords(C.Text, C.Delims);
+    EXPECT_EQ(Words, C.Words);
+    for (std::u16string_view Word : Words) {
+      EXPECT_EQ(C.Text.substr(Word.data() - C.Text.data(), Word.size()), Word);
+    }
+  }
+}
+
+TEST(TextEdits, ReplaceAllAndTrimView) {
+  EXPECT_EQ(ReplaceAll(u"Зав.каф.", u".", u". "), u"Зав. каф. ");
+  EXPECT_EQ(ReplaceAll(u"а. ). )", u". )", u".)"), u"а.).)");
+  EXPECT_EQ(ReplaceAll(u"ааа", u"", u"б"), u"ааа");
+  EXPECT_EQ(TrimView(u"\t главный \x01"), u"главный");
+  EXPECT_EQ(TrimView(u" \t "), u"");
 }
 
 }  // namespace
