@@ -474,6 +474,8 @@ bool IsAdjective(const CallContext& Context, std::u16string_view Word) {
   const std::u16string_view End = Word.substr(Word.size() - std::min(Word.size(), Tested));
   std::transform(End.begin(), End.end(), Tail.begin(), LowerChar);
   const std::u16string_view W(Tail.data(), End.size());
+  // Every listed word and ending ends in е, й or я: most nouns stop here.
+  if (W.empty() || (W.back() != u'е' && W.back() != u'й' && W.back() != u'я')) return false;
   const bool Listed =
       Word.size() <= Tested && std::find(std::begin(AdjectiveWords), std::end(AdjectiveWords), W) !=
                                    std::end(AdjectiveWords);
@@ -489,10 +491,13 @@ bool IsAbbreviation(std::u16string_view Word, int MinCount) {
     if (EqualsItsCapital(Ch)) {
       // Capitals, digits and signs all equal their capital forms.
       if (++Capitals >= MinCount) break;
-    } else if (IsVowel(Ch)) {
-      ++VowelLetters;
-    } else if (IsOneOf(Ch, Consonants)) {
-      ++ConsonantLetters;
+    } else if (VowelLetters == 0 || ConsonantLetters == 0) {
+      // Once both a vowel and a consonant are seen, only capitals can still make it one.
+      if (IsVowel(Ch)) {
+        ++VowelLetters;
+      } else if (IsOneOf(Ch, Consonants)) {
+        ++ConsonantLetters;
+      }
     }
   }
   const int Length = static_cast<int>(Word.size());
