@@ -127,8 +127,16 @@ SampleSchool makeSampleSchool(int participantCount) {
   for (int i = 0; i < participantCount; ++i) {
     Participant p;
     p.id = i + 1;
-    // The first twelve cover grades 1 to 11 and the one grade outside that range.
-    p.grade = i < 11 ? i + 1 : (i == 11 ? kGradeOutsideRange : 1 + random.below(11));
+    // The first twelve cover grades 1 to 11 and the one grade outside that range; the
+    // thirteenth joins grade 5, where two participants will share a place.
+    if (i < 11)
+      p.grade = i + 1;
+    else if (i == 11)
+      p.grade = kGradeOutsideRange;
+    else if (i == 12)
+      p.grade = 5;
+    else
+      p.grade = 1 + random.below(11);
     const bool girl = random.below(2) == 1;
     const QString surname = QString::fromUtf16(kSurnames[random.below(kSurnames.size())]);
     p.surname = girl ? feminineSurname(surname) : surname;
@@ -151,20 +159,15 @@ SampleSchool makeSampleSchool(int participantCount) {
     school.participants.push_back(p);
   }
 
-  // A shared place for sure: the second of grade 5 gets the score of the first.
+  // A shared place for sure: the second of grade 5 answered as the first did.
   QMap<int, QVector<Participant*>> byGrade;
   for (Participant& p : school.participants) byGrade[p.grade].push_back(&p);
-  if (byGrade[5].size() >= 2)
-    byGrade[5][1]->score = byGrade[5][0]->score;
-  else {
-    Participant extra = *byGrade[5][0];
-    extra.id = static_cast<int>(school.participants.size()) + 1;
-    extra.surname = QStringLiteral("Лебедева");
-    extra.name = QStringLiteral("Полина");
-    school.participants.push_back(extra);
-    byGrade.clear();
-    for (Participant& p : school.participants) byGrade[p.grade].push_back(&p);
-  }
+  Participant& first = *byGrade[5][0];
+  Participant& second = *byGrade[5][1];
+  second.score = first.score;
+  second.answers3 = first.answers3;
+  second.answers4 = first.answers4;
+  second.answers5 = first.answers5;
 
   for (auto it = byGrade.begin(); it != byGrade.end(); ++it) assignSchoolPlaces(it.value());
 
