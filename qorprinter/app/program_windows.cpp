@@ -12,7 +12,8 @@
 namespace qor::app {
 
 ProgramWindows::ProgramWindows(UserDialogs& dialogs, ProgramFolders folders)
-    : dialogs_(dialogs), folders_(std::move(folders)) {
+    : dialogs_(dialogs), folders_(std::move(folders)), previewPrompts_(dialogs) {
+  report::setPreviewPrompts(&previewPrompts_);
   Form2 = new TForm2(*this);
   Form1 = new TForm1(*this);
   offerStatementDataSets();
@@ -30,6 +31,7 @@ ProgramWindows::~ProgramWindows() {
   delete Form4;
   delete Form2;
   delete Form1;
+  report::setPreviewPrompts(nullptr);
 }
 
 void ProgramWindows::offerStatementDataSets() {

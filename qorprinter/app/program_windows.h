@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "preview_prompts_seam.h"
 #include "program_folders.h"
 #include "report_dataset.h"
 
@@ -58,6 +59,8 @@ class ProgramWindows {
 
   UserDialogs& dialogs_;
   ProgramFolders folders_;
+  // The print previews ask for files and report errors through `dialogs_`.
+  SeamPreviewPrompts previewPrompts_;
   report::DataSetRegistry reportDataSets_;
   std::vector<std::unique_ptr<QueryReportDataSet>> offeredDataSets_;
 };
