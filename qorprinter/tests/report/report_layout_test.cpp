@@ -212,3 +212,22 @@ TEST(ReportLayout, ExpressionErrorsNameTheObjectAndTheRestStillPrints) {
   EXPECT_TRUE(messages.contains("frxMissing"));
   EXPECT_EQ(pageTexts(prepared)[0].count("Петров"), 1);
 }
+
+TEST(ReportLayout, AGroupHeaderDoesNotStayAloneAtTheFootOfAPage) {
+  TemplateBuilder t;
+  Band& filler = t.band(BandKind::ReportTitle, "Title", 0, 990);
+  TemplateBuilder::memo(filler, "Filler", "заполнитель");
+  TemplateBuilder::memo(t.band(BandKind::GroupHeader, "GroupClass", 1000, 30), "GC",
+                        "Класс [frxDBDataset1.\"CLASS\"]");
+  t.page().bands.back().condition = "frxDBDataset1.\"CLASS\"";
+  TemplateBuilder::memo(t.band(BandKind::MasterData, "MasterData1", 1040, 40, "frxDBDataset1"),
+                        "Row", "[frxDBDataset1.\"NAME\"]");
+  MemoryDataSet rows = participants();
+  DataSetRegistry registry;
+  registry.add(&rows);
+  // 1047 px of page: after 990 px the 30 px header would fit, but not with its first row.
+  const auto texts = pageTexts(prepareReport(t.report, &registry));
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], QStringList{"заполнитель"});
+  EXPECT_EQ(texts[1].mid(0, 2), (QStringList{"Класс 5", "Иванов"}));
+}
