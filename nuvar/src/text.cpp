@@ -139,12 +139,17 @@ std::vector<std::u16string_view> SplitWords(std::u16string_view S, std::u16strin
 }
 
 std::u16string ReplaceAll(std::u16string_view S, std::u16string_view From, std::u16string_view To) {
-  std::u16string Result(S);
-  if (From.empty()) return Result;
-  for (size_t At = Result.find(From); At != std::u16string::npos;
-       At = Result.find(From, At + To.size())) {
-    Result.replace(At, From.size(), To);
+  if (From.empty()) return std::u16string(S);
+  // Built anew rather than edited in place, so a text full of matches stays linear.
+  std::u16string Result;
+  Result.reserve(S.size());
+  size_t Start = 0;
+  for (size_t At = S.find(From); At != std::u16string_view::npos; At = S.find(From, Start)) {
+    Result += S.substr(Start, At - Start);
+    Result += To;
+    Start = At + From.size();
   }
+  Result += S.substr(Start);
   return Result;
 }
 

@@ -460,6 +460,14 @@ std::u16string ApplyRule(const TWordRule& Rule, TWordForm& F) {
   return std::move(F.Stem);
 }
 
+size_t LongestPointAbbreviation(const CallContext& Context) {
+  size_t Longest = 0;
+  if (const TSectionList* List = Context.Dic().SectionList(secPointAbbreviation)) {
+    for (const std::u16string& Entry : List->Entries) Longest = std::max(Longest, Entry.size());
+  }
+  return Longest;
+}
+
 bool EndsWithConsonantOrSoftSign(std::u16string_view W) {
   return W.back() == u'ь' || CharInStr(W.back(), Consonants);
 }
@@ -582,7 +590,10 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
     // A dotted abbreviation stays as written. Several dotted words together («и. о.») may make
     // one abbreviation of the dictionary; it ends the declined part.
     Context.DottedAbbrev += W;
-    if (IsPointAbbreviation(Context, Context.DottedAbbrev)) {
+    // The run only grows until a word without a full stop: once it is longer than every entry
+    // it cannot match any more, and a long run of dots is not looked up again and again.
+    if (Context.DottedAbbrev.size() <= LongestPointAbbreviation(Context) &&
+        IsPointAbbreviation(Context, Context.DottedAbbrev)) {
       Result.IsHead = true;
       Context.DottedAbbrev.clear();
     }

@@ -264,9 +264,19 @@ TEST(DeclineAppointment, OddInputComesBackWithoutHarm) {
                             {u",,,", 2, u",, ,"},
                             {u"Senior manager", 2, u"Senior manager"},
                         });
-  std::u16string Long;
-  for (int I = 0; I < 20000; ++I) Long += u"директор охотничье и ";
-  EXPECT_FALSE(DeclineAppointment(Context, Long, 2).empty());
+}
+
+TEST(DeclineAppointment, LongRunsOfOneKindFinishInLinearTime) {
+  CallContext Context = ShippedDictionaryContext();
+  const std::u16string_view Pieces[] = {
+      u"директор охотничье и ", u"а. )", u".", u"а - ", u",", u"(", u"и.о. ", u"2-й ", u"manager "};
+  for (std::u16string_view Piece : Pieces) {
+    std::u16string Long;
+    while (Long.size() < 40000) Long += Piece;
+    EXPECT_FALSE(DeclineAppointment(Context, Long, 2).empty())
+        << ::testing::PrintToString(std::u16string(Piece));
+    EXPECT_FALSE(DeclinePhrase(Context, Long, 5, false).empty());
+  }
 }
 
 }  // namespace
