@@ -13,6 +13,8 @@ QList<OfferedDataSet> offeredDataSets(const report::DataSetRegistry* registry) {
     if (registry->find(name) != dataSet) continue;  // a later data set of the same user name
     OfferedDataSet entry{name, {}, {}};
     try {
+      // A query learns its fields when it is opened; the report would open it to print anyway.
+      if (dataSet->fieldNames().isEmpty() && !dataSet->isOpen()) dataSet->open();
       entry.fields = dataSet->fieldNames();
     } catch (const std::exception& error) {
       entry.error = QString::fromStdString(error.what());

@@ -18,7 +18,8 @@ struct OfferedDataSet {
   QString error;  // why the fields could not be read (the results file is not open...)
 };
 
-// Sorted by user name; empty for a null registry.
+// Sorted by user name; empty for a null registry. A closed data set that does not know its
+// fields yet is opened.
 QList<OfferedDataSet> offeredDataSets(const report::DataSetRegistry* registry);
 
 // How a template's text refers to a field: [frxDBDataset1."SURNAME"].

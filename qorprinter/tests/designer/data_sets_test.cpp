@@ -15,24 +15,34 @@ using namespace qor::report;
 
 namespace {
 
-// A data set whose fields cannot be read, as a query is when the results file is not open.
+// A query that cannot be opened, as when the results file is not connected.
 class UnreadableDataSet : public MemoryDataSet {
  public:
-  UnreadableDataSet() : MemoryDataSet("frxDBDataset9", {}) {}
-  QStringList fieldNames() const override { throw ReportError("Нет соединения с базой"); }
+  UnreadableDataSet() : MemoryDataSet("frxDBDataset9", {}) { close(); }
+  void open() override { throw ReportError("Нет соединения с базой"); }
+};
+
+// A query knows its fields only once it has been opened.
+class ClosedQuery : public MemoryDataSet {
+ public:
+  ClosedQuery() : MemoryDataSet("frxDBDataset8", {"UUD"}) { close(); }
+  QStringList fieldNames() const override {
+    return isOpen() ? MemoryDataSet::fieldNames() : QStringList();
+  }
 };
 
 // The statement's window offers three data sets named "frxDBDataset6"; templates reach the first.
 struct StatementDataSets {
   StatementDataSets() {
     for (ReportDataSet* d : std::initializer_list<ReportDataSet*>{
-             &participants, &diplomas, &schools, &counts, &unreadable, &wideSchools})
+             &participants, &diplomas, &schools, &counts, &closed, &unreadable, &wideSchools})
       registry.add(d);
   }
   MemoryDataSet participants{"frxDBDataset1", {"SURNAME", "NAME"}};
   MemoryDataSet diplomas{"frxDBDataset6", {"DEGREE", "HOLDERS"}};
   MemoryDataSet schools{"frxDBDataset6", {"KEN_CODE", "CNT"}};
   MemoryDataSet counts{"frxDBDataset3", {"SCHOOL1"}};
+  ClosedQuery closed;
   UnreadableDataSet unreadable;
   MemoryDataSet wideSchools{"frxDBDataset6", {"KEN_CODE"}};
   DataSetRegistry registry;
@@ -45,11 +55,14 @@ TEST(OfferedDataSets, EachUserNameOnceWithTheFieldsOfTheDataSetTemplatesReach) {
   const QList<OfferedDataSet> offered = offeredDataSets(&sets.registry);
   QStringList names;
   for (const auto& d : offered) names.append(d.userName);
-  EXPECT_EQ(names,
-            (QStringList{"frxDBDataset1", "frxDBDataset3", "frxDBDataset6", "frxDBDataset9"}));
+  EXPECT_EQ(names, (QStringList{"frxDBDataset1", "frxDBDataset3", "frxDBDataset6", "frxDBDataset8",
+                                "frxDBDataset9"}));
   EXPECT_EQ(offered[2].fields, (QStringList{"DEGREE", "HOLDERS"}));
-  EXPECT_TRUE(offered[3].fields.isEmpty());
-  EXPECT_EQ(offered[3].error, "Нет соединения с базой");
+  EXPECT_EQ(offered[3].fields, QStringList{"UUD"});
+  EXPECT_EQ(sets.closed.openCount(), 1);
+  EXPECT_EQ(sets.participants.openCount(), 0);  // open already: left as it is
+  EXPECT_TRUE(offered[4].fields.isEmpty());
+  EXPECT_EQ(offered[4].error, "Нет соединения с базой");
   EXPECT_TRUE(offeredDataSets(nullptr).isEmpty());
   EXPECT_EQ(fieldReference("frxDBDataset1", "SURNAME"), "[frxDBDataset1.\"SURNAME\"]");
 }
@@ -61,7 +74,7 @@ TEST(DataTree, DoubleClickOnAFieldInsertsItsReferenceIntoTheSelectedText) {
   DesignerWindow window(report);
   DesignDocument& document = window.document();
   DataTree* tree = window.dataTree();
-  ASSERT_EQ(tree->topLevelItemCount(), 4);
+  ASSERT_EQ(tree->topLevelItemCount(), 5);
   QTreeWidgetItem* surname = tree->topLevelItem(0)->child(0);
   ASSERT_EQ(surname->text(0), "SURNAME");
   const auto doubleClick = [&](QTreeWidgetItem* item) { emit tree->itemDoubleClicked(item, 0); };
