@@ -4,12 +4,14 @@
 
 #include "db/results_database.h"
 #include "db/statements.h"
+#include "designer_hot_key.h"
 #include "form1_data.h"
 #include "form1_window.h"
 #include "form4_window.h"
 #include "form5_window.h"
 #include "form6_window.h"
 #include "form7_window.h"
+#include "global_hot_key.h"
 #include "program_windows.h"
 #include "startup.h"
 #include "statement_print.h"
@@ -65,6 +67,8 @@ TForm2::TForm2(ProgramWindows& windows)
                          52)),
       Button7(makeButton(Panel1, "Button7", QStringLiteral("Печать сертификата учителя"), 280, 186,
                          185, 47)),
+      frxReport1(&windows.reportDataSets()),
+      HotKey(new GlobalHotKey(kDesignerHotKeyId, kDesignerHotKey, this)),
       windows_(windows) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Модуль для распечатки результатов конкурса QOR"));
@@ -83,6 +87,7 @@ TForm2::TForm2(ProgramWindows& windows)
   connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
   connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
   connect(Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
+  connect(HotKey, &GlobalHotKey::activated, this, &TForm2::WMHotkey);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -92,11 +97,19 @@ void TForm2::showEvent(QShowEvent* event) {
 
 void TForm2::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (event->isAccepted()) emit programEndRequested();
+  if (!event->isAccepted()) return;
+  HotKey->unregisterKey();
+  emit programEndRequested();
+}
+
+void TForm2::WMHotkey(int id) {
+  handleDesignerHotKey(id, frxReport1, windows_.dialogs(), this);
 }
 
 StartupOutcome TForm2::FormShow() {
   SetMultiLineButton(Panel1);
+  // Another program holding the combination leaves the designer unreachable in this run.
+  HotKey->registerKey();
   UserDialogs& dialogs = windows_.dialogs();
   const ProgramFolders& folders = windows_.folders();
   StartupOutcome outcome = StartupOutcome::Working;

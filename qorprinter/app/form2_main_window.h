@@ -6,8 +6,11 @@
 #include <QWidget>
 #include <optional>
 
+#include "report.h"
+
 namespace qor::app {
 
+class GlobalHotKey;
 class ProgramWindows;
 
 // How start-up ended.
@@ -40,6 +43,13 @@ class TForm2 : public QWidget {
   QPushButton* const Button4;  // "Печать дипломов участников"
   QPushButton* const Button5;  // "Печать сертификата ОО"
   QPushButton* const Button7;  // "Печать сертификата учителя"
+  // The empty report the hot key opens the designer on; it reads the data sets of all windows.
+  report::Report frxReport1;
+  // Alt + Shift + F9, registered by start-up and unregistered when the window closes.
+  GlobalHotKey* const HotKey;
+
+  // A hot key was pressed: identifier 1 opens the report designer, others are ignored.
+  void WMHotkey(int id);
 
  signals:
   // Start-up asked for the end of the program (or the window was closed); the program's entry
