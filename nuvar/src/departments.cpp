@@ -15,6 +15,13 @@
 namespace nuvar::detail {
 namespace {
 
+// The first word of a text cut at blanks (as ExtractWord(1, Text, " ")), without a copy.
+std::u16string_view FirstBlankWord(std::u16string_view Text) {
+  const size_t Start = std::min(Text.find_first_not_of(u' '), Text.size());
+  const size_t End = std::min(Text.find(u' ', Start), Text.size());
+  return Text.substr(Start, End - Start);
+}
+
 // Whether the first eight letters make a form of «заведующий» («заведующая», «заведующему»):
 // the head of a department governs it in the instrumental («заведующий кафедрой»).
 bool IsHeadOfDepartment(std::u16string_view Word) {
@@ -70,7 +77,10 @@ bool MayOverlap(const std::vector<std::u16string_view>& TitleWords, size_t Count
 // genitive or the instrumental («Начальник отдела» with «Кадровый отдел»); 0 when it is not.
 int GovernedCaseOfLastWord(CallContext& Context, std::u16string_view LastWord,
                            std::u16string_view Office) {
-  for (std::u16string_view Word : SplitWords(Office, u" ")) {
+  for (std::u16string_view Rest = Office; !Rest.empty();) {
+    const std::u16string_view Word = FirstBlankWord(Rest);
+    if (Word.empty()) break;
+    Rest = Rest.substr(Word.data() + Word.size() - Rest.data());
     // A plain word keeps all but its last few letters in every case: a title word that does
     // not begin with them is none of its forms, and the word need not be declined to tell.
     const size_t Kept = Word.size() - std::min(Word.size(), MaxLettersCut);
@@ -94,7 +104,7 @@ std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view 
   // Inside a phrase the department is written with a small letter («учителя средней школы»),
   // except an abbreviation («ООО Ромашка») and the names listed in "OfficeNoLowerCase".
   std::u16string Department(Office);
-  const std::u16string FirstWord = ExtractWord(1, Department, u" ");
+  const std::u16string_view FirstWord = FirstBlankWord(Department);
   if (!Department.empty() && !IsAbbreviation(FirstWord, 2) &&
       !Context.Dic().Present(FirstWord, secOfficeNoLowerCase)) {
     Department[0] = LowerChar(Department[0]);
@@ -139,7 +149,10 @@ std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view 
     Kept += TitleWords[I];
     Kept += u' ';
   }
-  return DeclineAppointment(Context, Kept, CaseNumber) + u" " + Declined(GovernedCase);
+  std::u16string Result = DeclineAppointment(Context, Kept, CaseNumber);
+  Result += u' ';
+  Result += Declined(GovernedCase);
+  return Result;
 }
 
 }  // namespace nuvar::detail

@@ -562,8 +562,9 @@ bool IsPluralWord(const CallContext& Context, std::u16string_view Word) {
 
 TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int CaseNumber,
                           bool IsAppointment, bool InCompound) {
-  TDeclinedWord Result{std::u16string(Word), false};
-  if (CaseNumber == cnNominative) return Result;
+  // The word as it stands, for the many ways a word stays unchanged.
+  auto Unchanged = [&](bool IsHead) { return TDeclinedWord{std::u16string(Word), IsHead}; };
+  if (CaseNumber == cnNominative) return Unchanged(false);
 
   // Blanks or tabs after the word stay after the declined word: the stem is cut from the word
   // itself.
@@ -573,15 +574,14 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
   const std::u16string_view Trailing = Word.substr(CoreLength);
   const std::u16string W = LowerCase(TrimView(Core));
 
-  if (IsNumeral(W)) return Result;
+  if (IsNumeral(W)) return Unchanged(false);
   if (IsAbbreviation(Word, 2) || IsPointAbbreviation(Context, W) ||
       (InCompound && Context.Dic().Present(W, secNonDeclBeforeHyphen))) {
-    Result.IsHead = true;
-    return Result;
+    return Unchanged(true);
   }
   // Words of one or two letters («и», «по», «на») are never declined; a dotted one («и.») may be
   // part of an abbreviation.
-  if (W.empty() || (W.size() <= 2 && W.back() != u'.')) return Result;
+  if (W.empty() || (W.size() <= 2 && W.back() != u'.')) return Unchanged(false);
 
   if (W.back() != u'.') Context.DottedAbbrev.clear();
   ClearCaseEndings(Context.CaseEndings);
@@ -594,10 +594,10 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
     // it cannot match any more, and a long run of dots is not looked up again and again.
     if (Context.DottedAbbrev.size() <= LongestPointAbbreviation(Context) &&
         IsPointAbbreviation(Context, Context.DottedAbbrev)) {
-      Result.IsHead = true;
       Context.DottedAbbrev.clear();
+      return Unchanged(true);
     }
-    return Result;
+    return Unchanged(false);
   }
 
   if (W.back() == u',') {
@@ -606,7 +606,7 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
     const TDeclinedWord Inner = DeclineWord(Context, Core.substr(0, Core.size() - 1), CaseNumber,
                                             IsAppointment, InCompound);
     ClearCaseEndings(Context.CaseEndings);
-    Result.Word = Inner.Word + u"," + std::u16string(Trailing);
+    TDeclinedWord Result{Inner.Word + u"," + std::u16string(Trailing), false};
     if (!Context.CommaSeen) {
       Context.CommaHead = Inner.IsHead;
       Context.CommaSeen = true;
@@ -621,7 +621,7 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
   const std::span<const TWordRule> Rules = EndsWithConsonantOrSoftSign(W)
                                                ? std::span<const TWordRule>(ConsonantRules)
                                                : std::span<const TWordRule>(VowelRules);
-  Result.Word = ApplyRule(FindRule(Rules, Form), Form);
+  TDeclinedWord Result{ApplyRule(FindRule(Rules, Form), Form), false};
   Result.Word += Trailing;
   Result.IsHead = Form.IsHead;
   return Result;
