@@ -1,6 +1,6 @@
 #include "memo_text.h"
 
-#include "delphi_format.h"
+#include "display_format.h"
 
 namespace qor::report {
 

@@ -1,6 +1,6 @@
 #include "value.h"
 
-#include "delphi_format.h"
+#include "display_format.h"
 #include "report_error.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "delphi_format.h"
+#include "display_format.h"
 
 #include <QRegularExpression>
 #include <QStringList>
