@@ -3,6 +3,7 @@
 #include "embedded_content.h"
 #include "expression_functions.h"
 #include "memo_text.h"
+#include "object_item.h"
 #include "report_error.h"
 #include "text_layout.h"
 
@@ -620,19 +621,6 @@ class Preparer : public ExpressionContext {
     }
   }
 
-  TextStyle styleOf(const MemoObject& memo) const {
-    TextStyle style;
-    style.font = memo.parentFont ? page_->font : memo.font;
-    style.hAlign = memo.hAlign;
-    style.vAlign = memo.vAlign;
-    style.wordWrap = memo.wordWrap;
-    style.gapX = memo.gapX;
-    style.gapY = memo.gapY;
-    style.lineSpacing = memo.lineSpacing;
-    style.rotation = memo.rotation;
-    return style;
-  }
-
   RenderedBand renderBand(const Band& band) {
     RenderedBand rendered;
     rendered.band = &band;
@@ -647,19 +635,13 @@ class Preparer : public ExpressionContext {
     for (const auto& owned : band.objects) {
       const ReportObject& object = *owned;
       if (!object.visible) continue;
-      PreparedItem item;
-      item.objectName = object.name;
-      item.rect = QRectF(object.left, object.top, object.width, object.height);
-      item.printable = object.printable;
+      PreparedItem item = objectItem(object, page_->font);
       MemoObject::StretchMode stretch = MemoObject::StretchMode::DontStretch;
       switch (object.kind()) {
         case ObjectKind::Memo:
         case ObjectKind::SysMemo: {
           const auto& memo = static_cast<const MemoObject&>(object);
           item.text = evaluateText(memo);
-          item.style = styleOf(memo);
-          item.frame = memo.frame;
-          item.fill = memo.fillColor;
           stretch = memo.stretchMode;
           if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
           break;
@@ -667,41 +649,19 @@ class Preparer : public ExpressionContext {
         case ObjectKind::Rich: {
           const auto& rich = static_cast<const RichObject&>(object);
           item.text = evaluateText(rich);
-          item.style.font = page_->font;
-          item.style.gapX = rich.gapX;
-          item.style.gapY = rich.gapY;
-          item.frame = rich.frame;
-          item.fill = rich.fillColor;
           stretch = rich.stretchMode;
-          break;
-        }
-        case ObjectKind::Line: {
-          const auto& line = static_cast<const LineObject&>(object);
-          item.kind = PreparedItem::Kind::Line;
-          item.frame = line.frame;
-          item.diagonal = line.diagonal;
-          break;
-        }
-        case ObjectKind::Shape: {
-          const auto& shape = static_cast<const ShapeObject&>(object);
-          item.kind = PreparedItem::Kind::Shape;
-          item.shape = shape.shape;
-          item.frame = shape.frame;
-          item.fill = shape.fillColor;
           break;
         }
         case ObjectKind::Picture: {
           const auto& picture = static_cast<const PictureObject&>(object);
-          item.kind = PreparedItem::Kind::Picture;
           item.image = images_.contains(&picture)
                            ? images_[&picture]
                            : (images_[&picture] = embeddedImage(picture.propData));
-          item.stretched = picture.stretched;
-          item.keepAspectRatio = picture.keepAspectRatio;
-          item.center = picture.center;
-          item.frame = picture.frame;
           break;
         }
+        case ObjectKind::Line:
+        case ObjectKind::Shape:
+          break;
       }
       if (stretch != MemoObject::StretchMode::DontStretch &&
           item.kind == PreparedItem::Kind::Text) {
