@@ -1,6 +1,7 @@
 #include "element_painter.h"
 
 #include "embedded_content.h"
+#include "object_item.h"
 #include "page_renderer.h"
 #include "prepared_report.h"
 #include "text_layout.h"
@@ -32,61 +33,18 @@ QColor bandTint(BandKind kind) {
 // The object as the engine would print it, except that texts keep their expressions: the
 // designer shows "[frxDBDataset1."SURNAME"]" where the print shows a surname.
 PreparedItem designItem(const ReportObject& object, QRectF rect, const FontSpec& pageFont) {
-  PreparedItem item;
-  item.objectName = object.name;
+  PreparedItem item = objectItem(object, pageFont);
   item.rect = rect;
-  switch (object.kind()) {
-    case ObjectKind::Memo:
-    case ObjectKind::SysMemo: {
-      const auto& memo = static_cast<const MemoObject&>(object);
-      item.text = memo.text;
-      if (item.text.isEmpty() && !memo.dataField.isEmpty())
-        item.text = QStringLiteral("[%1.\"%2\"]").arg(memo.dataSetName, memo.dataField);
-      item.style = {memo.parentFont ? pageFont : memo.font,
-                    memo.hAlign,
-                    memo.vAlign,
-                    memo.wordWrap,
-                    memo.gapX,
-                    memo.gapY,
-                    memo.lineSpacing,
-                    memo.rotation};
-      item.frame = memo.frame;
-      item.fill = memo.fillColor;
-      break;
-    }
-    case ObjectKind::Rich: {
-      const auto& rich = static_cast<const RichObject&>(object);
-      item.text = rtfToPlainText(rich.propData);
-      item.style.font = pageFont;
-      item.frame = rich.frame;
-      item.fill = rich.fillColor;
-      break;
-    }
-    case ObjectKind::Line: {
-      const auto& line = static_cast<const LineObject&>(object);
-      item.kind = PreparedItem::Kind::Line;
-      item.frame = line.frame;
-      item.diagonal = line.diagonal;
-      break;
-    }
-    case ObjectKind::Shape: {
-      const auto& shape = static_cast<const ShapeObject&>(object);
-      item.kind = PreparedItem::Kind::Shape;
-      item.shape = shape.shape;
-      item.frame = shape.frame;
-      item.fill = shape.fillColor;
-      break;
-    }
-    case ObjectKind::Picture: {
-      const auto& picture = static_cast<const PictureObject&>(object);
-      item.kind = PreparedItem::Kind::Picture;
-      item.image = embeddedImage(picture.propData);
-      item.stretched = picture.stretched;
-      item.keepAspectRatio = picture.keepAspectRatio;
-      item.center = picture.center;
-      item.frame = picture.frame;
-      break;
-    }
+  item.printable = true;
+  if (object.kind() == ObjectKind::Memo || object.kind() == ObjectKind::SysMemo) {
+    const auto& memo = static_cast<const MemoObject&>(object);
+    item.text = memo.text;
+    if (item.text.isEmpty() && !memo.dataField.isEmpty())
+      item.text = QStringLiteral("[%1.\"%2\"]").arg(memo.dataSetName, memo.dataField);
+  } else if (object.kind() == ObjectKind::Rich) {
+    item.text = rtfToPlainText(static_cast<const RichObject&>(object).propData);
+  } else if (object.kind() == ObjectKind::Picture) {
+    item.image = embeddedImage(static_cast<const PictureObject&>(object).propData);
   }
   return item;
 }
