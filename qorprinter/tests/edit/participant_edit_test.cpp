@@ -10,6 +10,7 @@
 #include "app/data_navigator.h"
 #include "app/form2_main_window.h"
 #include "app/startup.h"
+#include "app/user_dialogs.h"
 #include "db/query.h"
 #include "edit_window_fixture.h"
 #include "preview_dialog.h"
@@ -241,6 +242,23 @@ TEST_F(ParticipantEditTest, AFailedSaveEmptiesTheWindowAndShowsTheError) {
   form.close();
   reopenEditor();
   EXPECT_EQ(gridRowCount(), 59);
+}
+
+// Leaving the row posts it; when that write fails the grid stays on the participant, whose
+// change is kept, and the standard error box tells why.
+TEST_F(ParticipantEditTest, AFailedWriteOnLeavingTheRowKeepsTheGridOnIt) {
+  app::TForm1& form = openEditor();
+  runStatements(file, {"delete from Answers where ID=" + idAt(0)});
+  type(form.SEdit, "Петрова");
+  program.dialogs.answer(MessageButton::Yes);
+  clickRow(2);
+  ASSERT_EQ(program.dialogs.messages.size(), 2);
+  expectQuestion(0, texts::kSaveParticipant, texts::kBeforePostTitle);
+  EXPECT_EQ(program.dialogs.messages[1].title, app::standardErrorTitle());
+  EXPECT_EQ(program.dialogs.messages[1].icon, app::MessageIcon::Error);
+  EXPECT_EQ(gridRow(), 0);
+  EXPECT_EQ(form.DBGridEh1->query()->recNo(), 0);
+  EXPECT_EQ(form.SEdit->text(), "Петрова");
 }
 
 TEST_F(ParticipantEditTest, AnotherWindowsPrintEmptiesTheGridAndDropsTheChange) {
