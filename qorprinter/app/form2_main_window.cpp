@@ -160,7 +160,7 @@ void TForm2::Button4Click() {
 }
 
 void TForm2::Button5Click() {
-  runGuarded(windows_.dialogs(), this, [this] { windows_.Form6->printSchoolCertificate(); });
+  runGuarded(windows_.dialogs(), this, [this] { windows_.Form6->printSchoolCertificate(this); });
 }
 
 void TForm2::Button7Click() {

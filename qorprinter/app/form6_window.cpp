@@ -4,7 +4,7 @@
 #include "db/statements.h"
 #include "form1_data.h"
 #include "program_windows.h"
-#include "window_style.h"
+#include "template_objects.h"
 
 namespace qor::app {
 
@@ -23,12 +23,16 @@ TForm6::TForm6(ProgramWindows& windows) : QWidget(nullptr), windows_(windows) {
   IBQuery4 = names.IBQuery4;
   MainQueryReport =
       makeQuery(this, database, QStringLiteral("MainQueryReport"), sql::schoolCertificateMain());
+  frxDBDatasetSS = windows.offerReportDataSet(QStringLiteral("frxDBDatasetSS"), MainQueryReport);
+  frxReport1.setDataSets(&windows.reportDataSets());
 }
 
-void TForm6::printSchoolCertificate() {
+void TForm6::printSchoolCertificate(QWidget* owner) {
   // Each print reads the committed state of the file.
   windows_.database().reconnect();
   for (db::Query* query : {IBQuery1, IBQuery2, IBQuery3, IBQuery4, MainQueryReport}) query->open();
+  loadTemplate(frxReport1, QStringLiteral("SertSchool.fr3"), windows_.dialogs(), owner);
+  frxReport1.showReport(owner);
 }
 
 }  // namespace qor::app

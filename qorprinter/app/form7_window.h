@@ -1,16 +1,22 @@
 #pragma once
 
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "db/query.h"
-#include "db/update_object.h"
+#include "report.h"
 
 namespace qor::app {
 
 class ProgramWindows;
+class QueryReportDataSet;
 
-// The teacher certificate window: the user types the name of the teacher who organised the
-// contest at the school, and the certificate is printed with it.
+// The teacher certificate window: the user types the full name of the teacher who organised the
+// contest at the school, and the certificate is printed with it. The name is kept while the
+// program runs, not stored.
 class TForm7 : public QWidget {
   Q_OBJECT
 
@@ -23,7 +29,21 @@ class TForm7 : public QWidget {
   db::Query* IBQuery4 = nullptr;
   db::Query* MainQueryReport = nullptr;  // names of region, municipality, school; the sum
 
+  QTabWidget* PageControl1 = nullptr;  // one page, "Данные организатора"
+  QGroupBox* GroupBox1 = nullptr;      // "ФИО организатора"
+  QLineEdit* Edit1 = nullptr;          // the organiser's full name
+  QPushButton* Button1 = nullptr;      // "Печать"
+
+  report::Report frxReport1;
+  QueryReportDataSet* frxDBDatasetOS = nullptr;  // user name "frxDBDatasetOS"
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void Button1Click();
+
   ProgramWindows& windows_;
 };
 

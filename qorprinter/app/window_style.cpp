@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabWidget>
 
 namespace qor::app {
 
@@ -24,6 +25,17 @@ void makeFixedWindow(QWidget* window, int clientWidth, int clientHeight, bool mi
   if (minimiseBox) flags |= Qt::WindowMinimizeButtonHint;
   window->setWindowFlags(flags);
   window->setFixedSize(clientWidth, clientHeight);
+}
+
+QWidget* makeSinglePageControl(QWidget* window, const QString& pageCaption, QTabWidget** control) {
+  auto* pages = new QTabWidget(window);
+  pages->setObjectName(QStringLiteral("PageControl1"));
+  pages->setGeometry(window->rect());
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheet1"));
+  pages->addTab(page, pageCaption);
+  *control = pages;
+  return page;
 }
 
 QString wrapCaption(const QString& caption, const QFont& font, int width) {
