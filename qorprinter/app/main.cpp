@@ -1,10 +1,10 @@
 // QorPrinter: prints a school's results of the contest from its results file.
 
 #include <QApplication>
-#include <QTimer>
 
 #include "form2_main_window.h"
 #include "program_windows.h"
+#include "termination_signals.h"
 #include "user_dialogs.h"
 #include "window_style.h"
 
@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("QorPrinter"));
   qor::app::installFontSubstitutes();
+  qor::app::quitOnTerminationSignals(application);
 
   qor::app::QtUserDialogs dialogs;
   qor::app::ProgramWindows windows(dialogs, qor::app::ProgramFolders::ofThisProgram());

@@ -108,25 +108,29 @@ TEST_F(StartupTest, AFileAlreadyBesideTheProgramIsCopiedToTheApplicationFolderIn
             applicationPath("school.qor"));
 }
 
-TEST_F(StartupTest, WhenNeitherFolderTakesTheCopyTheProgramEndsAtOnce) {
-  const QString existing = program.makeResultsFile();
-  QFile::copy(existing, programPath("school.qor"));
+// Neither folder takes the copy: the program ends at once, without configuration or connection.
+void expectCopyRefused(ProgramFixture& run) {
+  run.start();
+  EXPECT_EQ(*run.windows().Form2->startupOutcome(), StartupOutcome::EndedAtOnce);
+  EXPECT_EQ(run.dialogs.messageTexts(), (QStringList{texts::kAskForResults, texts::kCannotCopy}));
+  EXPECT_EQ(run.dialogs.messages[1].icon, MessageIcon::Error);
+  EXPECT_FALSE(run.windows().database().connected());
+  EXPECT_FALSE(QFile::exists(run.folders().programConfiguration()));
+  EXPECT_FALSE(QFile::exists(run.folders().applicationConfiguration()));
+}
+
+TEST_F(StartupTest, WhenBothFoldersHoldAFileOfThatNameTheProgramEndsAtOnce) {
+  const QString picked = program.makeResultsFile();
+  QFile::copy(picked, programPath("school.qor"));
   QDir().mkpath(program.folders().application);
-  QFile::copy(existing, applicationPath("school.qor"));
-  const QString missing = program.elsewhere() + "typed-but-absent.qor";
-  for (const QString& picked : {existing, missing}) {
-    ProgramFixture* run = picked == existing ? &program : nullptr;
-    ProgramFixture fresh;
-    if (!run) run = &fresh;
-    run->dialogs.pickFile(picked);
-    run->start();
-    EXPECT_EQ(*run->windows().Form2->startupOutcome(), StartupOutcome::EndedAtOnce);
-    EXPECT_EQ(run->dialogs.messageTexts(),
-              (QStringList{texts::kAskForResults, texts::kCannotCopy}));
-    EXPECT_FALSE(run->windows().database().connected());
-    EXPECT_FALSE(QFile::exists(run->folders().programConfiguration()));
-    EXPECT_FALSE(QFile::exists(run->folders().applicationConfiguration()));
-  }
+  QFile::copy(picked, applicationPath("school.qor"));
+  program.dialogs.pickFile(picked);
+  expectCopyRefused(program);
+}
+
+TEST_F(StartupTest, AFileNameThatNamesNoFileEndsTheProgramAtOnce) {
+  program.dialogs.pickFile(program.elsewhere() + "typed-but-absent.qor");
+  expectCopyRefused(program);
 }
 
 TEST_F(StartupTest, CancellingTheDialogEndsWithoutConnecting) {
