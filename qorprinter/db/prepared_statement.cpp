@@ -186,6 +186,17 @@ struct PreparedStatement::Impl {
     }
   }
 
+  // A number crosses in its own binary type; the engine converts it to the column's type.
+  template <typename Number>
+  void bindNumber(int i, short type, Number number) {
+    XSQLVAR& v = input.var(i);
+    v.sqltype = static_cast<short>(type | 1);
+    v.sqlscale = 0;
+    v.sqllen = sizeof number;
+    std::memcpy(input.bind(i, sizeof number), &number, sizeof number);
+    input.setNull(i, false);
+  }
+
   void bindParameter(int i, const QVariant& value) {
     XSQLVAR& v = input.var(i);
     const short describedType = inputTypes[i];
@@ -205,27 +216,11 @@ struct PreparedStatement::Impl {
       case QMetaType::Short:
       case QMetaType::UShort:
       case QMetaType::Bool:
-        if (!describedAsText) {
-          const ISC_INT64 number = value.toLongLong();
-          v.sqltype = SQL_INT64 | 1;
-          v.sqlscale = 0;
-          v.sqllen = sizeof number;
-          std::memcpy(input.bind(i, sizeof number), &number, sizeof number);
-          input.setNull(i, false);
-          return;
-        }
+        if (!describedAsText) return bindNumber(i, SQL_INT64, ISC_INT64{value.toLongLong()});
         break;
       case QMetaType::Double:
       case QMetaType::Float:
-        if (!describedAsText) {
-          const double number = value.toDouble();
-          v.sqltype = SQL_DOUBLE | 1;
-          v.sqlscale = 0;
-          v.sqllen = sizeof number;
-          std::memcpy(input.bind(i, sizeof number), &number, sizeof number);
-          input.setNull(i, false);
-          return;
-        }
+        if (!describedAsText) return bindNumber(i, SQL_DOUBLE, value.toDouble());
         break;
       default:
         break;
