@@ -18,4 +18,9 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   target_link_options(NuvarW PRIVATE -Wl,--kill-at)
 endif()
 
+# The tool takes its arguments from the UTF-16 command line.
+if(TARGET nuvar)
+  target_link_libraries(nuvar PRIVATE shell32)
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/NuvarW.def ${CMAKE_CURRENT_BINARY_DIR}/NuvarW.def COPYONLY)
