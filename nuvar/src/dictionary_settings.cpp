@@ -71,7 +71,7 @@ bool ParseFlag(std::string_view Value) {
 
 bool FileExists(const std::string& Path) {
   std::error_code Error;
-  return std::filesystem::exists(Path, Error) && !std::filesystem::is_directory(Path, Error);
+  return std::filesystem::is_regular_file(Path, Error);
 }
 
 }  // namespace
