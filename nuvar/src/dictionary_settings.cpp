@@ -1,12 +1,12 @@
-// Finding the exceptions dictionary and its settings when the library starts.
-#include <unistd.h>
-
+// Finding the exceptions dictionary and its settings when the library starts; on POSIX systems
+// also where the settings are kept (the registry's part on Windows is in platform_windows.cpp).
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "dictionary.h"
 #include "dictionary_file.h"
+#include "platform.h"
 #include "text.h"
 #include "utf8.h"
 
@@ -69,13 +69,9 @@ bool ParseFlag(std::string_view Value) {
   return !Text.empty() && End != nullptr && *End == '\0' && Number != 0;
 }
 
-bool FileExists(const std::string& Path) {
-  std::error_code Error;
-  return std::filesystem::is_regular_file(Path, Error);
-}
-
 }  // namespace
 
+#ifndef _WIN32
 SettingsSources RealSettingsSources() {
   SettingsSources Sources;
   Sources.ConfigFiles.push_back("/etc/nuvar/nuvar.conf");
@@ -91,10 +87,12 @@ SettingsSources RealSettingsSources() {
   if (!Error) Sources.HostProgramDir = Exe.parent_path().string();
   return Sources;
 }
+#endif
 
 DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
   RawSettings Raw;
   for (const std::string& Path : Sources.ConfigFiles) ReadConfigFile(Path, Raw);
+  for (const auto& [Name, Value] : Sources.RegistryValues) Raw.Set(Name, Value);
   for (const auto& [Name, Value] : Sources.Environment) Raw.Set(Name, Value);
 
   DictionaryLocation Location;
@@ -106,15 +104,16 @@ DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
   if (Raw.ExceptionDicDir) {
     std::string Dir(TrimBlanks(*Raw.ExceptionDicDir));
     if (!Dir.empty()) {
-      if (!Dir.ends_with('/')) Dir += '/';
-      if (FileExists(Dir + std::string(DictionaryFileName)))
+      if (!Dir.ends_with('/') && !Dir.ends_with(PathSeparator)) Dir += PathSeparator;
+      if (IsRegularFile(Dir + std::string(DictionaryFileName)))
         Path = Dir + std::string(DictionaryFileName);
     }
   }
   // A dictionary shipped beside the host program wins over the configured folder.
   if (!Sources.HostProgramDir.empty()) {
-    const std::string Beside = Sources.HostProgramDir + "/" + std::string(DictionaryFileName);
-    if (FileExists(Beside)) Path = Beside;
+    const std::string Beside =
+        Sources.HostProgramDir + PathSeparator + std::string(DictionaryFileName);
+    if (IsRegularFile(Beside)) Path = Beside;
   }
   Location.FileName = Utf8ToUtf16(Path);
   return Location;
