@@ -130,8 +130,9 @@ struct DictionaryLocation {
 
 // The places FindExceptionsFile looks at; the defaults are the real ones.
 struct SettingsSources {
-  std::vector<std::string> ConfigFiles;                             // in increasing priority
-  std::vector<std::pair<std::string, std::string>> RegistryValues;  // Windows: by value name
+  // Windows: the values of the registry key by name, which take the place of the files below.
+  std::vector<std::pair<std::string, std::string>> RegistryValues;
+  std::vector<std::string> ConfigFiles;                          // in increasing priority
   std::vector<std::pair<std::string, std::string>> Environment;  // NUVAR_* variables that are set
   std::string HostProgramDir;                                    // folder of the host executable
 };

@@ -1,5 +1,6 @@
-// Finding the exceptions dictionary and its settings when the library starts; on POSIX systems
-// also where the settings are kept (the registry's part on Windows is in platform_windows.cpp).
+// Finding the exceptions dictionary and its settings when the library starts.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -69,8 +70,13 @@ bool ParseFlag(std::string_view Value) {
   return !Text.empty() && End != nullptr && *End == '\0' && Number != 0;
 }
 
+bool FileExists(const std::string& Path) {
+  return IsRegularFile(Path);
+}
+
 }  // namespace
 
+// Where the settings are kept on POSIX systems; on Windows, in the registry (platform_windows.cpp).
 #ifndef _WIN32
 SettingsSources RealSettingsSources() {
   SettingsSources Sources;
@@ -105,7 +111,7 @@ DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
     std::string Dir(TrimBlanks(*Raw.ExceptionDicDir));
     if (!Dir.empty()) {
       if (!Dir.ends_with('/') && !Dir.ends_with(PathSeparator)) Dir += PathSeparator;
-      if (IsRegularFile(Dir + std::string(DictionaryFileName)))
+      if (FileExists(Dir + std::string(DictionaryFileName)))
         Path = Dir + std::string(DictionaryFileName);
     }
   }
@@ -113,7 +119,7 @@ DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
   if (!Sources.HostProgramDir.empty()) {
     const std::string Beside =
         Sources.HostProgramDir + PathSeparator + std::string(DictionaryFileName);
-    if (IsRegularFile(Beside)) Path = Beside;
+    if (FileExists(Beside)) Path = Beside;
   }
   Location.FileName = Utf8ToUtf16(Path);
   return Location;
