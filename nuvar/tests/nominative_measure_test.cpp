@@ -50,9 +50,8 @@ std::vector<Surname> ReadSurnames(const std::string& Path) {
 constexpr std::array<std::string_view, 5> kManRest = {"Ивана Ивановича", "Ивану Ивановичу",
                                                       "Ивана Ивановича", "Иваном Ивановичем",
                                                       "Иване Ивановиче"};
-constexpr std::array<std::string_view, 5> kWomanRest = {"Анны Петровны", "Анне Петровне",
-                                                        "Анну Петровну", "Анной Петровной",
-                                                        "Анне Петровне"};
+constexpr std::array<std::string_view, 5> kWomanRest = {
+    "Анны Петровны", "Анне Петровне", "Анну Петровну", "Анной Петровной", "Анне Петровне"};
 
 TEST(NominativeMeasure, SurnamesOfVariedOriginComeBack) {
   const std::vector<Surname> Surnames = ReadSurnames(NUVAR_TEST_DATA "/nominative_surnames.txt");
