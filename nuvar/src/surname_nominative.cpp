@@ -205,7 +205,8 @@ constexpr NominativeRow kManPrepositional[] = {
     {.Endings = u"аве аме яме", .Guard = NounInA, .Remove = 1, .Append = u"а"},
     {.Endings = u"ом", .Edit = PrepositionalOm},
     {.Endings = u"ем", .Remove = 2, .Append = u"ий"},
-    {.Endings = u"ии", .Remove = 1, .Append = u"я"},
+    // A soft sign stays before "е" only in nouns in "-ья" (Свинье); Гоголь gives Гоголе.
+    {.Endings = u"ии ье", .Remove = 1, .Append = u"я"},
     {.Endings = u"е", .Remove = 1, .AppendAfter = {u"аеои", u"й"}},
 };
 
@@ -286,7 +287,7 @@ constexpr NominativeRow kWomanAccusative[] = {
 };
 
 constexpr NominativeRow kWomanInstrumental[] = {
-    {.Endings = u"ией ырей", .Remove = 2, .Append = u"я"},
+    {.Endings = u"ией ьей ырей", .Remove = 2, .Append = u"я"},
     {.Endings = u"ой", .Edit = WomanInstrumentalOj},
     {.Endings = u"ей", .Edit = WomanInstrumentalEj},
 };

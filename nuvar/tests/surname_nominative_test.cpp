@@ -318,6 +318,8 @@ TEST(SurnameNominative, NounsInAAndYaOfOtherOrigins) {
       {true, kDative, u"Берии", u"Берия"},
       {true, kPrepositional, u"Берии", u"Берия"},
       {false, kDative, u"Сковороде", u"Сковорода"},
+      {true, kPrepositional, u"Свинье", u"Свинья"},
+      {false, kInstrumental, u"Свиньей", u"Свинья"},
   };
   ExpectForms(Forms);
 }
