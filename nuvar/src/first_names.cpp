@@ -46,12 +46,28 @@ void InstrumentalEmAfterHushing(NameWord& Name) {
   if (CharInStr(Name.FromEnd(1), u"чщцшж")) Name.SetEnding(kInstrumental, u"ем");
 }
 
+// Diminutives in -ёк lose their ё, which leaves a soft consonant or й before the к: Игорёк,
+// Игорька; Санёк, Санька; Андрейка. After a hushing letter the о or е of -ок, -ек goes the same
+// way: Сашок, Сашка; Олежек, Олежка. The ending is then stressed: Игорьком.
+void FleetingVowelOfDiminutive(NameWord& Name) {
+  const char16_t Before = Name.BeforeFinal();
+  std::u16string Stem = Name.Word.substr(0, Name.Word.size() - 2);
+  if (Name.EndsWith(u"ёк") && !CharInStr(Before, u"жшчщ"))
+    Stem += CharInStr(Before, Vowels) ? u'й' : u'ь';
+  Name.Stem = Stem + u"к";
+}
+
+bool IsDiminutiveInOk(const NameWord& Name) {
+  return Name.EndsWith(u"ёк") || (CharInStr(Name.BeforeFinal(), u"жшчщ") && Name.Word.size() > 4);
+}
+
 // Men's first names, first fitting row wins.
 // clang-format off
 constexpr NameClass MenFirstNames[] = {
     // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
     {{u""},        u"",                  IsLev,   0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfLev},
     {{u""},        u"",                  IsPavel, 0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfPavel},
+    {{u"ёк", u"ок", u"ек"}, u"",         IsDiminutiveInOk, 0, {u"а", u"у", u"а", u"ом", u"е"}, FleetingVowelOfDiminutive},
     {{u"й", u"ь"}, u"",                  nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, PrepositionalIAfterI},
     {{u"а"},       Consonants,           nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, MansNameInA},
     {{u"я"},       ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, KeepShortNameWhole},
@@ -62,8 +78,13 @@ constexpr NameClass MenFirstNames[] = {
 
 // ---- Women's names -------------------------------------------------------------------------
 
-void WomansNameInA(NameWord& Name) {
-  SpellAAfterVelarOrHushing(Name, false);
+// Мариа, Лидиа are spellings of Мария, Лидия and decline as they do.
+void SpellIaAsIya(NameWord& Name) {
+  if (Name.BeforeFinal() == u'и') {
+    Name.SetOblique({u"и", u"и", u"ю", u"ей", u"и"});
+  } else {
+    SpellAAfterVelarOrHushing(Name, false);
+  }
 }
 
 // Names in -ия take -и in the dative and prepositional (Марии, о Марии), unless the dictionary
@@ -80,7 +101,7 @@ void DativeIAfterI(NameWord& Name) {
 // clang-format off
 constexpr NameClass WomenFirstNames[] = {
     // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
-    {{u"а"}, u"", nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, WomansNameInA},
+    {{u"а"}, u"", nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, SpellIaAsIya},
     {{u"я"}, u"", nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, DativeIAfterI},
     {{u"ь"}, u"", nullptr, 1, {u"и", u"и", u"ь", u"ью", u"и"}, nullptr},
     // Anything else stays as written.

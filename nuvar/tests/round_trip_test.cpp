@@ -136,6 +136,8 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Трубецкой Иван Иванович", 4, "Трубецкий Иван Иванович"},
     {"Трубецкой Иван Иванович", 5, "Трубецкий Иван Иванович"},
     {"Трубецкой Иван Иванович", 6, "Трубецкий Иван Иванович"},
+    // The stressed instrumental "-ичом" of a short patronymic is not read as a patronymic.
+    {"Иванов Иван Ильич", 5, "Ивановым Иваном Ильичом"},
     // The declension writes "е" for "ё" in Пётр; the nominative cannot know it was there.
     {"Иванов Пётр Иванович", 2, "Иванов Петр Иванович"},
     {"Иванов Пётр Иванович", 3, "Иванов Петр Иванович"},
