@@ -41,6 +41,26 @@ void MansNameInA(NameWord& Name) {
   SpellAAfterVelarOrHushing(Name, false);
 }
 
+// Names in -ия take -и in the dative and prepositional (Марии, о Марии; Захарии), unless the
+// dictionary records the stress on the final -я, or the и is the only vowel of the stem: Ия and
+// Лия decline like Зоя (Ие, о Лие).
+void DativeIAfterI(NameWord& Name) {
+  const std::u16string_view BeforeIa =
+      std::u16string_view(Name.Word).substr(0, Name.Word.size() - 2);
+  if (Name.BeforeFinal() == u'и' && Name.Stress() != 1 &&
+      LowerCase(BeforeIa).find_first_of(Vowels) != std::u16string::npos) {
+    Name.SetEnding(kDative, u"и");
+    Name.SetEnding(kPrepositional, u"и");
+  }
+}
+
+// A man's name in -я: a two-letter one keeps its vowel; one in -ия takes -и as a woman's does
+// (Захарии, об Илии).
+void MansNameInYa(NameWord& Name) {
+  KeepShortNameWhole(Name);
+  DativeIAfterI(Name);
+}
+
 // Nouns in a hushing letter or ц take the instrumental -ем: Лукашем.
 void InstrumentalEmAfterHushing(NameWord& Name) {
   if (CharInStr(Name.FromEnd(1), u"чщцшж")) Name.SetEnding(kInstrumental, u"ем");
@@ -61,6 +81,8 @@ bool IsDiminutiveInOk(const NameWord& Name) {
   return Name.EndsWith(u"ёк") || (CharInStr(Name.BeforeFinal(), u"жшчщ") && Name.Word.size() > 4);
 }
 
+constexpr std::u16string_view ConsonantsOrSoftSignOrI = u"бвгджзйклмнпрстфхцчшщьи";
+
 // Men's first names, first fitting row wins.
 // clang-format off
 constexpr NameClass MenFirstNames[] = {
@@ -70,7 +92,7 @@ constexpr NameClass MenFirstNames[] = {
     {{u"ёк", u"ок", u"ек"}, u"",         IsDiminutiveInOk, 0, {u"а", u"у", u"а", u"ом", u"е"}, FleetingVowelOfDiminutive},
     {{u"й", u"ь"}, u"",                  nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, PrepositionalIAfterI},
     {{u"а"},       Consonants,           nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, MansNameInA},
-    {{u"я"},       ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, KeepShortNameWhole},
+    {{u"я"},       ConsonantsOrSoftSignOrI, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, MansNameInYa},
     {{u""},        Consonants,           nullptr, 0, {u"а", u"у", u"а", u"ом", u"е"}, InstrumentalEmAfterHushing},
     // Anything else stays as written.
 };
@@ -84,15 +106,6 @@ void SpellIaAsIya(NameWord& Name) {
     Name.SetOblique({u"и", u"и", u"ю", u"ей", u"и"});
   } else {
     SpellAAfterVelarOrHushing(Name, false);
-  }
-}
-
-// Names in -ия take -и in the dative and prepositional (Марии, о Марии), unless the dictionary
-// records the stress on the final -я.
-void DativeIAfterI(NameWord& Name) {
-  if (Name.BeforeFinal() == u'и' && Name.Stress() != 1) {
-    Name.SetEnding(kDative, u"и");
-    Name.SetEnding(kPrepositional, u"и");
   }
 }
 
