@@ -63,13 +63,12 @@ int StemSyllables(const NameWord& Name) {
 
 // The fleeting е of -ец. A surname keeps it wherever dropping it would change the name too much:
 // after two consonants (Кузнеца, Швеца), after a hushing letter or ц, in a stem of no syllable
-// or of one (Кравеца, Купеца), and in the surnames the dictionary lists. A longer stem loses it
-// (Гребенца), and so does a vowel before it, which turns into й
-// (Коломийца, Бойца), and a stem of one syllable that the dictionary records as stressed on the
-// stem, a common noun like Палец or Немец (Пальца, Немца). A surname that keeps its е takes the
-// unstressed instrumental -ем unless the dictionary puts the stress on the ending (Кузнецом);
-// one that loses it takes -ом unless a vowel comes before (Бойцем) or the stress falls before
-// the ending (Пальцем).
+// or of one (Кравеца, Купеца), and in the surnames the dictionary lists. It is lost in a longer
+// stem (Гребенца), after a vowel, which turns into й (Коломийца, Бойца), and in a stem of one
+// syllable that the dictionary records as stressed on the stem, a common noun like Палец or
+// Немец (Пальца, Немца). A surname that keeps its е takes the unstressed instrumental -ем unless
+// the dictionary puts the stress on the ending (Кузнецом); one that loses it takes -ом unless a
+// vowel comes before (Бойцем) or the stress falls before the ending (Пальцем).
 void FleetingE(NameWord& Name) {
   const char16_t A = Name.BeforeFinal(1);
   const char16_t B = Name.BeforeFinal(2);
