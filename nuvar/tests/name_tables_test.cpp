@@ -28,7 +28,10 @@ CallContext WithoutDictionary() {
 
 std::string Describe(const NameRow& Row, const std::vector<int>& Cases) {
   std::string Text = Row.Forms[0] + ", wrong in case";
-  for (int Case : Cases) Text += " " + std::to_string(Case);
+  for (int Case : Cases) {
+    Text += ' ';
+    Text += std::to_string(Case);
+  }
   return Text;
 }
 
