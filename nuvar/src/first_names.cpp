@@ -67,7 +67,7 @@ void InstrumentalEmAfterHushing(NameWord& Name) {
 }
 
 // Diminutives in -ёк lose their ё, which leaves a soft consonant or й before the к: Игорёк,
-// Игорька; Санёк, Санька; Андрейка. After a hushing letter the о or е of -ок, -ек goes the same
+// Игорька; Санёк, Санька. After a hushing letter the о or е of -ок, -ек goes the same
 // way: Сашок, Сашка; Олежек, Олежка. The ending is then stressed: Игорьком.
 void FleetingVowelOfDiminutive(NameWord& Name) {
   const char16_t Before = Name.BeforeFinal();
@@ -100,6 +100,10 @@ constexpr NameClass MenFirstNames[] = {
 
 // ---- Women's names -------------------------------------------------------------------------
 
+// What may stand before the -а of a woman's name that declines: a consonant, or и. After another
+// vowel the name is a foreign one that stays as written (Андреа).
+constexpr std::u16string_view ConsonantsOrI = u"бвгджзйклмнпрстфхцчшщи";
+
 // Мариа, Лидиа are spellings of Мария, Лидия and decline as they do.
 void SpellIaAsIya(NameWord& Name) {
   if (Name.BeforeFinal() == u'и') {
@@ -114,7 +118,7 @@ void SpellIaAsIya(NameWord& Name) {
 // clang-format off
 constexpr NameClass WomenFirstNames[] = {
     // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
-    {{u"а"}, u"", nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, SpellIaAsIya},
+    {{u"а"}, ConsonantsOrI, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, SpellIaAsIya},
     {{u"я"}, u"", nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, DativeIAfterI},
     {{u"ь"}, u"", nullptr, 1, {u"и", u"и", u"ь", u"ью", u"и"}, nullptr},
     // Anything else stays as written.
