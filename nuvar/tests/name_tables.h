@@ -17,6 +17,7 @@
 
 #include "call_context.h"
 #include "first_names.h"
+#include "full_names.h"
 #include "patronymics.h"
 #include "surnames.h"
 #include "utf8.h"
@@ -42,13 +43,20 @@ inline std::u16string LastNameOfWoman(CallContext& C, std::u16string_view W, int
   return DeclineLastNameW(C, W, Case);
 }
 
-inline constexpr std::array<NameKind, 6> Kinds = {{
+// A patronymic declined in a full name whose sex the caller leaves to the patronymic.
+inline std::u16string PatronymicWithSexByIt(CallContext& C, std::u16string_view W, int Case) {
+  return DeclineFIO(C, u"", u"", W, Sex::Unknown, Case);
+}
+
+inline constexpr std::array<NameKind, 8> Kinds = {{
     {"men's surnames", "surnames_male.tsv", LastNameOfMan},
     {"women's surnames", "surnames_female.tsv", LastNameOfWoman},
     {"men's first names", "first_names_male.tsv", DeclineFirstNameM},
     {"women's first names", "first_names_female.tsv", DeclineFirstNameW},
     {"men's patronymics", "patronymics_male.tsv", DeclineMiddleNameM},
     {"women's patronymics", "patronymics_female.tsv", DeclineMiddleNameW},
+    {"men's patronymics, sex by patronymic", "patronymics_male.tsv", PatronymicWithSexByIt},
+    {"women's patronymics, sex by patronymic", "patronymics_female.tsv", PatronymicWithSexByIt},
 }};
 
 // The rows of one table; none when the file cannot be read.
