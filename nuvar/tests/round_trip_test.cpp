@@ -119,7 +119,7 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Горячая Анна Петровна", 5, "Горяча Анна Петровна"},
     {"Синяя Анна Петровна", 5, "Синя Анна Петровна"},
     // Fleeting vowels in two-syllable words: -ка, -ку, -ке, -ком keep a bare "к" (Волка →
-    // Волк); -йца, -йцу, -йце after "о" keep "йц"; -льцом keeps "льц" (Шульцем → Шульц).
+    // Волк); -йца, -йцу, -йце after "о" keep "йц".
     {"Сурок Иван Иванович", 2, "Сурк Иван Иванович"},
     {"Сурок Иван Иванович", 3, "Сурк Иван Иванович"},
     {"Сурок Иван Иванович", 4, "Сурк Иван Иванович"},
@@ -129,7 +129,6 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Боец Иван Иванович", 3, "Бойц Иван Иванович"},
     {"Боец Иван Иванович", 4, "Бойц Иван Иванович"},
     {"Боец Иван Иванович", 6, "Бойц Иван Иванович"},
-    {"Палец Иван Иванович", 5, "Пальц Иван Иванович"},
     // Adjectival surnames: "-ой" comes back after т only when none of а, и, с, я precedes it,
     // after к only after "а" and in Друцкой and Донской; the instrumental "-ым"/"-им" and the
     // prepositional "-ом" give "-ой" only for Лесной, Друцкой and after в or д.
@@ -143,6 +142,8 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Трубецкой Иван Иванович", 4, "Трубецкий Иван Иванович"},
     {"Трубецкой Иван Иванович", 5, "Трубецкий Иван Иванович"},
     {"Трубецкой Иван Иванович", 6, "Трубецкий Иван Иванович"},
+    // The stressed instrumental "-ичом" of a short patronymic is not read as a patronymic.
+    {"Иванов Иван Ильич", 5, "Ивановым Иваном Ильичом"},
     // The declension writes "е" for "ё" in Пётр; the nominative cannot know it was there.
     {"Иванов Пётр Иванович", 2, "Иванов Петр Иванович"},
     {"Иванов Пётр Иванович", 3, "Иванов Петр Иванович"},
