@@ -9,6 +9,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
+#include <wchar.h>
 
 typedef intptr_t A; /* one argument slot: a pointer or a 32-bit integer */
 typedef int32_t(__stdcall* Call0)(void);
