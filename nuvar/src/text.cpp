@@ -2,33 +2,11 @@
 
 #include <algorithm>
 
-#include <clocale>
-#include <cwctype>
-
-#include <locale.h>
+#include "platform.h"
 
 namespace nuvar::detail {
 
 namespace {
-
-// The C library's Unicode case tables, independent of the host program's locale.
-locale_t UnicodeLocale() {
-  static const locale_t Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-  return Locale;
-}
-
-bool IsSurrogate(char16_t Ch) {
-  return Ch >= 0xD800 && Ch <= 0xDFFF;
-}
-
-template <class Map>
-char16_t MapOther(char16_t Ch, Map map) {
-  const locale_t Locale = UnicodeLocale();
-  if (Locale == locale_t{} || IsSurrogate(Ch)) return Ch;
-  const wint_t Mapped = map(static_cast<wint_t>(Ch), Locale);
-  // Simple mappings stay in the basic plane; keep the character if one ever leaves it.
-  return Mapped <= 0xFFFF ? static_cast<char16_t>(Mapped) : Ch;
-}
 
 // Moves over the words of S, calling OnWord(position0, length) for each; stops when it returns
 // false.
@@ -53,13 +31,13 @@ bool IsRussianLetter(char16_t Ch) {
 
 char16_t LowerOtherChar(char16_t Ch) {
   if (Ch >= 0x0400 && Ch <= 0x040F) return static_cast<char16_t>(Ch + 0x50);
-  return MapOther(Ch, [](wint_t C, locale_t L) { return towlower_l(C, L); });
+  return SystemLowerChar(Ch);
 }
 
 char16_t UpperOtherChar(char16_t Ch) {
   if (Ch >= 0x0400 && Ch <= 0x040F) return Ch;
   if (Ch >= 0x0450 && Ch <= 0x045F) return static_cast<char16_t>(Ch - 0x50);
-  return MapOther(Ch, [](wint_t C, locale_t L) { return towupper_l(C, L); });
+  return SystemUpperChar(Ch);
 }
 
 std::u16string LowerCase(std::u16string_view S) {
