@@ -1,7 +1,6 @@
 #include "report.h"
 
 #include "fr3_loader.h"
-#include "preview_dialog.h"
 #include "report_layout.h"
 
 #include <QFileInfo>
@@ -37,11 +36,6 @@ MemoObject* Report::findMemo(const QString& name) {
 
 PreparedReport Report::prepare() const {
   return prepareReport(definition_, dataSets_);
-}
-
-void Report::showReport(QWidget* parent) {
-  PreviewDialog preview(prepare(), QFileInfo(fileName_).completeBaseName(), parent);
-  preview.exec();
 }
 
 void Report::setDesigner(Designer designer) {

@@ -41,6 +41,8 @@ class Report {
   PreparedReport prepare() const;
 
   // Prepares the report and shows it in the modal print preview; returns when the preview closes.
+  // The preview is a window, so this one lives in the preview library (qor_preview), which
+  // whoever calls it links; the engine itself needs no widgets.
   void showReport(QWidget* parent);
 
   // Opens the report designer modally. The designer installs itself with setDesigner(); without
