@@ -99,6 +99,11 @@ std::unique_ptr<ReportObject> newObject(ObjectKind kind, const ReportTemplate& r
       object->width = kTextWidth;
       object->height = kTextHeight;
       break;
+    case ObjectKind::Barcode:
+    case ObjectKind::Barcode2D:
+      object = std::make_unique<BarcodeObject>(kind);
+      object->width = object->height = kPictureSide;
+      break;
   }
   object->name = uniqueName(report, baseName(kind));
   return object;

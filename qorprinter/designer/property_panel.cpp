@@ -41,6 +41,9 @@ const FrameSpec* frameOf(const ReportObject& object) {
       return &static_cast<const PictureObject&>(object).frame;
     case ObjectKind::Rich:
       return &static_cast<const RichObject&>(object).frame;
+    case ObjectKind::Barcode:
+    case ObjectKind::Barcode2D:
+      return &static_cast<const BarcodeObject&>(object).frame;
   }
   return nullptr;
 }
@@ -58,6 +61,9 @@ const TemplateColor* fillOf(const ReportObject& object) {
       return &static_cast<const ShapeObject&>(object).fillColor;
     case ObjectKind::Rich:
       return &static_cast<const RichObject&>(object).fillColor;
+    case ObjectKind::Barcode:
+    case ObjectKind::Barcode2D:
+      return &static_cast<const BarcodeObject&>(object).fillColor;
     default:
       return nullptr;
   }

@@ -151,6 +151,22 @@ QString formatColor(TemplateColor color) {
   return QString::number(color);
 }
 
+std::optional<TemplateColor> parseArgbColor(const QString& text) {
+  static const std::pair<const char*, quint32> names[] = {
+      {"claNull", 0}, {"claBlack", 0xFF000000}, {"claWhite", 0xFFFFFFFF}};
+  const QString t = text.trimmed();
+  for (const auto& [name, value] : names)
+    if (t.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return fromArgb(value);
+  bool ok = false;
+  const qint64 value = t.startsWith(u'$') ? t.mid(1).toLongLong(&ok, 16) : t.toLongLong(&ok);
+  if (!ok || value < -0x80000000LL || value > 0xFFFFFFFFLL) return std::nullopt;
+  return fromArgb(static_cast<quint32>(value & 0xFFFFFFFF));
+}
+
+QString formatArgbColor(TemplateColor color) {
+  return QString::number(toArgb(color));
+}
+
 std::optional<int> parseFontStyle(const QString& text) {
   return parseFlagSet(text, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
 }
