@@ -88,8 +88,7 @@ struct ReadLog {
 // The attributes of one element; the reader takes those it models and keeps the rest.
 class AttributeBag {
  public:
-  AttributeBag(const QXmlStreamAttributes& attributes, QString owner, ReadLog& log,
-               bool argbColors)
+  AttributeBag(const QXmlStreamAttributes& attributes, QString owner, ReadLog& log, bool argbColors)
       : owner_(std::move(owner)), log_(log), argbColors_(argbColors) {
     for (const auto& a : attributes)
       items_.append({a.qualifiedName().toString(), a.value().toString()});
@@ -342,8 +341,9 @@ class TemplateReader {
     page.extraAttributes = bag.rest();
     if (page.dotMatrix) {
       page.font.name = kDotMatrixFont;
-      log_.warn(QStringLiteral("Страница матричного принтера печатается как обычная страница "
-                               "моноширинным шрифтом"));
+      log_.warn(
+          QStringLiteral("Страница матричного принтера печатается как обычная страница "
+                         "моноширинным шрифтом"));
     }
     int position = 0;
     while (xml_.readNextStartElement()) {

@@ -144,8 +144,8 @@ void drawBarcode(QPainter& painter, const PreparedItem& item) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
   for (const QRectF& r : symbol.bars)
-    painter.drawRect(QRectF(bars.left() + r.x() * sx, bars.top() + r.y() * sy, r.width() * sx,
-                            r.height() * sy));
+    painter.drawRect(
+        QRectF(bars.left() + r.x() * sx, bars.top() + r.y() * sy, r.width() * sx, r.height() * sy));
   painter.restore();
 }
 

@@ -427,7 +427,8 @@ class Preparer : public ExpressionContext {
 
   double pageHeightPx() const { return page_->paperHeight * kPixelsPerMm; }
   double footerHeight() const {
-    double height = plan_.columnFooter && plan_.columnFooter->visible ? plan_.columnFooter->height : 0;
+    double height =
+        plan_.columnFooter && plan_.columnFooter->visible ? plan_.columnFooter->height : 0;
     if (!plan_.pageFooter || !plan_.pageFooter->visible) return height;
     if (pageOfTemplate_ == 1 && !plan_.pageFooter->printOnFirstPage) return height;
     return height + plan_.pageFooter->height;
@@ -475,9 +476,9 @@ class Preparer : public ExpressionContext {
     if (page_->frame.sides != 0) {
       PreparedItem frame;  // an empty text box: it draws just the sides that are set
       frame.objectName = page_->name;
-      frame.rect = paper.adjusted(
-          page_->leftMargin * kPixelsPerMm, page_->topMargin * kPixelsPerMm,
-          -page_->rightMargin * kPixelsPerMm, -page_->bottomMargin * kPixelsPerMm);
+      frame.rect =
+          paper.adjusted(page_->leftMargin * kPixelsPerMm, page_->topMargin * kPixelsPerMm,
+                         -page_->rightMargin * kPixelsPerMm, -page_->bottomMargin * kPixelsPerMm);
       frame.frame = page_->frame;
       current_->items.push_back(std::move(frame));
     }

@@ -53,8 +53,7 @@ QColor bgrColor(TemplateColor color) {
 }  // namespace
 
 QColor drawingColor(TemplateColor color, ColorUse use) {
-  if (color == kNoColor)
-    return use == ColorUse::Text ? QColor(Qt::black) : QColor(Qt::transparent);
+  if (color == kNoColor) return use == ColorUse::Text ? QColor(Qt::black) : QColor(Qt::transparent);
   if (color == kDefaultColor)
     return use == ColorUse::Fill ? QColor(Qt::transparent) : QColor(Qt::black);
   if (color < 0) return systemColor(color);

@@ -11,10 +11,9 @@ namespace qor::report {
 
 namespace {
 
-
 struct LaidOutText {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
-  double height = 0;      // of the lines, without gaps
+  double height = 0;       // of the lines, without gaps
   bool truncated = false;  // lines past the height asked for were left out
 };
 
@@ -63,10 +62,8 @@ LaidOutText layOut(const QString& text, const TextStyle& style, double lineWidth
   while (start <= text.size()) {
     qsizetype end = start;
     while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
-    const qsizetype next = end + (end + 1 < text.size() && text[end] == u'\r' &&
-                                          text[end + 1] == u'\n'
-                                      ? 2
-                                      : 1);
+    const qsizetype next =
+        end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
     if (y > maxHeight || charBudget < 1) {
       result.truncated = true;
       break;
