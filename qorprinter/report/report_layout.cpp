@@ -22,7 +22,8 @@ namespace {
 // A report that runs away (a band repeated two billion times, pages without end) stops here with
 // a message; what was prepared so far is kept.
 constexpr std::size_t kMaxPages = 10000;
-constexpr qint64 kMaxBandPrints = 1000000;
+constexpr qint64 kMaxBandPrints = 200000;
+constexpr qint64 kMaxItems = 2000000;
 
 struct PreparationStopped {};
 
@@ -239,7 +240,7 @@ class Preparer : public ExpressionContext {
   };
 
   void runBoundedPass() {
-    bandPrints_ = 0;
+    bandPrints_ = placedItems_ = 0;
     try {
       runPass();
     } catch (const PreparationStopped&) {
@@ -521,6 +522,8 @@ class Preparer : public ExpressionContext {
   }
 
   void place(RenderedBand rendered) {
+    placedItems_ += static_cast<qint64>(rendered.items.size());
+    if (placedItems_ > kMaxItems) throw PreparationStopped();
     const double left = page_->leftMargin * kPixelsPerMm + rendered.band->left;
     for (PreparedItem& item : rendered.items) {
       item.rect.translate(left, y_);
@@ -882,6 +885,7 @@ class Preparer : public ExpressionContext {
   std::vector<const Band*> reprint_;
   bool titlePrinted_ = false;
   qint64 bandPrints_ = 0;
+  qint64 placedItems_ = 0;
 };
 
 }  // namespace

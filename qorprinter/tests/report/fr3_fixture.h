@@ -15,16 +15,21 @@
 
 namespace qor::report::testing {
 
-// A report with one page holding `pageContent` (bands and objects as XML).
+// A report with one page holding `pageContent` (bands and objects as XML): A4 with 10 mm
+// margins unless `pageAttributes` says otherwise.
 inline QByteArray fr3Report(const QString& pageContent, const QString& pageAttributes = {},
                             const QString& reportAttributes = {}) {
+  QString attributes = pageAttributes;
+  for (const char* fallback : {"PaperWidth=\"210\"", "PaperHeight=\"297\"", "LeftMargin=\"10\"",
+                               "RightMargin=\"10\"", "TopMargin=\"10\"", "BottomMargin=\"10\""}) {
+    const QString name = QString::fromLatin1(fallback).section('=', 0, 0);
+    if (!pageAttributes.contains(name + "=")) attributes += QStringLiteral(" ") + fallback;
+  }
   return QStringLiteral(
              "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
              "<TfrxReport Version=\"2025.1\" %1>"
-             "<TfrxReportPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\" "
-             "LeftMargin=\"10\" RightMargin=\"10\" TopMargin=\"10\" "
-             "BottomMargin=\"10\" %2>%3</TfrxReportPage></TfrxReport>")
-      .arg(reportAttributes, pageAttributes, pageContent)
+             "<TfrxReportPage Name=\"Page1\" %2>%3</TfrxReportPage></TfrxReport>")
+      .arg(reportAttributes, attributes, pageContent)
       .toUtf8();
 }
 
