@@ -1,6 +1,6 @@
 #include "new_elements.h"
 
-#include "design_units.h"
+#include "units.h"
 
 #include <algorithm>
 
