@@ -86,7 +86,7 @@ LaidOutText layOut(const QString& text, const TextStyle& style, double lineWidth
       if (!line.isValid()) break;
       line.setLineWidth(lineWidth);
       line.setPosition(QPointF(0, y));
-      y += line.height() + style.lineSpacing;
+      y += std::max(1.0, line.height() + style.lineSpacing);  // lines never go back up
     }
     layout->endLayout();
     result.paragraphs.push_back(std::move(layout));
