@@ -43,11 +43,8 @@ bool isQuietlyKept(const QString& name) {
                                        "DataSet",
                                        "OutlineText",
                                        "Bin",
-                                       "Style",
-                                       "WordBreak",
                                        "ClipRect",
                                        "Wysiwyg",
-                                       "Clipped",
                                        "GroupIndex",
                                        "Editable",
                                        "TextFill.",
@@ -62,8 +59,7 @@ bool isQuietlyKept(const QString& name) {
                                        "ShowFooterIfDrillDown",
                                        "OutlineExpand",
                                        "Diagonal",
-                                       "HightQuality",
-                                       "FileLink"};
+                                       "HightQuality"};
   for (const QString& prefix : prefixes)
     if (name.startsWith(prefix)) return true;
   return false;
@@ -285,6 +281,8 @@ class TemplateReader {
     if (points != 0) font.height = -points * 96.0 / 72.0;
     bag.read(QStringLiteral("Font.Style"), font.style, fr3::parseFontStyle);
     bag.color(QStringLiteral("Font.Color"), font.color);
+    // The cross-platform designer paints text with a fill of its own.
+    bag.color(QStringLiteral("TextFill.Color"), font.color);
     bag.number(QStringLiteral("Font.Charset"), font.charset, 0, 255);
   }
 

@@ -263,6 +263,15 @@ TEST(FieldTemplates, FillColoursOfEveryFormPaintAsTheDesignerShowsThem) {
       {fmx, "Fill.BackColor=\"0\"", QColor(Qt::white)},  // alpha 0: transparent
       {fmx, "Fill.BackColor=\"claWhite\"", QColor(Qt::white)},
   };
+  // Text in the cross-platform designer's own text fill.
+  {
+    const ReportTemplate report = parseTemplate(
+        fr3Report(QStringLiteral("<TfrxMemoView Name=\"Red\" Width=\"300\" Height=\"30\" "
+                                 "TextFill.Color=\"4294901760\" Text=\"x\"/>"),
+                  {}, fmx),
+        "t.fr3");
+    EXPECT_EQ(static_cast<const MemoObject*>(report.findObject("Red"))->font.color, 0x0000FF);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.reportAttributes) + " " + c.fill);
     QString page = QStringLiteral(
