@@ -329,6 +329,7 @@ class TemplateReader {
     bag.number(QStringLiteral("TopMargin"), page.topMargin, 0, 1000);
     bag.number(QStringLiteral("BottomMargin"), page.bottomMargin, 0, 1000);
     readFont(bag, page.font);
+    pageFont_ = page.font;
     page.dataSetName = readDataSetName(bag);
     bag.flag(QStringLiteral("PrintOnPreviousPage"), page.printOnPreviousPage);
     bag.flag(QStringLiteral("TitleBeforeHeader"), page.titleBeforeHeader);
@@ -514,6 +515,11 @@ class TemplateReader {
     bag.string(QStringLiteral("DataField"), memo->dataField);
     const bool hasOwnFont = bag.hasPrefix(QStringLiteral("Font."));
     memo->parentFont = !hasOwnFont;
+    if (!hasOwnFont && bag.hasPrefix(QStringLiteral("TextFill.Color"))) {
+      // The page's font in a colour of the text's own.
+      memo->font = pageFont_;
+      memo->parentFont = false;
+    }
     bag.flag(QStringLiteral("ParentFont"), memo->parentFont);
     readFont(bag, memo->font);
     readFrame(bag, memo->frame);
@@ -544,6 +550,7 @@ class TemplateReader {
   QString sourceName_;
   ReadLog log_;
   bool argbColors_ = false;
+  FontSpec pageFont_;  // of the page being read
 };
 
 }  // namespace

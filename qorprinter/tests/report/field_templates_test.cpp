@@ -270,7 +270,9 @@ TEST(FieldTemplates, FillColoursOfEveryFormPaintAsTheDesignerShowsThem) {
                                  "TextFill.Color=\"4294901760\" Text=\"x\"/>"),
                   {}, fmx),
         "t.fr3");
-    EXPECT_EQ(static_cast<const MemoObject*>(report.findObject("Red"))->font.color, 0x0000FF);
+    const auto* red = static_cast<const MemoObject*>(report.findObject("Red"));
+    EXPECT_FALSE(red->parentFont);
+    EXPECT_EQ(red->font.color, 0x0000FF);
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.reportAttributes) + " " + c.fill);
