@@ -1,8 +1,8 @@
 #include "design_document.h"
 
-#include "design_units.h"
 #include "designer_defaults.h"
 #include "new_elements.h"
+#include "units.h"
 
 #include <QUndoCommand>
 

@@ -1,9 +1,11 @@
 #include "element_painter.h"
 
+#include "barcode.h"
 #include "embedded_content.h"
 #include "object_item.h"
 #include "page_renderer.h"
 #include "prepared_report.h"
+#include "report_error.h"
 #include "text_layout.h"
 
 #include <QPainter>
@@ -45,6 +47,25 @@ PreparedItem designItem(const ReportObject& object, QRectF rect, const FontSpec&
     item.text = rtfToPlainText(static_cast<const RichObject&>(object).propData);
   } else if (object.kind() == ObjectKind::Picture) {
     item.image = embeddedImage(static_cast<const PictureObject&>(object).propData);
+  } else if (object.kind() == ObjectKind::Barcode || object.kind() == ObjectKind::Barcode2D) {
+    // A fixed text shows as it will print; an expression or a field shows as written, over a
+    // sample symbol of the same kind.
+    const auto& barcode = static_cast<const BarcodeObject&>(object);
+    const bool fixed =
+        barcode.expression.isEmpty() && barcode.dataField.isEmpty() && !barcode.text.contains(u'[');
+    try {
+      item.barcode = std::make_shared<BarcodeSymbol>(
+          encodeBarcode(barcode.barType, fixed ? barcode.text : QStringLiteral("123456789012"),
+                        barcode.calcCheckSum));
+    } catch (const ReportError&) {
+      // Data the symbology cannot hold: the outline alone shows where the barcode goes.
+    }
+    QString source = barcode.expression;
+    if (source.isEmpty() && !barcode.dataField.isEmpty())
+      source = QStringLiteral("[%1.\"%2\"]").arg(barcode.dataSetName, barcode.dataField);
+    if (source.isEmpty()) source = barcode.text;
+    if (barcode.showText && item.barcode && !item.barcode->twoDimensional)
+      item.text = fixed ? item.barcode->humanText : source;
   }
   return item;
 }

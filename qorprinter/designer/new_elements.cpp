@@ -1,6 +1,6 @@
 #include "new_elements.h"
 
-#include "design_units.h"
+#include "units.h"
 
 #include <algorithm>
 
@@ -98,6 +98,11 @@ std::unique_ptr<ReportObject> newObject(ObjectKind kind, const ReportTemplate& r
       object = std::make_unique<RichObject>();
       object->width = kTextWidth;
       object->height = kTextHeight;
+      break;
+    case ObjectKind::Barcode:
+    case ObjectKind::Barcode2D:
+      object = std::make_unique<BarcodeObject>(kind);
+      object->width = object->height = kPictureSide;
       break;
   }
   object->name = uniqueName(report, baseName(kind));

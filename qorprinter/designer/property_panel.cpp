@@ -1,12 +1,12 @@
 #include "property_panel.h"
 
 #include "color_button.h"
-#include "design_units.h"
 #include "designer_prompts.h"
+#include "embedded_content.h"
 #include "paper_sizes.h"
-#include "picture_data.h"
 #include "report_error.h"
-#include "template_colors.h"
+#include "template_color.h"
+#include "units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +41,9 @@ const FrameSpec* frameOf(const ReportObject& object) {
       return &static_cast<const PictureObject&>(object).frame;
     case ObjectKind::Rich:
       return &static_cast<const RichObject&>(object).frame;
+    case ObjectKind::Barcode:
+    case ObjectKind::Barcode2D:
+      return &static_cast<const BarcodeObject&>(object).frame;
   }
   return nullptr;
 }
@@ -58,6 +61,9 @@ const TemplateColor* fillOf(const ReportObject& object) {
       return &static_cast<const ShapeObject&>(object).fillColor;
     case ObjectKind::Rich:
       return &static_cast<const RichObject&>(object).fillColor;
+    case ObjectKind::Barcode:
+    case ObjectKind::Barcode2D:
+      return &static_cast<const BarcodeObject&>(object).fillColor;
     default:
       return nullptr;
   }
@@ -399,7 +405,7 @@ void PropertyPanel::buildFontGroup() {
     });
   }
   connect(fontColor_, &ColorButton::colorPicked, this, [this](const QColor& color) {
-    editFont([c = fromQColor(color)](FontSpec& f) { f.color = c; }, {});
+    editFont([c = templateColor(color)](FontSpec& f) { f.color = c; }, {});
   });
 }
 
@@ -445,7 +451,7 @@ void PropertyPanel::buildFrameGroup() {
     editFrame(QStringLiteral("frameWidth"), [width](FrameSpec& f) { f.width = width; });
   });
   connect(frameColor_, &ColorButton::colorPicked, this, [this](const QColor& color) {
-    editFrame({}, [c = fromQColor(color)](FrameSpec& f) { f.color = c; });
+    editFrame({}, [c = templateColor(color)](FrameSpec& f) { f.color = c; });
   });
   connect(frameStyle_, &QComboBox::currentIndexChanged, this, [this](int index) {
     editFrame({}, [index](FrameSpec& f) { f.style = static_cast<FrameSpec::LineStyle>(index); });
@@ -459,7 +465,7 @@ void PropertyPanel::buildFillGroup() {
   fillColor_->setObjectName(QStringLiteral("fillColor"));
   form->addRow(QStringLiteral("Цвет"), fillColor_);
   connect(fillColor_, &ColorButton::colorPicked, this, [this](const QColor& color) {
-    editSelected(QStringLiteral("Заливка"), {}, [c = fromQColor(color)](ReportObject& o) {
+    editSelected(QStringLiteral("Заливка"), {}, [c = templateColor(color)](ReportObject& o) {
       if (auto* fill = const_cast<TemplateColor*>(fillOf(o))) *fill = c;
     });
   });
@@ -666,7 +672,7 @@ void PropertyPanel::refreshObject(const ReportObject& object) {
     setChecked(bold_, font.style & FontSpec::Bold);
     setChecked(italic_, font.style & FontSpec::Italic);
     setChecked(underline_, font.style & FontSpec::Underline);
-    fontColor_->setColor(toQColor(font.color));
+    fontColor_->setColor(editingColor(font.color));
     setIndex(formatKind_, static_cast<int>(memo.displayFormat.kind));
     setText(formatString_, memo.displayFormat.formatStr);
     setText(decimalSeparator_, memo.displayFormat.decimalSeparator);
@@ -679,10 +685,10 @@ void PropertyPanel::refreshObject(const ReportObject& object) {
       frameSides_[i]->setVisible(object.kind() != ObjectKind::Line);
     }
     setValue(frameWidth_, frame->width);
-    frameColor_->setColor(toQColor(frame->color));
+    frameColor_->setColor(editingColor(frame->color));
     setIndex(frameStyle_, static_cast<int>(frame->style));
   }
-  if (const TemplateColor* fill = fillOf(object)) fillColor_->setColor(toQColor(*fill));
+  if (const TemplateColor* fill = fillOf(object)) fillColor_->setColor(editingColor(*fill));
   if (object.kind() == ObjectKind::Picture) {
     const auto& picture = static_cast<const PictureObject&>(object);
     setChecked(stretched_, picture.stretched);

@@ -1,11 +1,49 @@
 #include "embedded_content.h"
 
 #include "fr3_values.h"
+#include "report_error.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace qor::report {
+
+namespace {
+
+QByteArray storedPicture(const QByteArray& className, const QByteArray& image) {
+  QByteArray data;
+  data.append(static_cast<char>(className.size()));
+  data.append(className);
+  char size[4];
+  qToLittleEndian(static_cast<quint32>(image.size()), size);
+  data.append(size, 4);
+  data.append(image);
+  return data;
+}
+
+}  // namespace
+
+QByteArray pictureDataFromFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw ReportError(
+        QStringLiteral("Не удалось прочитать рисунок «%1»: %2").arg(path, file.errorString()));
+  const QByteArray bytes = file.readAll();
+  QBuffer buffer;
+  buffer.setData(bytes);
+  QImageReader reader(&buffer);
+  const QByteArray format = reader.format();
+  const QImage image = reader.read();
+  if (image.isNull()) throw ReportError(QStringLiteral("Файл «%1» не является рисунком").arg(path));
+  if (format == "jpeg" || format == "jpg") return storedPicture("TJPEGImage", bytes);
+  QByteArray bitmap;
+  QBuffer out(&bitmap);
+  out.open(QIODevice::WriteOnly);
+  image.save(&out, "BMP");
+  return storedPicture("TBitmap", bitmap);
+}
 
 QImage embeddedImage(const QByteArray& propData) {
   static const QByteArray signatures[] = {QByteArray("\x89PNG", 4), QByteArray("\xFF\xD8\xFF", 3),

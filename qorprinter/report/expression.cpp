@@ -11,6 +11,14 @@ using detail::Node;
 using NodePtr = std::shared_ptr<const Node>;
 using functions::BinaryOp;
 
+constexpr int kMaxDepth = 256;
+
+int depthOf(std::initializer_list<const NodePtr*> children) {
+  int deepest = 0;
+  for (const NodePtr* child : children) deepest = std::max(deepest, (*child)->depth);
+  return deepest + 1;
+}
+
 struct LiteralNode : Node {
   explicit LiteralNode(Value v) : value(std::move(v)) {}
   Value evaluate(ExpressionContext&) const override { return value; }
@@ -32,7 +40,9 @@ struct VariableNode : Node {
 };
 
 struct UnaryNode : Node {
-  UnaryNode(bool isNot, NodePtr o) : logical(isNot), operand(std::move(o)) {}
+  UnaryNode(bool isNot, NodePtr o) : logical(isNot), operand(std::move(o)) {
+    depth = depthOf({&operand});
+  }
   Value evaluate(ExpressionContext& context) const override {
     const Value v = operand->evaluate(context);
     return logical ? functions::logicalNot(v) : functions::negate(v);
@@ -42,7 +52,9 @@ struct UnaryNode : Node {
 };
 
 struct BinaryNode : Node {
-  BinaryNode(BinaryOp o, NodePtr l, NodePtr r) : op(o), left(std::move(l)), right(std::move(r)) {}
+  BinaryNode(BinaryOp o, NodePtr l, NodePtr r) : op(o), left(std::move(l)), right(std::move(r)) {
+    depth = depthOf({&left, &right});
+  }
   Value evaluate(ExpressionContext& context) const override {
     return functions::applyBinary(op, left->evaluate(context), right->evaluate(context));
   }
@@ -51,7 +63,9 @@ struct BinaryNode : Node {
 };
 
 struct CallNode : Node {
-  CallNode(QString n, std::vector<NodePtr> a) : name(std::move(n)), arguments(std::move(a)) {}
+  CallNode(QString n, std::vector<NodePtr> a) : name(std::move(n)), arguments(std::move(a)) {
+    for (const NodePtr& argument : arguments) depth = std::max(depth, argument->depth + 1);
+  }
   Value evaluate(ExpressionContext& context) const override {
     std::vector<Value> values;
     values.reserve(arguments.size());
@@ -66,7 +80,9 @@ struct CallNode : Node {
 // would fail for this row (a place that is not a range, a missing grade...).
 struct IifNode : Node {
   IifNode(NodePtr c, NodePtr t, NodePtr f)
-      : condition(std::move(c)), whenTrue(std::move(t)), whenFalse(std::move(f)) {}
+      : condition(std::move(c)), whenTrue(std::move(t)), whenFalse(std::move(f)) {
+    depth = depthOf({&condition, &whenTrue, &whenFalse});
+  }
   Value evaluate(ExpressionContext& context) const override {
     return condition->evaluate(context).toBool() ? whenTrue->evaluate(context)
                                                  : whenFalse->evaluate(context);
@@ -114,6 +130,28 @@ class ExpressionParser {
                           .arg(what));
   }
 
+  // Counts the parser's own recursion (parentheses, calls, signs) while it lasts.
+  class Nesting {
+   public:
+    explicit Nesting(ExpressionParser& parser) : parser_(parser) {
+      if (++parser_.nesting_ > kMaxDepth) parser_.tooDeep();
+    }
+    ~Nesting() { --parser_.nesting_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    ExpressionParser& parser_;
+  };
+
+  [[noreturn]] void tooDeep() const {
+    fail(QStringLiteral("выражение вложено глубже %1 уровней").arg(kMaxDepth));
+  }
+  NodePtr bounded(NodePtr node) const {
+    if (node->depth > kMaxDepth) tooDeep();
+    return node;
+  }
+
   void skipSpace() {
     while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
   }
@@ -158,7 +196,7 @@ class ExpressionParser {
         op = BinaryOp::Greater;
       else
         return left;
-      left = std::make_shared<BinaryNode>(op, left, parseAdditive());
+      left = bounded(std::make_shared<BinaryNode>(op, left, parseAdditive()));
     }
   }
 
@@ -176,7 +214,7 @@ class ExpressionParser {
         op = BinaryOp::Xor;
       else
         return left;
-      left = std::make_shared<BinaryNode>(op, left, parseMultiplicative());
+      left = bounded(std::make_shared<BinaryNode>(op, left, parseMultiplicative()));
     }
   }
 
@@ -200,11 +238,12 @@ class ExpressionParser {
         op = BinaryOp::Shr;
       else
         return left;
-      left = std::make_shared<BinaryNode>(op, left, parseUnary());
+      left = bounded(std::make_shared<BinaryNode>(op, left, parseUnary()));
     }
   }
 
   NodePtr parseUnary() {
+    const Nesting nesting(*this);
     if (acceptWord(u"not")) return std::make_shared<UnaryNode>(true, parseUnary());
     if (accept(u"-")) return std::make_shared<UnaryNode>(false, parseUnary());
     if (accept(u"+")) return parseUnary();
@@ -358,10 +397,10 @@ class ExpressionParser {
     }
     if (name.compare(u"IIF", Qt::CaseInsensitive) == 0) {
       if (arguments.size() != 3) fail(QStringLiteral("IIF требует трёх аргументов"));
-      return std::make_shared<IifNode>(arguments[0], arguments[1], arguments[2]);
+      return bounded(std::make_shared<IifNode>(arguments[0], arguments[1], arguments[2]));
     }
     if (!functions::exists(name)) fail(QStringLiteral("неизвестная функция %1").arg(name));
-    return std::make_shared<CallNode>(name, std::move(arguments));
+    return bounded(std::make_shared<CallNode>(name, std::move(arguments)));
   }
 
   // Values that the report fixes once per preparation, so that a report printed twice is the same.
@@ -409,6 +448,7 @@ class ExpressionParser {
   qsizetype pos_ = 0;
   std::vector<std::shared_ptr<AggregateCall>> aggregates_;
   bool usesTotalPages_ = false;
+  int nesting_ = 0;
 };
 
 Expression Expression::parse(const QString& text) {

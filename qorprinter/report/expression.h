@@ -30,6 +30,9 @@ namespace detail {
 struct Node {
   virtual ~Node() = default;
   virtual Value evaluate(ExpressionContext& context) const = 0;
+  // Levels of nodes under and including this one; the parser bounds it, which bounds the stack
+  // that evaluating and freeing the tree take.
+  int depth = 1;
 };
 }  // namespace detail
 
@@ -47,7 +50,9 @@ struct AggregateCall {
 
 class Expression {
  public:
-  // Throws ReportError with the place of a syntax error.
+  // Throws ReportError with the place of a syntax error, and for expressions nested deeper than
+  // a person would write (thousands of parentheses or IIF calls), which a damaged or hostile
+  // template may hold.
   static Expression parse(const QString& text);
 
   Value evaluate(ExpressionContext& context) const { return root_->evaluate(context); }

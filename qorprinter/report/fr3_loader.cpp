@@ -8,14 +8,17 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace qor::report {
 
 namespace {
 
-// Attributes that only matter to the designer or to features this program does not offer; they
-// are kept for saving without a warning.
+// Attributes that only matter to the designer or to the program that runs the report (hints,
+// guides, preview and printer options...); they are kept for saving without a warning. Anything
+// else left unread is named in a warning, once for each kind of element.
 bool isQuietlyKept(const QString& name) {
   static const QStringList prefixes = {"ShowHint",
                                        "Hint",
@@ -35,88 +38,54 @@ bool isQuietlyKept(const QString& name) {
                                        "PropData",
                                        "HGuides",
                                        "VGuides",
-                                       "Columns",
-                                       "ColumnWidth",
-                                       "ColumnGap",
-                                       "ColumnPositions",
                                        "Duplex",
-                                       "MirrorMargins",
                                        "LargeDesignHeight",
-                                       "Highlight.",
-                                       "Frame.",
-                                       "Fill.",
-                                       "CharSpacing",
-                                       "Underlines",
                                        "DataSet",
                                        "OutlineText",
-                                       "BackPicture",
                                        "Bin",
-                                       "Font.",
-                                       "ParentFont",
-                                       "Style",
-                                       "SuppressRepeated",
-                                       "WordBreak",
                                        "ClipRect",
-                                       "FlowTo",
                                        "Wysiwyg",
-                                       "Clipped",
                                        "GroupIndex",
                                        "Editable",
                                        "TextFill.",
-                                       "Formats",
-                                       "ShiftMode",
-                                       "Shift",
-                                       "Align",
                                        "Anchors",
-                                       "Frames",
                                        "Processing.",
                                        "URL",
                                        "Child",
-                                       "AllowSplit",
-                                       "Filter",
                                        "OldStyleProgress",
-                                       "OnBeforePrint",
-                                       "OnAfterPrint",
-                                       "OnAfterData",
-                                       "OnBeforePrepare",
-                                       "OnStartReport",
-                                       "OnStopReport",
-                                       "ResetPageNumbers",
                                        "Outline",
-                                       "KeepChild",
-                                       "KeepFooter",
-                                       "KeepHeader",
-                                       "PrintChildIfInvisible",
-                                       "FooterAfterEach",
-                                       "Vertical",
                                        "DrillDown",
                                        "ExpandDrillDown",
                                        "ShowFooterIfDrillDown",
                                        "OutlineExpand",
-                                       "TitleBeforeHeader",
-                                       "Frame",
                                        "Diagonal",
-                                       "ArrowEnd",
-                                       "ArrowStart",
-                                       "ArrowLength",
-                                       "ArrowWidth",
-                                       "ArrowSolid",
-                                       "Curve",
-                                       "Transparent",
-                                       "TransparentColor",
-                                       "HightQuality",
-                                       "FileLink",
-                                       "Format"};
+                                       "HightQuality"};
   for (const QString& prefix : prefixes)
     if (name.startsWith(prefix)) return true;
   return false;
 }
 
+// Limits that keep a damaged or hostile file from exhausting the machine: how deep elements may
+// nest, and the range of lengths in pixels (about 26 metres either way).
+constexpr int kMaxNesting = 64;
+constexpr double kMaxLength = 100000;
+
+// What the whole reading collects: warnings, one for each kind of thing skipped, and the places
+// where the template holds script code that this program does not run.
+struct ReadLog {
+  QStringList warnings;
+  QStringList scripts;
+
+  void warn(const QString& text) {
+    if (!warnings.contains(text)) warnings.append(text);
+  }
+};
+
 // The attributes of one element; the reader takes those it models and keeps the rest.
 class AttributeBag {
  public:
-  AttributeBag(const QXmlStreamAttributes& attributes, QString owner, QStringList& warnings)
-      : owner_(std::move(owner)), warnings_(warnings) {
+  AttributeBag(const QXmlStreamAttributes& attributes, QString owner, ReadLog& log, bool argbColors)
+      : owner_(std::move(owner)), log_(log), argbColors_(argbColors) {
     for (const auto& a : attributes)
       items_.append({a.qualifiedName().toString(), a.value().toString()});
   }
@@ -126,11 +95,6 @@ class AttributeBag {
       if (items_[i].name.compare(name, Qt::CaseInsensitive) == 0) return items_.takeAt(i).value;
     }
     return std::nullopt;
-  }
-  bool has(const QString& name) const {
-    for (const auto& a : items_)
-      if (a.name.compare(name, Qt::CaseInsensitive) == 0) return true;
-    return false;
   }
   bool hasPrefix(const QString& prefix) const {
     for (const auto& a : items_)
@@ -145,32 +109,69 @@ class AttributeBag {
     if (const auto value = parse(*text))
       target = static_cast<T>(*value);
     else
-      warnings_.append(
-          QStringLiteral("%1: значение «%2» атрибута %3 не распознано").arg(owner_, *text, name));
+      unrecognised(name, *text);
   }
-  void number(const QString& name, double& target) { read(name, target, fr3::parseNumber); }
-  void integer(const QString& name, int& target) { read(name, target, fr3::parseNumber); }
+  // Numbers out of [minimum, maximum] (infinities, NaN, 1e308...) are reported and leave the
+  // default in place.
+  template <typename T>
+  void number(const QString& name, T& target, double minimum = -kMaxLength,
+              double maximum = kMaxLength) {
+    const auto text = take(name);
+    if (!text) return;
+    const auto value = fr3::parseNumber(*text);
+    if (!value)
+      unrecognised(name, *text);
+    else if (!std::isfinite(*value) || *value < minimum || *value > maximum)
+      log_.warn(QStringLiteral("%1: значение «%2» атрибута %3 вне допустимых пределов, взято "
+                               "значение по умолчанию")
+                    .arg(owner_, *text, name));
+    else
+      target = static_cast<T>(*value);
+  }
   void flag(const QString& name, bool& target) { read(name, target, fr3::parseBool); }
-  void color(const QString& name, TemplateColor& target) { read(name, target, fr3::parseColor); }
+  void color(const QString& name, TemplateColor& target) {
+    if (argbColors_)
+      read(name, target, fr3::parseArgbColor);
+    else
+      read(name, target, fr3::parseColor);
+  }
   void string(const QString& name, QString& target) {
     if (auto text = take(name)) target = *text;
+  }
+
+  // Event handlers name script procedures, which are not run.
+  void takeScriptEvents(const QString& objectName) {
+    for (int i = 0; i < items_.size();) {
+      if (items_[i].name.startsWith(u"On") && !items_[i].value.trimmed().isEmpty()) {
+        const QString place = objectName.isEmpty() ? owner_ : objectName;
+        log_.scripts.append(QStringLiteral("%1.%2").arg(place, items_[i].name));
+        scriptEvents_.append(items_.takeAt(i));
+      } else {
+        ++i;
+      }
+    }
   }
 
   // What is left is kept for saving; attributes that could change the printout are reported.
   QList<Attribute> rest() {
     for (const auto& a : items_) {
-      if (isQuietlyKept(a.name)) continue;
-      const QString warning =
-          QStringLiteral("%1: атрибут %2 не поддерживается и пропущен").arg(owner_, a.name);
-      if (!warnings_.contains(warning)) warnings_.append(warning);
+      if (isQuietlyKept(a.name) || a.name.startsWith(u"On")) continue;
+      log_.warn(QStringLiteral("%1: атрибут %2 не поддерживается и пропущен").arg(owner_, a.name));
     }
-    return items_;
+    return scriptEvents_ + items_;
   }
 
  private:
+  void unrecognised(const QString& name, const QString& text) {
+    log_.warn(
+        QStringLiteral("%1: значение «%2» атрибута %3 не распознано").arg(owner_, text, name));
+  }
+
   QList<Attribute> items_;
+  QList<Attribute> scriptEvents_;
   QString owner_;
-  QStringList& warnings_;
+  ReadLog& log_;
+  bool argbColors_;
 };
 
 class TemplateReader {
@@ -183,19 +184,35 @@ class TemplateReader {
     if (!xml_.readNextStartElement()) fail();
     if (xml_.name() != u"TfrxReport")
       throw ReportError(QStringLiteral("Файл «%1» не является шаблоном отчёта").arg(sourceName_));
-    AttributeBag bag(xml_.attributes(), QStringLiteral("Отчёт"), warnings_);
+    for (const auto& a : xml_.attributes())
+      if (a.qualifiedName() == u"ReportOptions.IsFMXReport")
+        argbColors_ = fr3::parseBool(a.value().toString()).value_or(false);
+    report.argbColors = argbColors_;
+    AttributeBag bag = attributes(QStringLiteral("Отчёт"));
     report.scriptText = bag.take(QStringLiteral("ScriptText.Text")).value_or(QString());
-    if (hasScriptCode(report.scriptText))
-      warnings_.append(QStringLiteral("Сценарий шаблона не выполняется"));
+    if (hasScriptCode(report.scriptText)) log_.scripts.prepend(QStringLiteral("ScriptText"));
+    bag.takeScriptEvents({});
     report.extraAttributes = bag.rest();
+    int position = 0;
     while (xml_.readNextStartElement()) {
-      if (xml_.name() == u"TfrxReportPage")
+      if (xml_.name() == u"TfrxReportPage" || xml_.name() == u"TfrxDMPPage") {
         report.pages.push_back(readPage());
-      else
-        report.extraElements.append(readRaw(/*warnIfUnknown=*/false));
+        ++position;
+      } else {
+        // The data page, data set list, variables and style sheet print nothing themselves.
+        static const QStringList kept = {"TfrxDataPage", "Datasets", "Variables", "Style",
+                                         "Styles"};
+        const bool prints = !kept.contains(xml_.name().toString());
+        report.extraElements.append(readRaw(prints, position, 1));
+      }
     }
     if (xml_.hasError()) fail();
-    report.warnings = warnings_;
+    if (!log_.scripts.isEmpty()) {
+      QStringList places = log_.scripts.mid(0, 10);
+      if (log_.scripts.size() > places.size()) places << QStringLiteral("…");
+      log_.warn(QStringLiteral("Сценарий шаблона не выполняется: %1").arg(places.join(", ")));
+    }
+    report.warnings = log_.warnings;
     return report;
   }
 
@@ -208,27 +225,45 @@ class TemplateReader {
                                   "end.";
   }
 
+  AttributeBag attributes(const QString& owner) {
+    return AttributeBag(xml_.attributes(), owner, log_, argbColors_);
+  }
+
   [[noreturn]] void fail() {
     const QString reason = xml_.error() == QXmlStreamReader::NoError ? QStringLiteral("файл пуст")
                                                                      : xml_.errorString();
+    fail(reason);
+  }
+  [[noreturn]] void fail(const QString& reason) {
     throw ReportError(QStringLiteral("Шаблон «%1» повреждён: %2 (строка %3, позиция %4)")
                           .arg(sourceName_, reason)
                           .arg(xml_.lineNumber())
                           .arg(xml_.columnNumber()));
   }
 
-  RawElement readRaw(bool warnIfUnknown) {
+  void checkNesting(int depth) {
+    if (depth > kMaxNesting)
+      fail(QStringLiteral("элементы вложены глубже %1 уровней").arg(kMaxNesting));
+  }
+
+  void warnSkipped(const QString& elementName) {
+    log_.warn(QStringLiteral("Элемент шаблона %1 не поддерживается и пропущен").arg(elementName));
+  }
+
+  // An element kept as it stands. `depth` counts the elements around it, so that a file nesting
+  // thousands of elements ends in an error instead of exhausting the stack.
+  RawElement readRaw(bool warnIfUnknown, int position, int depth) {
+    checkNesting(depth);
     RawElement element;
     element.name = xml_.name().toString();
-    if (warnIfUnknown)
-      warnings_.append(
-          QStringLiteral("Элемент шаблона %1 не поддерживается и пропущен").arg(element.name));
+    element.position = position;
+    if (warnIfUnknown) warnSkipped(element.name);
     for (const auto& a : xml_.attributes())
       element.attributes.append({a.qualifiedName().toString(), a.value().toString()});
     while (!xml_.atEnd()) {
       xml_.readNext();
       if (xml_.isStartElement())
-        element.children.append(readRaw(false));
+        element.children.append(readRaw(false, -1, depth + 1));
       else if (xml_.isCharacters() && !xml_.isWhitespace())
         element.text += xml_.text();
       else if (xml_.isEndElement())
@@ -240,18 +275,20 @@ class TemplateReader {
 
   static void readFont(AttributeBag& bag, FontSpec& font) {
     bag.string(QStringLiteral("Font.Name"), font.name);
-    bag.integer(QStringLiteral("Font.Height"), font.height);
-    if (const auto size = bag.take(QStringLiteral("Font.Size"))) {
-      if (const auto points = fr3::parseNumber(*size)) font.height = -qRound(*points * 96.0 / 72.0);
-    }
+    bag.number(QStringLiteral("Font.Height"), font.height, -1000, 1000);
+    double points = 0;
+    bag.number(QStringLiteral("Font.Size"), points, -750, 750);
+    if (points != 0) font.height = -points * 96.0 / 72.0;
     bag.read(QStringLiteral("Font.Style"), font.style, fr3::parseFontStyle);
     bag.color(QStringLiteral("Font.Color"), font.color);
-    bag.integer(QStringLiteral("Font.Charset"), font.charset);
+    // The cross-platform designer paints text with a fill of its own.
+    bag.color(QStringLiteral("TextFill.Color"), font.color);
+    bag.number(QStringLiteral("Font.Charset"), font.charset, 0, 255);
   }
 
   static void readFrame(AttributeBag& bag, FrameSpec& frame) {
     bag.read(QStringLiteral("Frame.Typ"), frame.sides, fr3::parseFrameSides);
-    bag.number(QStringLiteral("Frame.Width"), frame.width);
+    bag.number(QStringLiteral("Frame.Width"), frame.width, 0, 1000);
     bag.color(QStringLiteral("Frame.Color"), frame.color);
     bag.read(QStringLiteral("Frame.Style"), frame.style, fr3::parseLineStyle);
   }
@@ -276,39 +313,63 @@ class TemplateReader {
 
   ReportPage readPage() {
     ReportPage page;
-    AttributeBag bag(xml_.attributes(), QStringLiteral("Страница"), warnings_);
+    page.dotMatrix = xml_.name() == u"TfrxDMPPage";
+    AttributeBag bag = attributes(page.dotMatrix ? QStringLiteral("Страница матричного принтера")
+                                                 : QStringLiteral("Страница"));
     bag.string(QStringLiteral("Name"), page.name);
-    bag.number(QStringLiteral("PaperWidth"), page.paperWidth);
-    bag.number(QStringLiteral("PaperHeight"), page.paperHeight);
-    bag.integer(QStringLiteral("PaperSize"), page.paperSize);
+    // Paper from a tenth of a millimetre up to five metres; margins up to a metre each.
+    bag.number(QStringLiteral("PaperWidth"), page.paperWidth, 0.1, 5000);
+    bag.number(QStringLiteral("PaperHeight"), page.paperHeight, 0.1, 5000);
+    bag.number(QStringLiteral("PaperSize"), page.paperSize, 0, 100000);
     if (const auto orientation = bag.take(QStringLiteral("Orientation")))
       page.landscape =
           orientation->compare(u"poLandscape", Qt::CaseInsensitive) == 0 || *orientation == u"1";
-    bag.number(QStringLiteral("LeftMargin"), page.leftMargin);
-    bag.number(QStringLiteral("RightMargin"), page.rightMargin);
-    bag.number(QStringLiteral("TopMargin"), page.topMargin);
-    bag.number(QStringLiteral("BottomMargin"), page.bottomMargin);
+    bag.number(QStringLiteral("LeftMargin"), page.leftMargin, 0, 1000);
+    bag.number(QStringLiteral("RightMargin"), page.rightMargin, 0, 1000);
+    bag.number(QStringLiteral("TopMargin"), page.topMargin, 0, 1000);
+    bag.number(QStringLiteral("BottomMargin"), page.bottomMargin, 0, 1000);
     readFont(bag, page.font);
+    pageFont_ = page.font;
     page.dataSetName = readDataSetName(bag);
     bag.flag(QStringLiteral("PrintOnPreviousPage"), page.printOnPreviousPage);
+    bag.flag(QStringLiteral("TitleBeforeHeader"), page.titleBeforeHeader);
+    if (const auto data = bag.take(QStringLiteral("BackPicture.PropData")))
+      page.backPicture = fr3::decodeHex(*data);
+    readFrame(bag, page.frame);
+    bag.takeScriptEvents(page.name);
     page.extraAttributes = bag.rest();
+    if (page.dotMatrix) {
+      page.font.name = kDotMatrixFont;
+      log_.warn(
+          QStringLiteral("Страница матричного принтера печатается как обычная страница "
+                         "моноширинным шрифтом"));
+    }
+    int position = 0;
     while (xml_.readNextStartElement()) {
-      if (const auto kind = bandKindOf(xml_.name().toString()))
+      const QString name = xml_.name().toString();
+      if (const auto kind = bandKindOf(name)) {
         page.bands.push_back(readBand(*kind));
-      else
-        page.extraElements.append(readRaw(true));
+        ++position;
+      } else if (const auto object = objectKindOf(name)) {
+        page.objects.push_back(readObject(*object));
+        ++position;
+      } else {
+        page.extraElements.append(readRaw(true, position, 2));
+      }
     }
     return page;
   }
 
   static std::optional<BandKind> bandKindOf(const QString& className) {
-    for (int k = 0; k <= static_cast<int>(BandKind::Child); ++k)
+    for (int k = 0; k <= static_cast<int>(kLastBandKind); ++k)
       if (bandClassName(static_cast<BandKind>(k)) == className) return static_cast<BandKind>(k);
     return std::nullopt;
   }
 
+  // Which object an element is; a dot-matrix text reads as a text object.
   static std::optional<ObjectKind> objectKindOf(const QString& className) {
-    for (int k = 0; k <= static_cast<int>(ObjectKind::Rich); ++k)
+    if (className == u"TfrxDMPMemoView") return ObjectKind::Memo;
+    for (int k = 0; k <= static_cast<int>(kLastObjectKind); ++k)
       if (objectClassName(static_cast<ObjectKind>(k)) == className)
         return static_cast<ObjectKind>(k);
     return std::nullopt;
@@ -316,7 +377,7 @@ class TemplateReader {
 
   Band readBand(BandKind kind) {
     Band band(kind);
-    AttributeBag bag(xml_.attributes(), bandClassName(kind), warnings_);
+    AttributeBag bag = attributes(bandClassName(kind));
     bag.string(QStringLiteral("Name"), band.name);
     readGeometry(bag, band.left, band.top, band.width, band.height);
     bag.flag(QStringLiteral("Visible"), band.visible);
@@ -328,27 +389,39 @@ class TemplateReader {
     bag.flag(QStringLiteral("ReprintOnNewPage"), band.reprintOnNewPage);
     bag.flag(QStringLiteral("PrintIfDetailEmpty"), band.printIfDetailEmpty);
     band.dataSetName = readDataSetName(bag);
-    bag.integer(QStringLiteral("RowCount"), band.rowCount);
+    bag.number(QStringLiteral("RowCount"), band.rowCount, 0, std::numeric_limits<int>::max());
     bag.string(QStringLiteral("Condition"), band.condition);
     bag.string(QStringLiteral("Child"), band.childName);
+    bag.takeScriptEvents(band.name);
     band.extraAttributes = bag.rest();
+    int position = 0;
     while (xml_.readNextStartElement()) {
-      if (const auto kindOfObject = objectKindOf(xml_.name().toString()))
+      if (const auto kindOfObject = objectKindOf(xml_.name().toString())) {
         band.objects.push_back(readObject(*kindOfObject));
-      else
-        band.extraElements.append(readRaw(true));
+        ++position;
+      } else {
+        band.extraElements.append(readRaw(true, position, 3));
+      }
     }
     return band;
   }
 
   std::unique_ptr<ReportObject> readObject(ObjectKind kind) {
+    const bool dotMatrix = xml_.name() == u"TfrxDMPMemoView";
     std::unique_ptr<ReportObject> object;
-    AttributeBag bag(xml_.attributes(), objectClassName(kind), warnings_);
+    AttributeBag bag = attributes(xml_.name().toString());
     switch (kind) {
       case ObjectKind::Memo:
-      case ObjectKind::SysMemo:
-        object = readMemo(bag, kind);
+      case ObjectKind::SysMemo: {
+        auto memo = readMemo(bag, kind);
+        if (dotMatrix) {
+          memo->dotMatrix = true;
+          memo->parentFont = false;
+          memo->font.name = kDotMatrixFont;
+        }
+        object = std::move(memo);
         break;
+      }
       case ObjectKind::Line: {
         auto line = std::make_unique<LineObject>();
         readFrame(bag, line->frame);
@@ -372,6 +445,8 @@ class TemplateReader {
         bag.flag(QStringLiteral("KeepAspectRatio"), picture->keepAspectRatio);
         bag.flag(QStringLiteral("Center"), picture->center);
         readFrame(bag, picture->frame);
+        picture->dataSetName = readDataSetName(bag);
+        bag.string(QStringLiteral("DataField"), picture->dataField);
         object = std::move(picture);
         break;
       }
@@ -383,19 +458,40 @@ class TemplateReader {
         bag.read(QStringLiteral("StretchMode"), rich->stretchMode, fr3::parseStretchMode);
         readFrame(bag, rich->frame);
         readFill(bag, rich->fillColor);
-        bag.number(QStringLiteral("GapX"), rich->gapX);
-        bag.number(QStringLiteral("GapY"), rich->gapY);
+        bag.number(QStringLiteral("GapX"), rich->gapX, -1000, 1000);
+        bag.number(QStringLiteral("GapY"), rich->gapY, -1000, 1000);
         object = std::move(rich);
         break;
       }
+      case ObjectKind::Barcode:
+      case ObjectKind::Barcode2D:
+        object = readBarcode(bag, kind);
+        break;
     }
     bag.string(QStringLiteral("Name"), object->name);
     readGeometry(bag, object->left, object->top, object->width, object->height);
     bag.flag(QStringLiteral("Visible"), object->visible);
     bag.flag(QStringLiteral("Printable"), object->printable);
+    bag.takeScriptEvents(object->name);
     object->extraAttributes = bag.rest();
-    while (xml_.readNextStartElement()) object->extraElements.append(readRaw(false));
+    while (xml_.readNextStartElement()) object->extraElements.append(readRaw(true, -1, 4));
     return object;
+  }
+
+  std::unique_ptr<BarcodeObject> readBarcode(AttributeBag& bag, ObjectKind kind) {
+    auto barcode = std::make_unique<BarcodeObject>(kind);
+    bag.string(QStringLiteral("BarType"), barcode->barType);
+    bag.string(QStringLiteral("Text"), barcode->text);
+    bag.string(QStringLiteral("Expression"), barcode->expression);
+    barcode->dataSetName = readDataSetName(bag);
+    bag.string(QStringLiteral("DataField"), barcode->dataField);
+    bag.flag(QStringLiteral("ShowText"), barcode->showText);
+    bag.flag(QStringLiteral("CalcCheckSum"), barcode->calcCheckSum);
+    bag.number(QStringLiteral("Rotation"), barcode->rotation, -360, 360);
+    readFont(bag, barcode->font);
+    readFrame(bag, barcode->frame);
+    readFill(bag, barcode->fillColor);
+    return barcode;
   }
 
   std::unique_ptr<MemoObject> readMemo(AttributeBag& bag, ObjectKind kind) {
@@ -419,6 +515,11 @@ class TemplateReader {
     bag.string(QStringLiteral("DataField"), memo->dataField);
     const bool hasOwnFont = bag.hasPrefix(QStringLiteral("Font."));
     memo->parentFont = !hasOwnFont;
+    if (!hasOwnFont && bag.hasPrefix(QStringLiteral("TextFill.Color"))) {
+      // The page's font in a colour of the text's own.
+      memo->font = pageFont_;
+      memo->parentFont = false;
+    }
     bag.flag(QStringLiteral("ParentFont"), memo->parentFont);
     readFont(bag, memo->font);
     readFrame(bag, memo->frame);
@@ -435,16 +536,21 @@ class TemplateReader {
     bag.string(QStringLiteral("DisplayFormat.DecimalSeparator"),
                memo->displayFormat.decimalSeparator);
     bag.read(QStringLiteral("StretchMode"), memo->stretchMode, fr3::parseStretchMode);
-    bag.number(QStringLiteral("GapX"), memo->gapX);
-    bag.number(QStringLiteral("GapY"), memo->gapY);
-    bag.number(QStringLiteral("LineSpacing"), memo->lineSpacing);
-    bag.integer(QStringLiteral("Rotation"), memo->rotation);
+    bag.number(QStringLiteral("GapX"), memo->gapX, -1000, 1000);
+    bag.number(QStringLiteral("GapY"), memo->gapY, -1000, 1000);
+    bag.number(QStringLiteral("LineSpacing"), memo->lineSpacing, -1000, 1000);
+    bag.number(QStringLiteral("Rotation"), memo->rotation, -360, 360);
     return memo;
   }
 
+  // Dot-matrix printers print in fixed-pitch characters.
+  static constexpr auto kDotMatrixFont = "Courier New";
+
   QXmlStreamReader xml_;
   QString sourceName_;
-  QStringList warnings_;
+  ReadLog log_;
+  bool argbColors_ = false;
+  FontSpec pageFont_;  // of the page being read
 };
 
 }  // namespace

@@ -15,17 +15,32 @@ class TemplateWriter {
   explicit TemplateWriter(QByteArray& out) : xml_(&out) { xml_.setAutoFormatting(true); }
 
   void write(const ReportTemplate& report) {
+    argbColors_ = report.argbColors;
     xml_.writeStartDocument();
     xml_.writeStartElement(QStringLiteral("TfrxReport"));
     writeAttributes(report.extraAttributes);
     xml_.writeAttribute(QStringLiteral("ScriptText.Text"), report.scriptText);
-    for (const auto& element : report.extraElements) writeRaw(element);
-    for (const auto& page : report.pages) writePage(page);
+    writeChildren(report.pages.size(), report.extraElements,
+                  [&](std::size_t i) { writePage(report.pages[i]); });
     xml_.writeEndElement();
     xml_.writeEndDocument();
   }
 
  private:
+  // The modelled children and the elements kept as they stood, each of those back at its place
+  // among the others, so that the drawing order stays the file's.
+  template <typename WriteModelled>
+  void writeChildren(std::size_t count, const QList<RawElement>& kept, WriteModelled write) {
+    qsizetype next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      while (next < kept.size() && kept[next].position >= 0 &&
+             static_cast<std::size_t>(kept[next].position) <= i)
+        writeRaw(kept[next++]);
+      write(i);
+    }
+    while (next < kept.size()) writeRaw(kept[next++]);
+  }
+
   void writeAttributes(const QList<Attribute>& attributes) {
     for (const auto& a : attributes) xml_.writeAttribute(a.name, a.value);
   }
@@ -43,7 +58,7 @@ class TemplateWriter {
   }
   void flag(const QString& name, bool value) { xml_.writeAttribute(name, fr3::formatBool(value)); }
   void color(const QString& name, TemplateColor value) {
-    xml_.writeAttribute(name, fr3::formatColor(value));
+    xml_.writeAttribute(name, argbColors_ ? fr3::formatArgbColor(value) : fr3::formatColor(value));
   }
   void text(const QString& name, const QString& value) {
     if (!value.isEmpty()) xml_.writeAttribute(name, value);
@@ -59,7 +74,7 @@ class TemplateWriter {
   void font(const FontSpec& f) {
     xml_.writeAttribute(QStringLiteral("Font.Charset"), QString::number(f.charset));
     color(QStringLiteral("Font.Color"), f.color);
-    xml_.writeAttribute(QStringLiteral("Font.Height"), QString::number(f.height));
+    number(QStringLiteral("Font.Height"), f.height);
     xml_.writeAttribute(QStringLiteral("Font.Name"), f.name);
     xml_.writeAttribute(QStringLiteral("Font.Style"), QString::number(f.style));
   }
@@ -72,7 +87,8 @@ class TemplateWriter {
   }
 
   void writePage(const ReportPage& page) {
-    xml_.writeStartElement(QStringLiteral("TfrxReportPage"));
+    xml_.writeStartElement(page.dotMatrix ? QStringLiteral("TfrxDMPPage")
+                                          : QStringLiteral("TfrxReportPage"));
     xml_.writeAttribute(QStringLiteral("Name"), page.name);
     number(QStringLiteral("PaperWidth"), page.paperWidth);
     number(QStringLiteral("PaperHeight"), page.paperHeight);
@@ -84,12 +100,20 @@ class TemplateWriter {
     number(QStringLiteral("RightMargin"), page.rightMargin);
     number(QStringLiteral("TopMargin"), page.topMargin);
     number(QStringLiteral("BottomMargin"), page.bottomMargin);
-    font(page.font);
+    if (!page.dotMatrix) font(page.font);
     text(QStringLiteral("DataSetName"), page.dataSetName);
     if (page.printOnPreviousPage) flag(QStringLiteral("PrintOnPreviousPage"), true);
+    if (!page.titleBeforeHeader) flag(QStringLiteral("TitleBeforeHeader"), false);
+    if (page.frame != FrameSpec()) frame(page.frame);
+    text(QStringLiteral("BackPicture.PropData"), fr3::encodeHex(page.backPicture));
     writeAttributes(page.extraAttributes);
-    for (const auto& band : page.bands) writeBand(band);
-    for (const auto& element : page.extraElements) writeRaw(element);
+    // Bands first, then the objects lying on the page itself.
+    writeChildren(page.bands.size() + page.objects.size(), page.extraElements, [&](std::size_t i) {
+      if (i < page.bands.size())
+        writeBand(page.bands[i]);
+      else
+        writeObject(*page.objects[i - page.bands.size()]);
+    });
     xml_.writeEndElement();
   }
 
@@ -111,8 +135,8 @@ class TemplateWriter {
     text(QStringLiteral("Condition"), band.condition);
     text(QStringLiteral("Child"), band.childName);
     writeAttributes(band.extraAttributes);
-    for (const auto& object : band.objects) writeObject(*object);
-    for (const auto& element : band.extraElements) writeRaw(element);
+    writeChildren(band.objects.size(), band.extraElements,
+                  [&](std::size_t i) { writeObject(*band.objects[i]); });
     xml_.writeEndElement();
   }
 
@@ -146,6 +170,8 @@ class TemplateWriter {
         flag(QStringLiteral("KeepAspectRatio"), picture.keepAspectRatio);
         flag(QStringLiteral("Center"), picture.center);
         frame(picture.frame);
+        text(QStringLiteral("DataSetName"), picture.dataSetName);
+        text(QStringLiteral("DataField"), picture.dataField);
         text(QStringLiteral("Picture.PropData"), fr3::encodeHex(picture.propData));
         break;
       }
@@ -161,17 +187,38 @@ class TemplateWriter {
         text(QStringLiteral("RichEdit.PropData"), fr3::encodeHex(rich.propData));
         break;
       }
+      case ObjectKind::Barcode:
+      case ObjectKind::Barcode2D:
+        writeBarcode(static_cast<const BarcodeObject&>(object));
+        break;
     }
     writeAttributes(object.extraAttributes);
     for (const auto& element : object.extraElements) writeRaw(element);
     xml_.writeEndElement();
   }
 
+  void writeBarcode(const BarcodeObject& barcode) {
+    xml_.writeAttribute(QStringLiteral("BarType"), barcode.barType);
+    text(QStringLiteral("Expression"), barcode.expression);
+    text(QStringLiteral("DataSetName"), barcode.dataSetName);
+    text(QStringLiteral("DataField"), barcode.dataField);
+    flag(QStringLiteral("ShowText"), barcode.showText);
+    if (barcode.calcCheckSum) flag(QStringLiteral("CalcCheckSum"), true);
+    if (barcode.rotation != 0)
+      xml_.writeAttribute(QStringLiteral("Rotation"), QString::number(barcode.rotation));
+    font(barcode.font);
+    frame(barcode.frame);
+    color(QStringLiteral("Fill.BackColor"), barcode.fillColor);
+    xml_.writeAttribute(QStringLiteral("Text"), barcode.text);
+  }
+
   void writeMemo(const MemoObject& memo) {
     text(QStringLiteral("DataSetName"), memo.dataSetName);
     text(QStringLiteral("DataField"), memo.dataField);
-    flag(QStringLiteral("ParentFont"), memo.parentFont);
-    if (!memo.parentFont) font(memo.font);
+    if (!memo.dotMatrix) {  // dot-matrix texts print in the printer's own font
+      flag(QStringLiteral("ParentFont"), memo.parentFont);
+      if (!memo.parentFont) font(memo.font);
+    }
     frame(memo.frame);
     color(QStringLiteral("Fill.BackColor"), memo.fillColor);
     xml_.writeAttribute(QStringLiteral("HAlign"), fr3::formatHAlign(memo.hAlign));
@@ -213,6 +260,7 @@ class TemplateWriter {
   }
 
   QXmlStreamWriter xml_;
+  bool argbColors_ = false;
 };
 
 }  // namespace

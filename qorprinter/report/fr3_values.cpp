@@ -64,15 +64,63 @@ constexpr NameTable<SH, 7> kShapes{{{SH::Rectangle, "skRectangle"},
                                     {SH::DiagOne, "skDiagonal1"},
                                     {SH::DiagTwo, "skDiagonal2"}}};
 
-// The Windows colour names the designer writes instead of numbers.
-constexpr std::array<std::pair<const char*, TemplateColor>, 20> kColorNames{{
-    {"clBlack", 0x000000},    {"clMaroon", 0x000080},  {"clGreen", 0x008000},
-    {"clOlive", 0x008080},    {"clNavy", 0x800000},    {"clPurple", 0x800080},
-    {"clTeal", 0x808000},     {"clGray", 0x808080},    {"clSilver", 0xC0C0C0},
-    {"clRed", 0x0000FF},      {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},     {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
-    {"clWhite", 0xFFFFFF},    {"clNone", kNoColor},    {"clDefault", 0x20000000},
-    {"clBtnFace", -16777201}, {"clWindow", -16777211},
+// The Windows colour names the designer writes instead of numbers; system colours are
+// 0xFF000000 plus their index.
+constexpr TemplateColor system(int index) {
+  return TemplateColor(-0x1000000) + index;
+}
+constexpr std::array<std::pair<const char*, TemplateColor>, 51> kColorNames{{
+    {"clBlack", 0x000000},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", 0x800000},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF},
+    {"clMoneyGreen", 0xC0DCC0},
+    {"clSkyBlue", 0xF0CAA6},
+    {"clCream", 0xF0FBFF},
+    {"clMedGray", 0xA4A0A0},
+    {"clNone", kNoColor},
+    {"clDefault", kDefaultColor},
+    {"clScrollBar", system(0)},
+    {"clBackground", system(1)},
+    {"clActiveCaption", system(2)},
+    {"clInactiveCaption", system(3)},
+    {"clMenu", system(4)},
+    {"clWindow", system(5)},
+    {"clWindowFrame", system(6)},
+    {"clMenuText", system(7)},
+    {"clWindowText", system(8)},
+    {"clCaptionText", system(9)},
+    {"clActiveBorder", system(10)},
+    {"clInactiveBorder", system(11)},
+    {"clAppWorkSpace", system(12)},
+    {"clHighlight", system(13)},
+    {"clHighlightText", system(14)},
+    {"clBtnFace", system(15)},
+    {"clBtnShadow", system(16)},
+    {"clGrayText", system(17)},
+    {"clBtnText", system(18)},
+    {"clInactiveCaptionText", system(19)},
+    {"clBtnHighlight", system(20)},
+    {"cl3DDkShadow", system(21)},
+    {"cl3DLight", system(22)},
+    {"clInfoText", system(23)},
+    {"clInfoBk", system(24)},
+    {"clHotLight", system(26)},
+    {"clGradientActiveCaption", system(27)},
+    {"clGradientInactiveCaption", system(28)},
+    {"clMenuHighlight", system(29)},
 }};
 
 // Parses "[a,b]" or "a, b" or a number as a set of flag bits named by `names` (bit i = names[i]).
@@ -149,6 +197,22 @@ std::optional<TemplateColor> parseColor(const QString& text) {
 
 QString formatColor(TemplateColor color) {
   return QString::number(color);
+}
+
+std::optional<TemplateColor> parseArgbColor(const QString& text) {
+  static const std::pair<const char*, quint32> names[] = {
+      {"claNull", 0}, {"claBlack", 0xFF000000}, {"claWhite", 0xFFFFFFFF}};
+  const QString t = text.trimmed();
+  for (const auto& [name, value] : names)
+    if (t.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return fromArgb(value);
+  bool ok = false;
+  const qint64 value = t.startsWith(u'$') ? t.mid(1).toLongLong(&ok, 16) : t.toLongLong(&ok);
+  if (!ok || value < -0x80000000LL || value > 0xFFFFFFFFLL) return std::nullopt;
+  return fromArgb(static_cast<quint32>(value & 0xFFFFFFFF));
+}
+
+QString formatArgbColor(TemplateColor color) {
+  return QString::number(toArgb(color));
 }
 
 std::optional<int> parseFontStyle(const QString& text) {

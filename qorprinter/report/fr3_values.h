@@ -18,6 +18,9 @@ inline QString formatBool(bool value) {
 }
 std::optional<TemplateColor> parseColor(const QString& text);
 QString formatColor(TemplateColor color);
+// Colours of the cross-platform designer's files: 0xAARRGGBB (see template_color.h).
+std::optional<TemplateColor> parseArgbColor(const QString& text);
+QString formatArgbColor(TemplateColor color);
 
 // Sets are written either as a number of flag bits or as "[fsBold,fsItalic]".
 std::optional<int> parseFontStyle(const QString& text);

@@ -63,6 +63,19 @@ PreparedItem objectItem(const ReportObject& object, const FontSpec& pageFont) {
       item.frame = picture.frame;
       break;
     }
+    case ObjectKind::Barcode:
+    case ObjectKind::Barcode2D: {
+      const auto& barcode = static_cast<const BarcodeObject&>(object);
+      item.kind = PreparedItem::Kind::Barcode;
+      item.style.font = barcode.font;
+      item.style.hAlign = HAlign::Center;
+      item.style.wordWrap = false;
+      item.style.gapX = item.style.gapY = 0;
+      item.style.rotation = barcode.rotation;
+      item.frame = barcode.frame;
+      item.fill = barcode.fillColor;
+      break;
+    }
   }
   return item;
 }

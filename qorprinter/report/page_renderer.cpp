@@ -14,13 +14,12 @@ namespace qor::report {
 
 namespace {
 
-// Fill in a system colour is the designer's window background.
 QColor colorOf(TemplateColor c) {
-  return qtColor(c, Qt::white);
+  return drawingColor(c, ColorUse::Fill);
 }
 
 QPen penOf(const FrameSpec& frame) {
-  QPen pen(qtColor(frame.color, Qt::black), std::max(0.1, frame.width));
+  QPen pen(drawingColor(frame.color, ColorUse::Line), std::max(0.1, frame.width));
   pen.setCapStyle(Qt::SquareCap);
   switch (frame.style) {
     case FrameSpec::LineStyle::Dash:
@@ -114,6 +113,42 @@ void drawPicture(QPainter& painter, const PreparedItem& item) {
   painter.restore();
 }
 
+// The symbol fills the box (two-dimensional ones keep their squares), with the text of a linear
+// one in a line of its own under the bars.
+void drawBarcode(QPainter& painter, const PreparedItem& item) {
+  if (item.fill != kNoColor) painter.fillRect(item.rect, colorOf(item.fill));
+  if (!item.barcode || item.barcode->size.isEmpty()) return;
+  const BarcodeSymbol& symbol = *item.barcode;
+  painter.save();
+  QRectF box = item.rect;
+  const int rotation = ((item.style.rotation % 360) + 360) % 360;
+  if (rotation == 90 || rotation == 180 || rotation == 270) {
+    painter.translate(box.center());
+    painter.rotate(-rotation);
+    const QSizeF size = rotation == 180 ? box.size() : box.size().transposed();
+    box = QRectF(QPointF(-size.width() / 2, -size.height() / 2), size);
+  }
+  QRectF bars = box;
+  if (symbol.twoDimensional) {
+    bars.setSize(symbol.size.scaled(box.size(), Qt::KeepAspectRatio));
+    bars.moveCenter(box.center());
+  } else if (!item.text.isEmpty()) {
+    const double textLine = std::abs(item.style.font.height) * 1.25;
+    if (box.height() > 2 * textLine) {
+      bars.setBottom(box.bottom() - textLine);
+      drawText(painter, QRectF(box.left(), bars.bottom(), box.width(), textLine), item.text,
+               item.style);
+    }
+  }
+  const double sx = bars.width() / symbol.size.width(), sy = bars.height() / symbol.size.height();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  for (const QRectF& r : symbol.bars)
+    painter.drawRect(
+        QRectF(bars.left() + r.x() * sx, bars.top() + r.y() * sy, r.width() * sx, r.height() * sy));
+  painter.restore();
+}
+
 }  // namespace
 
 void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target) {
@@ -140,6 +175,10 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
         break;
       case PreparedItem::Kind::Picture:
         drawPicture(painter, item);
+        drawFrame(painter, item.rect, item.frame);
+        break;
+      case PreparedItem::Kind::Barcode:
+        drawBarcode(painter, item);
         drawFrame(painter, item.rect, item.frame);
         break;
     }

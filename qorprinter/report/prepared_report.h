@@ -3,7 +3,9 @@
 // drawn on the screen, a printer or a PDF file. Coordinates are pixels at 96 dpi from the
 // top-left corner of the paper.
 
+#include "barcode.h"
 #include "template_model.h"
+#include "units.h"
 
 #include <QImage>
 #include <QRectF>
@@ -11,11 +13,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace qor::report {
-
-inline constexpr double kPixelsPerMm = 96.0 / 25.4;
 
 struct TextStyle {
   FontSpec font;
@@ -28,7 +29,7 @@ struct TextStyle {
 };
 
 struct PreparedItem {
-  enum class Kind { Text, Line, Shape, Picture };
+  enum class Kind { Text, Line, Shape, Picture, Barcode };
   Kind kind = Kind::Text;
   QString objectName;
   QRectF rect;
@@ -43,6 +44,9 @@ struct PreparedItem {
   bool diagonal = false;
   QImage image;
   bool stretched = true, keepAspectRatio = true, center = false;
+  // A barcode: the encoded symbol, drawn to fill the rectangle, with `text` under linear ones
+  // in the style's font when it is not empty.
+  std::shared_ptr<const BarcodeSymbol> barcode;
 };
 
 struct PreparedPage {

@@ -1,5 +1,6 @@
 #include "report_layout.h"
 
+#include "barcode.h"
 #include "embedded_content.h"
 #include "expression_functions.h"
 #include "memo_text.h"
@@ -18,6 +19,14 @@ namespace qor::report {
 
 namespace {
 
+// A report that runs away (a band repeated two billion times, pages without end) stops here with
+// a message; what was prepared so far is kept.
+constexpr std::size_t kMaxPages = 10000;
+constexpr qint64 kMaxBandPrints = 200000;
+constexpr qint64 kMaxItems = 2000000;
+
+struct PreparationStopped {};
+
 // How the bands of one page belong together: data bands with their headers, footers and groups.
 struct DataNode {
   const Band* band = nullptr;
@@ -33,6 +42,8 @@ struct PagePlan {
   const Band* summary = nullptr;
   const Band* pageHeader = nullptr;
   const Band* pageFooter = nullptr;
+  const Band* columnHeader = nullptr;
+  const Band* columnFooter = nullptr;
   std::vector<DataNode> masters;
 };
 
@@ -64,6 +75,12 @@ PagePlan planPage(const ReportPage& page) {
         break;
       case BandKind::PageFooter:
         setOnce(plan.pageFooter, band);
+        break;
+      case BandKind::ColumnHeader:
+        setOnce(plan.columnHeader, band);
+        break;
+      case BandKind::ColumnFooter:
+        setOnce(plan.columnFooter, band);
         break;
       case BandKind::Header:
         pendingHeader = band;
@@ -170,11 +187,11 @@ class Preparer : public ExpressionContext {
 
   PreparedReport run() {
     compileAll();
-    runPass();
+    runBoundedPass();
     if (usesTotalPages_) {
       totalPages_ = static_cast<int>(out_.pages.size());
       out_ = PreparedReport();
-      runPass();
+      runBoundedPass();
     }
     QStringList messages = report_.warnings;
     messages += messages_;
@@ -183,7 +200,8 @@ class Preparer : public ExpressionContext {
   }
 
   // Expression context.
-  Value fieldValue(const QString& dataSetName, const QString& field) override {
+  // A field's value as the data set gives it (pictures are bytes, which values do not hold).
+  QVariant rawFieldValue(const QString& dataSetName, const QString& field) {
     ReportDataSet* dataSet = dataSet_(dataSetName);
     if (!dataSet) throw ReportError(QStringLiteral("Набор данных «%1» не найден").arg(dataSetName));
     if (const auto it = snapshots_.find(dataSet); it != snapshots_.end()) {
@@ -191,9 +209,13 @@ class Preparer : public ExpressionContext {
       if (value == it->second.end())
         throw ReportError(
             QStringLiteral("В наборе данных «%1» нет поля «%2»").arg(dataSetName, field));
-      return Value::fromVariant(*value);
+      return *value;
     }
-    return Value::fromVariant(dataSet->value(field));
+    return dataSet->value(field);
+  }
+
+  Value fieldValue(const QString& dataSetName, const QString& field) override {
+    return Value::fromVariant(rawFieldValue(dataSetName, field));
   }
 
   Value variable(const QString& name) override {
@@ -217,48 +239,88 @@ class Preparer : public ExpressionContext {
     QString error;
   };
 
+  void runBoundedPass() {
+    bandPrints_ = placedItems_ = 0;
+    try {
+      runPass();
+    } catch (const PreparationStopped&) {
+      current_ = nullptr;
+      message(QStringLiteral("Отчёт слишком велик: подготовка остановлена на странице %1")
+                  .arg(out_.pages.size()));
+    }
+  }
+
+  // One more band or row printed; past the limit the preparation stops.
+  void spend() {
+    if (++bandPrints_ > kMaxBandPrints) throw PreparationStopped();
+  }
+
   // --- preparation of texts -------------------------------------------------------------------
 
   static QString sourceText(const ReportObject& object) {
     if (object.kind() == ObjectKind::Rich)
       return rtfToPlainText(static_cast<const RichObject&>(object).propData);
+    if (object.kind() == ObjectKind::Barcode || object.kind() == ObjectKind::Barcode2D) {
+      const auto& barcode = static_cast<const BarcodeObject&>(object);
+      if (!barcode.expression.trimmed().isEmpty())
+        return QStringLiteral("[%1]").arg(barcode.expression);
+      if (!barcode.dataField.isEmpty() && !barcode.dataSetName.isEmpty())
+        return QStringLiteral("[%1.\"%2\"]").arg(barcode.dataSetName, barcode.dataField);
+      return barcode.text;
+    }
     const auto& memo = static_cast<const MemoObject&>(object);
     if (!memo.dataField.isEmpty() && !memo.dataSetName.isEmpty())
       return QStringLiteral("[%1.\"%2\"]").arg(memo.dataSetName, memo.dataField);
     return memo.text;
   }
 
+  static bool hasText(const ReportObject& object) {
+    switch (object.kind()) {
+      case ObjectKind::Memo:
+      case ObjectKind::SysMemo:
+      case ObjectKind::Rich:
+      case ObjectKind::Barcode:
+      case ObjectKind::Barcode2D:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void compileText(const ReportPage& page, const PagePlan& plan, const Band* band,
+                   const ReportObject& object) {
+    if (!hasText(object)) return;
+    CompiledText compiled;
+    bool expressions = true;
+    QString delimiters = QStringLiteral("[,]");
+    if (object.kind() == ObjectKind::Rich) {
+      expressions = static_cast<const RichObject&>(object).allowExpressions;
+    } else if (object.kind() == ObjectKind::Memo || object.kind() == ObjectKind::SysMemo) {
+      expressions = static_cast<const MemoObject&>(object).allowExpressions;
+      delimiters = static_cast<const MemoObject&>(object).expressionDelimiters;
+    }
+    try {
+      compiled.text = expressions ? MemoText::compile(sourceText(object), delimiters)
+                                  : MemoText::compile(QString());
+      if (!expressions) plainTexts_[&object] = sourceText(object);
+    } catch (const ReportError& e) {
+      compiled.error = QStringLiteral("%1: %2").arg(object.name, errorText(e));
+    }
+    if (compiled.text) {
+      usesTotalPages_ = usesTotalPages_ || compiled.text->usesTotalPages();
+      if (band)
+        for (const auto& call : compiled.text->aggregates())
+          registerAggregate(page, plan, *band, call);
+    }
+    texts_.emplace(&object, std::move(compiled));
+  }
+
   void compileAll() {
     for (const ReportPage& page : report_.pages) {
       const PagePlan plan = planPage(page);
-      for (const Band& band : page.bands) {
-        for (const auto& object : band.objects) {
-          if (object->kind() != ObjectKind::Memo && object->kind() != ObjectKind::SysMemo &&
-              object->kind() != ObjectKind::Rich)
-            continue;
-          CompiledText compiled;
-          const bool expressions = object->kind() == ObjectKind::Rich
-                                       ? static_cast<const RichObject&>(*object).allowExpressions
-                                       : static_cast<const MemoObject&>(*object).allowExpressions;
-          const QString delimiters =
-              object->kind() == ObjectKind::Rich
-                  ? QStringLiteral("[,]")
-                  : static_cast<const MemoObject&>(*object).expressionDelimiters;
-          try {
-            compiled.text = expressions ? MemoText::compile(sourceText(*object), delimiters)
-                                        : MemoText::compile(QString());
-            if (!expressions) plainTexts_[object.get()] = sourceText(*object);
-          } catch (const ReportError& e) {
-            compiled.error = QStringLiteral("%1: %2").arg(object->name, errorText(e));
-          }
-          if (compiled.text) {
-            usesTotalPages_ = usesTotalPages_ || compiled.text->usesTotalPages();
-            for (const auto& call : compiled.text->aggregates())
-              registerAggregate(page, plan, band, call);
-          }
-          texts_.emplace(object.get(), std::move(compiled));
-        }
-      }
+      for (const Band& band : page.bands)
+        for (const auto& object : band.objects) compileText(page, plan, &band, *object);
+      for (const auto& object : page.objects) compileText(page, plan, nullptr, *object);
       for (const Band& band : page.bands) {
         if (band.kind != BandKind::GroupHeader || band.condition.isEmpty()) continue;
         QString condition = band.condition.trimmed();
@@ -338,7 +400,7 @@ class Preparer : public ExpressionContext {
       plan_ = planPage(page);
       if (!continuePrevious) pageOfTemplate_ = 0;
       if (page.dataSetName.isEmpty()) {
-        if (!current_) startPage();
+        if (!current_) startPage(/*firstOfBody=*/true);
         runPageBody();
         continue;
       }
@@ -350,7 +412,7 @@ class Preparer : public ExpressionContext {
       }
       for (rows->first(); !rows->eof(); rows->next()) {
         if (current_) finishPage(false);
-        startPage();
+        startPage(/*firstOfBody=*/true);
         runPageBody();
       }
     }
@@ -359,22 +421,28 @@ class Preparer : public ExpressionContext {
   }
 
   void runPageBody() {
-    if (plan_.title) printBand(*plan_.title);
+    if (plan_.title && !std::exchange(titlePrinted_, false)) printBand(*plan_.title);
     for (const DataNode& master : plan_.masters) runData(master);
     if (plan_.summary) printBand(*plan_.summary);
   }
 
   double pageHeightPx() const { return page_->paperHeight * kPixelsPerMm; }
   double footerHeight() const {
-    if (!plan_.pageFooter || !plan_.pageFooter->visible) return 0;
-    if (pageOfTemplate_ == 1 && !plan_.pageFooter->printOnFirstPage) return 0;
-    return plan_.pageFooter->height;
+    double height =
+        plan_.columnFooter && plan_.columnFooter->visible ? plan_.columnFooter->height : 0;
+    if (!plan_.pageFooter || !plan_.pageFooter->visible) return height;
+    if (pageOfTemplate_ == 1 && !plan_.pageFooter->printOnFirstPage) return height;
+    return height + plan_.pageFooter->height;
   }
   double contentBottom() const {
     return pageHeightPx() - page_->bottomMargin * kPixelsPerMm - footerHeight();
   }
 
-  void startPage() {
+  // A new sheet: what lies under everything (background picture, frame, the page's own
+  // objects), then the title when it comes first, the page header, the column header and the
+  // headers repeated on every page.
+  void startPage(bool firstOfBody = false) {
+    if (out_.pages.size() >= kMaxPages) throw PreparationStopped();
     PreparedPage page;
     page.sizeMm = QSizeF(page_->paperWidth, page_->paperHeight);
     page.landscape = page_->landscape;
@@ -383,14 +451,60 @@ class Preparer : public ExpressionContext {
     ++pageOfTemplate_;
     y_ = page_->topMargin * kPixelsPerMm;
     hasContent_ = false;
+    placePageBackground();
+    if (firstOfBody && plan_.title && page_->titleBeforeHeader) {
+      printBand(*plan_.title);
+      titlePrinted_ = true;
+    }
     if (plan_.pageHeader && plan_.pageHeader->visible &&
         (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage))
       place(renderBand(*plan_.pageHeader));
+    if (plan_.columnHeader && plan_.columnHeader->visible) place(renderBand(*plan_.columnHeader));
     for (const Band* band : reprint_) place(renderBand(*band));
+  }
+
+  void placePageBackground() {
+    const QRectF paper(QPointF(0, 0), current_->sizePixels());
+    if (!page_->backPicture.isEmpty()) {
+      PreparedItem picture;
+      picture.kind = PreparedItem::Kind::Picture;
+      picture.objectName = page_->name;
+      picture.rect = paper;
+      picture.keepAspectRatio = false;
+      picture.image = backPicture(*page_);
+      if (!picture.image.isNull()) current_->items.push_back(std::move(picture));
+    }
+    if (page_->frame.sides != 0) {
+      PreparedItem frame;  // an empty text box: it draws just the sides that are set
+      frame.objectName = page_->name;
+      frame.rect =
+          paper.adjusted(page_->leftMargin * kPixelsPerMm, page_->topMargin * kPixelsPerMm,
+                         -page_->rightMargin * kPixelsPerMm, -page_->bottomMargin * kPixelsPerMm);
+      frame.frame = page_->frame;
+      current_->items.push_back(std::move(frame));
+    }
+    if (page_->objects.empty()) return;
+    RenderedBand objects = renderObjects(page_->objects, false, 0);
+    const QPointF corner(page_->leftMargin * kPixelsPerMm, page_->topMargin * kPixelsPerMm);
+    for (PreparedItem& item : objects.items) {
+      item.rect.translate(corner);
+      current_->items.push_back(std::move(item));
+    }
+  }
+
+  QImage backPicture(const ReportPage& page) {
+    const auto it = backPictures_.find(&page);
+    if (it != backPictures_.end()) return it->second;
+    return backPictures_[&page] = embeddedImage(page.backPicture);
   }
 
   void finishPage(bool last) {
     if (!current_) return;
+    if (const Band* columnFooter = plan_.columnFooter; columnFooter && columnFooter->visible) {
+      RenderedBand rendered = renderBand(*columnFooter);
+      y_ = contentBottom();
+      place(std::move(rendered));
+    }
     const Band* footer = plan_.pageFooter;
     if (footer && footer->visible && (pageOfTemplate_ > 1 || footer->printOnFirstPage) &&
         (!last || footer->printOnLastPage)) {
@@ -408,6 +522,8 @@ class Preparer : public ExpressionContext {
   }
 
   void place(RenderedBand rendered) {
+    placedItems_ += static_cast<qint64>(rendered.items.size());
+    if (placedItems_ > kMaxItems) throw PreparationStopped();
     const double left = page_->leftMargin * kPixelsPerMm + rendered.band->left;
     for (PreparedItem& item : rendered.items) {
       item.rect.translate(left, y_);
@@ -420,6 +536,7 @@ class Preparer : public ExpressionContext {
 
   // Prints a band and its child bands, starting a new page when they do not fit.
   void printBand(const Band& band) {
+    spend();
     if (!band.visible) return;
     std::vector<const Band*> chain{&band};
     for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
@@ -469,6 +586,7 @@ class Preparer : public ExpressionContext {
     const bool needsSnapshot = rows && (node.footer || !node.groupHeaders.empty());
     bool first = true;
     for (int fixed = 0; rows ? !rows->eof() : fixed < fixedRows; ++fixed) {
+      spend();
       std::vector<Value> values = groupConditionValues(node);
       std::size_t breakLevel = node.groupHeaders.size();
       if (first) {
@@ -607,7 +725,7 @@ class Preparer : public ExpressionContext {
     }
     DisplayFormat format;
     bool hideZeros = false;
-    if (object.kind() != ObjectKind::Rich) {
+    if (object.kind() == ObjectKind::Memo || object.kind() == ObjectKind::SysMemo) {
       const auto& memo = static_cast<const MemoObject&>(object);
       format = memo.displayFormat;
       hideZeros = memo.hideZeros;
@@ -622,9 +740,47 @@ class Preparer : public ExpressionContext {
   }
 
   RenderedBand renderBand(const Band& band) {
-    RenderedBand rendered;
+    RenderedBand rendered = renderObjects(band.objects, band.stretched, band.height);
     rendered.band = &band;
-    rendered.height = band.height;
+    return rendered;
+  }
+
+  // The image a picture shows: its own, or the one in its field of the current row.
+  QImage pictureImage(const PictureObject& picture) {
+    if (picture.dataField.isEmpty() || picture.dataSetName.isEmpty()) {
+      const auto it = images_.find(&picture);
+      if (it != images_.end()) return it->second;
+      return images_[&picture] = embeddedImage(picture.propData);
+    }
+    try {
+      const QVariant value = rawFieldValue(picture.dataSetName, picture.dataField);
+      const QByteArray bytes = value.toByteArray();
+      QImage image = embeddedImage(bytes);
+      if (image.isNull() && !bytes.isEmpty())
+        message(QStringLiteral("%1: в поле «%2» не рисунок").arg(picture.name, picture.dataField));
+      return image;
+    } catch (const std::exception& e) {
+      message(QStringLiteral("%1: %2").arg(picture.name, errorText(e)));
+      return {};
+    }
+  }
+
+  void encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item) {
+    const QString data = evaluateText(barcode);
+    try {
+      auto symbol = std::make_shared<BarcodeSymbol>(
+          encodeBarcode(barcode.barType, data, barcode.calcCheckSum));
+      item.text = barcode.showText && !symbol->twoDimensional ? symbol->humanText : QString();
+      item.barcode = std::move(symbol);
+    } catch (const ReportError& e) {
+      message(QStringLiteral("%1: %2").arg(barcode.name, e.message()));
+    }
+  }
+
+  RenderedBand renderObjects(const std::vector<std::unique_ptr<ReportObject>>& objects,
+                             bool stretched, double height) {
+    RenderedBand rendered;
+    rendered.height = height;
     struct Placed {
       const ReportObject* object;
       double designBottom;
@@ -632,7 +788,7 @@ class Preparer : public ExpressionContext {
       MemoObject::StretchMode stretch = MemoObject::StretchMode::DontStretch;
     };
     std::vector<Placed> placed;
-    for (const auto& owned : band.objects) {
+    for (const auto& owned : objects) {
       const ReportObject& object = *owned;
       if (!object.visible) continue;
       PreparedItem item = objectItem(object, page_->font);
@@ -652,25 +808,25 @@ class Preparer : public ExpressionContext {
           stretch = rich.stretchMode;
           break;
         }
-        case ObjectKind::Picture: {
-          const auto& picture = static_cast<const PictureObject&>(object);
-          item.image = images_.contains(&picture)
-                           ? images_[&picture]
-                           : (images_[&picture] = embeddedImage(picture.propData));
+        case ObjectKind::Picture:
+          item.image = pictureImage(static_cast<const PictureObject&>(object));
           break;
-        }
+        case ObjectKind::Barcode:
+        case ObjectKind::Barcode2D:
+          encodeBarcodeItem(static_cast<const BarcodeObject&>(object), item);
+          break;
         case ObjectKind::Line:
         case ObjectKind::Shape:
           break;
       }
       if (stretch != MemoObject::StretchMode::DontStretch &&
           item.kind == PreparedItem::Kind::Text) {
-        const double needed = textHeight(item.text, item.style, item.rect.width());
+        const double needed = textHeight(item.text, item.style, item.rect.width(), pageHeightPx());
         item.rect.setHeight(std::max(item.rect.height(), needed));
       }
       placed.push_back({&object, object.top + object.height, std::move(item), stretch});
     }
-    if (band.stretched) {
+    if (stretched) {
       // Objects below a grown object move down with it.
       for (std::size_t i = 0; i < placed.size(); ++i) {
         double shift = 0;
@@ -707,6 +863,7 @@ class Preparer : public ExpressionContext {
   std::map<const ReportObject*, QString> plainTexts_;
   std::map<const Band*, Expression> conditions_;
   std::map<const PictureObject*, QImage> images_;
+  std::map<const ReportPage*, QImage> backPictures_;
   std::vector<std::shared_ptr<AggregateCall>> aggregateCalls_;
   std::map<const Band*, std::vector<const AggregateCall*>> aggregatesOfBand_;
   std::map<const Band*, std::vector<const AggregateCall*>> resetAfter_;
@@ -726,6 +883,9 @@ class Preparer : public ExpressionContext {
   bool hasContent_ = false;
   int lineNumber_ = 0;
   std::vector<const Band*> reprint_;
+  bool titlePrinted_ = false;
+  qint64 bandPrints_ = 0;
+  qint64 placedItems_ = 0;
 };
 
 }  // namespace

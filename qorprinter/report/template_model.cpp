@@ -2,12 +2,6 @@
 
 namespace qor::report {
 
-QColor qtColor(TemplateColor c, Qt::GlobalColor systemColor) {
-  if (c == kNoColor || c == 0x20000000) return Qt::transparent;  // none, default
-  if (c < 0) return systemColor;
-  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
 QString objectClassName(ObjectKind kind) {
   switch (kind) {
     case ObjectKind::Memo:
@@ -22,6 +16,10 @@ QString objectClassName(ObjectKind kind) {
       return QStringLiteral("TfrxPictureView");
     case ObjectKind::Rich:
       return QStringLiteral("TfrxRichView");
+    case ObjectKind::Barcode:
+      return QStringLiteral("TfrxBarCodeView");
+    case ObjectKind::Barcode2D:
+      return QStringLiteral("TfrxBarcode2DView");
   }
   return {};
 }
@@ -50,11 +48,17 @@ QString bandClassName(BandKind kind) {
       return QStringLiteral("TfrxGroupFooter");
     case BandKind::Child:
       return QStringLiteral("TfrxChild");
+    case BandKind::ColumnHeader:
+      return QStringLiteral("TfrxColumnHeader");
+    case BandKind::ColumnFooter:
+      return QStringLiteral("TfrxColumnFooter");
   }
   return {};
 }
 
 QString ReportObject::className() const {
+  if (kind_ == ObjectKind::Memo && static_cast<const MemoObject*>(this)->dotMatrix)
+    return QStringLiteral("TfrxDMPMemoView");
   return objectClassName(kind_);
 }
 
@@ -95,6 +99,38 @@ Band& Band::operator=(const Band& other) {
   return *this;
 }
 
+ReportPage::ReportPage(const ReportPage& other)
+    : name(other.name),
+      paperWidth(other.paperWidth),
+      paperHeight(other.paperHeight),
+      paperSize(other.paperSize),
+      landscape(other.landscape),
+      leftMargin(other.leftMargin),
+      rightMargin(other.rightMargin),
+      topMargin(other.topMargin),
+      bottomMargin(other.bottomMargin),
+      font(other.font),
+      dataSetName(other.dataSetName),
+      printOnPreviousPage(other.printOnPreviousPage),
+      titleBeforeHeader(other.titleBeforeHeader),
+      backPicture(other.backPicture),
+      frame(other.frame),
+      dotMatrix(other.dotMatrix),
+      bands(other.bands),
+      extraAttributes(other.extraAttributes),
+      extraElements(other.extraElements) {
+  objects.reserve(other.objects.size());
+  for (const auto& object : other.objects) objects.push_back(object->clone());
+}
+
+ReportPage& ReportPage::operator=(const ReportPage& other) {
+  if (this != &other) {
+    ReportPage copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
 Band* ReportPage::findBand(const QString& bandName) {
   for (auto& band : bands)
     if (band.name.compare(bandName, Qt::CaseInsensitive) == 0) return &band;
@@ -106,10 +142,13 @@ const Band* ReportPage::findBand(const QString& bandName) const {
 }
 
 ReportObject* ReportTemplate::findObject(const QString& objectName) {
-  for (auto& page : pages)
+  for (auto& page : pages) {
     for (auto& band : page.bands)
       for (auto& object : band.objects)
         if (object->name.compare(objectName, Qt::CaseInsensitive) == 0) return object.get();
+    for (auto& object : page.objects)
+      if (object->name.compare(objectName, Qt::CaseInsensitive) == 0) return object.get();
+  }
   return nullptr;
 }
 

@@ -7,8 +7,9 @@
 // (`extraAttributes`, `extraElements`), so a template edited and saved here still opens in the
 // organisers' designer with everything they put into it.
 
+#include "template_color.h"
+
 #include <QByteArray>
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,24 +32,18 @@ struct RawElement {
   QList<Attribute> attributes;
   QString text;
   QList<RawElement> children;
+  // Where it stood among its parent's children: the number of modelled children (pages, bands,
+  // objects) before it, so that saving keeps the drawing order; -1 puts it after them all.
+  int position = -1;
   bool operator==(const RawElement&) const = default;
 };
-
-// Colours are stored as the designer writes them: a Windows colour value (0x00BBGGRR), negative
-// values for system colours, `kNoColor` for "transparent".
-using TemplateColor = qint64;
-inline constexpr TemplateColor kNoColor = 0x1FFFFFFF;
-inline constexpr TemplateColor kBlack = 0;
-inline constexpr TemplateColor kWhite = 0xFFFFFF;
-// The colour to draw with; "transparent" is Qt::transparent, a system colour `systemColor`.
-QColor qtColor(TemplateColor color, Qt::GlobalColor systemColor);
 
 struct FontSpec {
   enum Style { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
   QString name = QStringLiteral("Arial");
   // Character height in pixels at 96 dpi written negative, as the designer stores it; the point
-  // size is -height * 72 / 96.
-  int height = -13;
+  // size is -height * 72 / 96. Fractions are kept as the file has them.
+  double height = -13;
   int style = 0;
   TemplateColor color = kBlack;
   int charset = 1;
@@ -77,7 +72,8 @@ struct DisplayFormat {
   bool operator==(const DisplayFormat&) const = default;
 };
 
-enum class ObjectKind { Memo, SysMemo, Line, Shape, Picture, Rich };
+enum class ObjectKind { Memo, SysMemo, Line, Shape, Picture, Rich, Barcode, Barcode2D };
+inline constexpr ObjectKind kLastObjectKind = ObjectKind::Barcode2D;
 
 class ReportObject {
  public:
@@ -136,6 +132,9 @@ class MemoObject : public ReportObject {
   double gapX = 2, gapY = 1;
   double lineSpacing = 2;
   int rotation = 0;
+  // A text of a dot-matrix page ("TfrxDMPMemoView"): printed like any text, in a fixed-pitch
+  // font, and saved back under its own element name.
+  bool dotMatrix = false;
 };
 
 class LineObject : public ReportObject {
@@ -167,12 +166,37 @@ class PictureObject : public ReportObject {
     return std::make_unique<PictureObject>(*this);
   }
   // The picture as the designer stores it (its class name followed by the image file); see
-  // embeddedImage() in embedded_content.h for reading the image out of it.
+  // embedded_content.h for reading and writing the image in it.
   QByteArray propData;
   bool stretched = true;
   bool keepAspectRatio = true;
   bool center = false;
   FrameSpec frame;
+  // A picture bound to a field prints the image held in that field of the current row.
+  QString dataSetName;
+  QString dataField;
+};
+
+// A barcode: linear ("TfrxBarCodeView": Code 128, 2 of 5, EAN-13...) or two-dimensional
+// ("TfrxBarcode2DView": QR, Data Matrix, PDF417...). What it encodes comes from `expression`
+// when set, else from a bound field, else from `text` with bracketed expressions.
+class BarcodeObject : public ReportObject {
+ public:
+  explicit BarcodeObject(ObjectKind kind = ObjectKind::Barcode) : ReportObject(kind) {}
+  std::unique_ptr<ReportObject> clone() const override {
+    return std::make_unique<BarcodeObject>(*this);
+  }
+  QString barType = QStringLiteral("bcCode128");  // as the file names it
+  QString text;
+  QString expression;
+  QString dataSetName;
+  QString dataField;
+  bool showText = true;
+  bool calcCheckSum = false;
+  int rotation = 0;
+  FontSpec font;
+  FrameSpec frame;
+  TemplateColor fillColor = kNoColor;
 };
 
 // Formatted text kept as the RTF the designer stores; it prints as plain paragraphs.
@@ -202,7 +226,10 @@ enum class BandKind {
   GroupHeader,
   GroupFooter,
   Child,
+  ColumnHeader,  // printed at the top of every page, under the page header
+  ColumnFooter,  // printed at the foot of every page, above the page footer
 };
+inline constexpr BandKind kLastBandKind = BandKind::ColumnFooter;
 
 class Band {
  public:
@@ -238,8 +265,10 @@ class Band {
 class ReportPage {
  public:
   ReportPage() = default;
-  ReportPage(const ReportPage& other) = default;
-  ReportPage& operator=(const ReportPage& other) = default;
+  ReportPage(const ReportPage& other);
+  ReportPage& operator=(const ReportPage& other);
+  ReportPage(ReportPage&&) = default;
+  ReportPage& operator=(ReportPage&&) = default;
 
   QString name;
   double paperWidth = 210, paperHeight = 297;  // mm, already in the page's orientation
@@ -250,7 +279,18 @@ class ReportPage {
   // With a data set, the whole page is printed once per row (one certificate per participant).
   QString dataSetName;
   bool printOnPreviousPage = false;
+  // The report title comes above the page header on the first page unless this is off.
+  bool titleBeforeHeader = true;
+  // Drawn under everything on every page: a picture over the whole paper and a frame around the
+  // printable area (inside the margins).
+  QByteArray backPicture;  // stored like a picture object's
+  FrameSpec frame;
+  // A dot-matrix page ("TfrxDMPPage"), printed here as an ordinary page.
+  bool dotMatrix = false;
   std::vector<Band> bands;
+  // Objects placed on the page itself, outside every band (labels, forms with fixed fields):
+  // they print on every page at their place, positioned from the margins' corner like bands.
+  std::vector<std::unique_ptr<ReportObject>> objects;
   QList<Attribute> extraAttributes;
   QList<RawElement> extraElements;
 
@@ -266,6 +306,9 @@ class ReportTemplate {
   // Elements of the report before and after the pages (data set list, variables, data page...).
   QList<RawElement> extraElements;
   QString scriptText;
+  // Files saved by the cross-platform designer ("ReportOptions.IsFMXReport") write colours as
+  // 0xAARRGGBB, 0 being transparent; they are held here like any other and written back so.
+  bool argbColors = false;
   // Messages about what was skipped while reading the file; the preview can show them.
   QStringList warnings;
 

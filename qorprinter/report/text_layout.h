@@ -16,8 +16,10 @@ namespace qor::report {
 QFont qtFont(const FontSpec& font);
 QString installedFamily(const QString& templateFamily);
 
-// Height in pixels the text needs inside a box `width` wide, gaps included.
-double textHeight(const QString& text, const TextStyle& style, double width);
+// Height in pixels the text needs inside a box `width` wide, gaps included. Lines past
+// `maxHeight` are not laid out, so a text of megabytes costs no more than a page of it; the
+// result is then a little over `maxHeight`.
+double textHeight(const QString& text, const TextStyle& style, double width, double maxHeight);
 // Width the text needs on one line per paragraph, gaps included (objects that grow in width).
 double textWidth(const QString& text, const TextStyle& style);
 

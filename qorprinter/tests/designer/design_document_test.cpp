@@ -1,8 +1,8 @@
 // Editing a template in the designer: adding, moving, resizing and deleting bands and objects,
 // and taking every step back and forth again.
 #include "design_document.h"
-#include "design_units.h"
 #include "paper_sizes.h"
+#include "units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #pragma once
 // The text of a PDF file as a reader would copy it, via poppler's pdftotext and pdfinfo.
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -41,6 +43,37 @@ inline int pdfPageCount(const QString& path) {
   for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
     if (line.startsWith("Pages:")) return line.section(':', 1).trimmed().toInt();
   return -1;
+}
+
+struct PdfWord {
+  QString text;
+  QRectF box;  // in points from the page's top-left corner
+};
+
+// Every word of page `page` (1-based) of the PDF with its box.
+inline std::vector<PdfWord> pdfWords(const QString& path, int page = 1) {
+  QProcess process;
+  process.start("pdftotext",
+                {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+  process.waitForFinished(60000);
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    words.push_back(
+        {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return words;
+}
+
+// The box of the first word `text` on the page; an empty box when it is not there.
+inline QRectF wordBox(const std::vector<PdfWord>& words, const QString& text) {
+  for (const PdfWord& w : words)
+    if (w.text == text) return w.box;
+  return {};
 }
 
 }  // namespace qor::test

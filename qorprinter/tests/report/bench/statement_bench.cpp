@@ -1,10 +1,12 @@
-// Time and memory to prepare the statement of results of a large school and export it to PDF.
+// Time and memory to prepare the statement of results of a large school and export it to PDF,
+// and to export a text object holding megabytes of text.
 // Usage: report_bench [--benchmark_filter=...]; the peak memory of the run is printed at the end.
 #include "page_renderer.h"
 #include "report.h"
+#include "report_layout.h"
 #include "statement_sample.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,9 +31,37 @@ static void StatementToPdf(benchmark::State& state) {
 }
 BENCHMARK(StatementToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One text object on a title band with state.range(0) bytes of UTF-8 text, Russian words in
+// lines of a paragraph; it prints what fits its box.
+static void MemoToPdf(benchmark::State& state) {
+  const QString line = QStringLiteral("Результат участника конкурса записан верно. ");
+  const auto lines = state.range(0) / line.toUtf8().size() + 1;
+  QString text;
+  text.reserve(lines * line.size());
+  for (auto i = lines; i > 0; --i) text += line;
+  ReportTemplate report;
+  report.pages.emplace_back();
+  Band title(BandKind::ReportTitle);
+  title.name = QStringLiteral("ReportTitle1");
+  title.width = 718;
+  title.height = 600;
+  auto memo = std::make_unique<MemoObject>();
+  memo->name = QStringLiteral("Memo1");
+  memo->width = 718;
+  memo->height = 600;
+  memo->text = text;
+  memo->stretchMode = MemoObject::StretchMode::ActualHeight;
+  title.objects.push_back(std::move(memo));
+  report.pages.back().bands.push_back(std::move(title));
+  QTemporaryDir dir;
+  for (auto _ : state) exportPdf(prepareReport(report, nullptr), dir.filePath("memo.pdf"));
+  state.counters["MB"] = state.range(0) / 1048576.0;
+}
+BENCHMARK(MemoToPdf)->Arg(1 << 20)->Arg(50 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   rusage usage{};

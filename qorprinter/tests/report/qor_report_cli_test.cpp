@@ -1,0 +1,128 @@
+// The command-line renderer run as a user runs it: templates and CSV files on disk, the PDF read
+// back, warnings and errors on standard error, the exit code.
+#include "support/pdf_text.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using qor::test::pdfText;
+
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  QString out, err;
+};
+
+CliRun runCli(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(QOR_REPORT_CLI), arguments);
+  process.waitForFinished(120000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+class QorReportCli : public ::testing::Test {
+ protected:
+  QString write(const QString& name, const QByteArray& content) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+  }
+
+  // A list of participants: a row per record of the data set "Участники".
+  QString participantsTemplate(const QString& extra = {}) {
+    return write("list.fr3", ("<TfrxReport><TfrxReportPage Name=\"Page1\">"
+                              "<TfrxMasterData Name=\"MasterData1\" Height=\"20\" Width=\"718\" "
+                              "DataSetName=\"Участники\"><TfrxMemoView Name=\"Row\" Width=\"600\" "
+                              "Height=\"20\" Text=\"[Участники.&quot;NAME&quot;]: "
+                              "[Участники.&quot;SCORE&quot; * 2]\"/></TfrxMasterData>" +
+                              extra + "</TfrxReportPage></TfrxReport>")
+                                 .toUtf8());
+  }
+
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(QorReportCli, RendersATemplateWithCsvDataSets) {
+  struct Case {
+    const char* name;
+    QByteArray csv;
+    QStringList printed;
+  };
+  const Case cases[] = {
+      {"plain", "NAME,SCORE\nИванов,10\nПетрова,7\n", {"Иванов: 20", "Петрова: 14"}},
+      {"quoted fields with commas, quotes and a byte-order mark",
+       "\xEF\xBB\xBF"
+       "NAME,SCORE\r\n\"Сидоров, \"\"Пётр\"\"\",3\r\n",
+       {"Сидоров, \"Пётр\": 6"}},
+      {"semicolons as spreadsheets save them", "NAME;SCORE\nКузнецова;4.5\n", {"Кузнецова: 9"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString csv = write("people.csv", c.csv);
+    const QString pdf = dir.filePath("list.pdf");
+    const CliRun run = runCli({"--data", "Участники=" + csv, participantsTemplate(), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    for (const QString& line : c.printed) EXPECT_TRUE(text.contains(line)) << text.toStdString();
+  }
+}
+
+TEST_F(QorReportCli, WarningsGoToStandardErrorAndThePdfIsStillWritten) {
+  const QString csv = write("people.csv", "NAME,SCORE\nИванов,1\n");
+  const QString pdf = dir.filePath("list.pdf");
+  const CliRun run = runCli(
+      {"--data=Участники=" + csv, participantsTemplate("<TfrxGaugeView Name=\"Gauge1\"/>"), pdf});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("TfrxGaugeView")) << run.err.toStdString();
+  EXPECT_TRUE(pdfText(pdf).contains("Иванов: 2"));
+}
+
+TEST_F(QorReportCli, FailuresExitWithOneAndSayWhy) {
+  const QString good = participantsTemplate();
+  const QString csv = write("people.csv", "NAME,SCORE\nИванов,1\n");
+  const QString pdf = dir.filePath("out.pdf");
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString said;
+  };
+  const Case cases[] = {
+      {"missing template", {dir.filePath("Нет.fr3"), pdf}, "Нет.fr3"},
+      {"damaged template", {write("bad.fr3", "<TfrxReport><oops"), pdf}, "bad.fr3"},
+      {"not a template", {write("other.fr3", "<Other/>"), pdf}, "other.fr3"},
+      {"missing data file",
+       {"--data", "Участники=" + dir.filePath("нет.csv"), good, pdf},
+       "нет.csv"},
+      {"unclosed quote",
+       {"--data", "Участники=" + write("q.csv", "NAME\n\"abc\n"), good, pdf},
+       "кавычка"},
+      {"data without a name", {"--data", csv, good, pdf}, "ИМЯ=ФАЙЛ.csv"},
+      {"one file name only", {good}, "два имени"},
+      {"unknown option", {"--colour", good, pdf}, "--colour"},
+      {"unwritable output",
+       {"--data", "Участники=" + csv, good, "/nonexistent-folder/x.pdf"},
+       "x.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = runCli(c.arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+  }
+}
+
+TEST_F(QorReportCli, HelpDescribesTheCommandAndSucceeds) {
+  const CliRun run = runCli({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.contains("--data ИМЯ=ФАЙЛ.csv")) << run.out.toStdString();
+}
