@@ -74,7 +74,7 @@ void BM_DictionaryPresent(benchmark::State& State) {
   UseShippedDictionary();
   const nuvar::detail::CallContext Context;
   for (auto _ : State)
-    benchmark::DoNotOptimize(Context.Dic().Present(u"Седых", nuvar::detail::secLastName));
+    benchmark::DoNotOptimize(Context.Dic().Present(u"Седых", nuvar::detail::Section::LastName));
 }
 BENCHMARK(BM_DictionaryPresent);
 

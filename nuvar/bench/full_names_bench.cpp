@@ -170,8 +170,8 @@ void BM_LoadDictionary20000(benchmark::State& State) {
   const std::string Path = WriteLargeDictionary();
   size_t Entries = 0;
   for (auto _ : State) {
-    nuvar::detail::TExceptionDic Dic(Utf8ToUtf16(Path), {});
-    Entries = Dic.SectionList(nuvar::detail::secLastName)->Entries.size();
+    nuvar::detail::ExceptionDictionary Dic(Utf8ToUtf16(Path), {});
+    Entries = Dic.SectionList(nuvar::detail::Section::LastName).Entries.size();
     benchmark::DoNotOptimize(Entries);
   }
   State.SetLabel(std::to_string(Entries * 8) + " entries");

@@ -14,10 +14,10 @@ namespace nuvar::fuzz {
 
 class FuzzInput {
  public:
-  FuzzInput(const uint8_t* Data, size_t Size) : Data_(Data), Size_(Size) {}
+  FuzzInput(const uint8_t* Data, size_t Size) : data_(Data), size_(Size) {}
 
   // The next byte; 0 once the input is used up.
-  uint8_t Byte() { return Pos_ < Size_ ? Data_[Pos_++] : 0; }
+  uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
 
   // A case number mostly in and around 1..6, sometimes any 32-bit value.
   int32_t CaseNumber() {
@@ -41,9 +41,9 @@ class FuzzInput {
   // unit or the end of the input.
   std::u16string Text() {
     std::u16string Result;
-    while (Pos_ + 1 < Size_) {
-      const char16_t Unit = static_cast<char16_t>(Data_[Pos_] | (Data_[Pos_ + 1] << 8));
-      Pos_ += 2;
+    while (pos_ + 1 < size_) {
+      const char16_t Unit = static_cast<char16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+      pos_ += 2;
       if (Unit == 0) break;
       Result += Unit;
     }
@@ -51,9 +51,9 @@ class FuzzInput {
   }
 
  private:
-  const uint8_t* Data_;
-  size_t Size_;
-  size_t Pos_ = 0;
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
 };
 
 // Calls Export(Buffer, &BufLen) with a heap buffer of exactly Capacity + 1 characters (none when

@@ -16,16 +16,16 @@ namespace nuvar::detail {
 struct CallContext {
   // Takes the process-wide dictionary as it stands at the start of the call.
   CallContext() : CallContext(ExceptionDic().Snapshot()) {}
-  explicit CallContext(std::shared_ptr<const TExceptionDic> Dictionary)
+  explicit CallContext(std::shared_ptr<const ExceptionDictionary> Dictionary)
       : Dictionary(std::move(Dictionary)) {}
 
   // The dictionary this call answers from; a reload during the call does not affect it.
-  const TExceptionDic& Dic() const { return *Dictionary; }
+  const ExceptionDictionary& Dic() const { return *Dictionary; }
 
   // The endings of the six cases for the word being declined (stem + CaseEndings[case]).
-  TCaseEndings CaseEndings;
+  CaseEndingTable CaseEndings;
 
-  std::shared_ptr<const TExceptionDic> Dictionary;
+  std::shared_ptr<const ExceptionDictionary> Dictionary;
 
   // ---- Job titles and departments: working values of the phrase being declined ----------------
   // Each phrase clears them before its first word (see DeclinePhrase).

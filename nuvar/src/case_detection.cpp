@@ -13,55 +13,55 @@ namespace {
 
 // "A word whose last letter is one of `Endings` (after one of `After`, when set) stands in case
 // `Case`, or possibly in `Alternative`."
-struct TCaseRow {
+struct CaseRow {
   std::u16string_view Endings;
   std::u16string_view After;
   int Case;
   int Alternative = 0;
 };
 
-constexpr TCaseRow kManPatronymic[] = {
-    {u"ч", {}, cnNominative},
-    {u"ы", {}, cnGenitive},
-    {u"й", {}, cnInstrumental},
-    {u"м", {}, cnInstrumental},
-    {u"у", {}, cnDative},
-    {u"е", {}, cnPrepositional},
-    {u"а", {}, cnGenitive, cnAccusative},
+constexpr CaseRow kManPatronymic[] = {
+    {u"ч", {}, kNominative},
+    {u"ы", {}, kGenitive},
+    {u"й", {}, kInstrumental},
+    {u"м", {}, kInstrumental},
+    {u"у", {}, kDative},
+    {u"е", {}, kPrepositional},
+    {u"а", {}, kGenitive, kAccusative},
 };
-constexpr TCaseRow kWomanPatronymic[] = {
-    {u"ч", {}, cnNominative},   {u"ы", {}, cnGenitive},   {u"й", {}, cnInstrumental},
-    {u"м", {}, cnInstrumental}, {u"у", {}, cnAccusative}, {u"е", {}, cnDative, cnPrepositional},
-    {u"а", {}, cnNominative},
-};
-
-constexpr TCaseRow kManFirstName[] = {
-    {u"ая", {}, cnGenitive, cnAccusative},
-    {u"ы", {}, cnGenitive},
-    {u"и", u"и", cnPrepositional},  // Василии
-    {u"и", {}, cnGenitive},
-    {u"у", {}, cnDative, cnAccusative},
-    {u"ю", {}, cnDative, cnAccusative},
-    {u"е", {}, cnDative, cnPrepositional},
-    {u"м", {}, cnInstrumental},
-    {u"й", u"ое", cnInstrumental},  // Фомой, Ильей
-    {u"й", {}, cnNominative},       // Юрий, Николай
-    {u"ь", {}, cnNominative},
-};
-constexpr TCaseRow kWomanFirstName[] = {
-    {u"ая", {}, cnNominative},        {u"ы", {}, cnGenitive},
-    {u"и", {}, cnGenitive, cnDative}, {u"у", {}, cnAccusative},
-    {u"ю", u"ь", cnInstrumental},  // Любовью
-    {u"ю", {}, cnAccusative},         {u"е", {}, cnDative, cnPrepositional},
-    {u"й", {}, cnInstrumental},       {u"ь", {}, cnNominative, cnAccusative},  // Любовь
+constexpr CaseRow kWomanPatronymic[] = {
+    {u"ч", {}, kNominative},   {u"ы", {}, kGenitive},   {u"й", {}, kInstrumental},
+    {u"м", {}, kInstrumental}, {u"у", {}, kAccusative}, {u"е", {}, kDative, kPrepositional},
+    {u"а", {}, kNominative},
 };
 
-using TCaseTable = std::span<const TCaseRow>;
+constexpr CaseRow kManFirstName[] = {
+    {u"ая", {}, kGenitive, kAccusative},
+    {u"ы", {}, kGenitive},
+    {u"и", u"и", kPrepositional},  // Василии
+    {u"и", {}, kGenitive},
+    {u"у", {}, kDative, kAccusative},
+    {u"ю", {}, kDative, kAccusative},
+    {u"е", {}, kDative, kPrepositional},
+    {u"м", {}, kInstrumental},
+    {u"й", u"ое", kInstrumental},  // Фомой, Ильей
+    {u"й", {}, kNominative},       // Юрий, Николай
+    {u"ь", {}, kNominative},
+};
+constexpr CaseRow kWomanFirstName[] = {
+    {u"ая", {}, kNominative},       {u"ы", {}, kGenitive},
+    {u"и", {}, kGenitive, kDative}, {u"у", {}, kAccusative},
+    {u"ю", u"ь", kInstrumental},  // Любовью
+    {u"ю", {}, kAccusative},        {u"е", {}, kDative, kPrepositional},
+    {u"й", {}, kInstrumental},      {u"ь", {}, kNominative, kAccusative},  // Любовь
+};
 
-int CaseByLastLetter(CallContext& Context, TCaseTable Rows, std::u16string_view Word) {
+using CaseTable = std::span<const CaseRow>;
+
+int CaseByLastLetter(CallContext& Context, CaseTable Rows, std::u16string_view Word) {
   const std::u16string Lower = LowerCase(Word);
-  const TWordEnd End(Lower);
-  for (const TCaseRow& Row : Rows) {
+  const WordEnd End(Lower);
+  for (const CaseRow& Row : Rows) {
     if (!CharInStr(End.FromEnd(1), Row.Endings)) continue;
     if (!Row.After.empty() && !CharInStr(End.FromEnd(2), Row.After)) continue;
     Context.AlternativeCase = Row.Alternative;
@@ -72,47 +72,47 @@ int CaseByLastLetter(CallContext& Context, TCaseTable Rows, std::u16string_view 
 
 }  // namespace
 
-int CaseByMiddleName(CallContext& Context, std::u16string_view MiddleName,
-                     std::u16string_view Sex) {
+int CaseByMiddleName(CallContext& Context, std::u16string_view MiddleName, Sex PersonSex) {
   Context.AlternativeCase = 0;
   // "Гусейн оглы" keeps its form in every case: there is nothing to read from it.
   const std::u16string Lower = LowerCase(MiddleName);
   if (Lower.ends_with(u"оглы") || Lower.ends_with(u"кызы")) return 0;
   return CaseByLastLetter(
-      Context, Sex == SexFemale ? TCaseTable(kWomanPatronymic) : TCaseTable(kManPatronymic), Lower);
+      Context, PersonSex == Sex::Female ? CaseTable(kWomanPatronymic) : CaseTable(kManPatronymic),
+      Lower);
 }
 
-int CaseByFirstName(CallContext& Context, std::u16string_view FirstName, std::u16string_view Sex) {
+int CaseByFirstName(CallContext& Context, std::u16string_view FirstName, Sex PersonSex) {
   Context.AlternativeCase = 0;
   return CaseByLastLetter(
-      Context, Sex == SexFemale ? TCaseTable(kWomanFirstName) : TCaseTable(kManFirstName),
+      Context, PersonSex == Sex::Female ? CaseTable(kWomanFirstName) : CaseTable(kManFirstName),
       FirstName);
 }
 
 int ResolveGenitiveAccusative(CallContext& Context, std::u16string_view Word, int Case) {
-  if (Case != cnGenitive || Context.AlternativeCase != cnAccusative) return Case;
+  if (Case != kGenitive || Context.AlternativeCase != kAccusative) return Case;
   const std::u16string Lower = LowerCase(Word);
-  const TWordEnd End(Lower);
+  const WordEnd End(Lower);
   const char16_t Last = End.FromEnd(1);
   const char16_t Before = End.FromEnd(2);
   if ((Last == u'у' && Before != 0 && !CharInStr(Before, Vowels)) || Last == u'ю') {
     Context.AlternativeCase = 0;
-    return cnAccusative;
+    return kAccusative;
   }
   if (Last == u'ы' || Last == u'и') Context.AlternativeCase = 0;
-  return cnGenitive;
+  return kGenitive;
 }
 
 int DetectCase(CallContext& Context, std::u16string_view LastName, std::u16string_view FirstName,
-               std::u16string_view MiddleName, std::u16string& Sex) {
-  Sex = SexByMiddleName(MiddleName);
+               std::u16string_view MiddleName, Sex& PatronymicSex) {
+  PatronymicSex = SexByMiddleName(MiddleName);
   Context.AlternativeCase = 0;
   // No patronymic: the third word is read as a man's first name, as in syllabic names.
-  if (Sex.empty()) return CaseByFirstName(Context, MiddleName, SexMale);
+  if (PatronymicSex == Sex::Unknown) return CaseByFirstName(Context, MiddleName, Sex::Male);
 
-  int Case = CaseByMiddleName(Context, MiddleName, Sex);
-  if (Case == 0) Case = CaseByFirstName(Context, FirstName, Sex);
-  if (Sex == SexMale && Context.AlternativeCase != 0) {
+  int Case = CaseByMiddleName(Context, MiddleName, PatronymicSex);
+  if (Case == 0) Case = CaseByFirstName(Context, FirstName, PatronymicSex);
+  if (PatronymicSex == Sex::Male && Context.AlternativeCase != 0) {
     Case = ResolveGenitiveAccusative(Context, FirstName, Case);
     if (Context.AlternativeCase != 0) Case = ResolveGenitiveAccusative(Context, LastName, Case);
   }

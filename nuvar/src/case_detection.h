@@ -12,19 +12,20 @@
 #include <string_view>
 
 #include "call_context.h"
+#include "grammar.h"
 
 namespace nuvar::detail {
 
-// The case (1..6) of the full name whose parts are given, 0 when it cannot be told. Sex receives
-// the sex read from the patronymic (SexMale, SexFemale, or empty when it tells none).
+// The case (1..6) of the full name whose parts are given, 0 when it cannot be told.
+// PatronymicSex receives the sex read from the patronymic (Unknown when it tells none).
 int DetectCase(CallContext& Context, std::u16string_view LastName, std::u16string_view FirstName,
-               std::u16string_view MiddleName, std::u16string& Sex);
+               std::u16string_view MiddleName, Sex& PatronymicSex);
 
 // The case told by the ending of a patronymic of the given sex; sets AlternativeCase.
-int CaseByMiddleName(CallContext& Context, std::u16string_view MiddleName, std::u16string_view Sex);
+int CaseByMiddleName(CallContext& Context, std::u16string_view MiddleName, Sex PersonSex);
 
 // The case told by the ending of a first name of the given sex; sets AlternativeCase.
-int CaseByFirstName(CallContext& Context, std::u16string_view FirstName, std::u16string_view Sex);
+int CaseByFirstName(CallContext& Context, std::u16string_view FirstName, Sex PersonSex);
 
 // Settles a man's genitive-or-accusative (Case 2 with AlternativeCase 4) by another word of the
 // name: "-у" after a consonant, or "-ю" (Фому, Илью), is accusative; "-ы" or "-и" (Фомы, Ильи) is

@@ -85,8 +85,8 @@ int GovernedCaseOfLastWord(CallContext& Context, std::u16string_view LastWord,
     // not begin with them is none of its forms, and the word need not be declined to tell.
     const size_t Kept = Word.size() - std::min(Word.size(), MaxLettersCut);
     if (IsPlainWord(Word) && !LastWord.starts_with(Word.substr(0, Kept))) continue;
-    if (DeclineOffice(Context, Word, cnGenitive) == LastWord) return cnGenitive;
-    if (DeclineOffice(Context, Word, cnInstrumental) == LastWord) return cnInstrumental;
+    if (DeclineOffice(Context, Word, kGenitive) == LastWord) return kGenitive;
+    if (DeclineOffice(Context, Word, kInstrumental) == LastWord) return kInstrumental;
   }
   return 0;
 }
@@ -106,14 +106,14 @@ std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view 
   std::u16string Department(Office);
   const std::u16string_view FirstWord = FirstBlankWord(Department);
   if (!Department.empty() && !IsAbbreviation(FirstWord, 2) &&
-      !Context.Dic().Present(FirstWord, secOfficeNoLowerCase)) {
+      !Context.Dic().Present(FirstWord, Section::OfficeNoLowerCase)) {
     Department[0] = LowerChar(Department[0]);
   }
 
   // The department in the cases a title may govern, each worked out once.
   std::optional<std::u16string> DeclinedOffice[2];
   auto Declined = [&](int GovernedCase) -> const std::u16string& {
-    std::optional<std::u16string>& Slot = DeclinedOffice[GovernedCase == cnGenitive ? 0 : 1];
+    std::optional<std::u16string>& Slot = DeclinedOffice[GovernedCase == kGenitive ? 0 : 1];
     if (!Slot) Slot = DeclineOffice(Context, Department, GovernedCase);
     return *Slot;
   };
@@ -123,8 +123,8 @@ std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view 
   const size_t NO = WordCount(Department, u" ");
   size_t K = 0;
   if (MayOverlap(TitleWords, NO, Department)) {
-    K = OfficeOverlap(Title, TitleWords, Declined(cnGenitive), NO);
-    if (K == 0) K = OfficeOverlap(Title, TitleWords, Declined(cnInstrumental), NO);
+    K = OfficeOverlap(Title, TitleWords, Declined(kGenitive), NO);
+    if (K == 0) K = OfficeOverlap(Title, TitleWords, Declined(kInstrumental), NO);
   }
   if (K > 0) {
     Title = Trim(std::u16string_view(Title).substr(
@@ -139,9 +139,9 @@ std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view 
   if (GovernedCase != 0) {
     if (NA > 0) --NA;  // the department names it again
   } else {
-    GovernedCase = cnGenitive;
+    GovernedCase = kGenitive;
   }
-  if (NA >= 1 && IsHeadOfDepartment(TitleWords[NA - 1])) GovernedCase = cnInstrumental;
+  if (NA >= 1 && IsHeadOfDepartment(TitleWords[NA - 1])) GovernedCase = kInstrumental;
 
   if (NA < 1) return Declined(GovernedCase);
   std::u16string Kept;

@@ -14,15 +14,15 @@ namespace nuvar::detail {
 
 struct CallContext;
 
-// A department name in the given case; its capitals stay as written. Throws EDeclenError
-// (ecInvalidCase) for a case outside 1..6.
+// A department name in the given case; its capitals stay as written. Throws DeclensionError
+// (ResultCode::InvalidCase) for a case outside 1..6.
 std::u16string DeclineOffice(CallContext& Context, std::u16string_view Office, int CaseNumber);
 
 // The title in the given case followed by the department in the genitive, or in the
 // instrumental after «заведующий» and its forms. Words the title already shares with the
 // department («Начальник отдела» with «Отдел кадров») are said once. The department's first
 // letter is lowered unless its first word is an abbreviation or listed in "OfficeNoLowerCase".
-// Throws EDeclenError (ecInvalidCase) for a case outside 1..6.
+// Throws DeclensionError (ResultCode::InvalidCase) for a case outside 1..6.
 std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view Appointment,
                                       std::u16string_view Office, int CaseNumber);
 

@@ -16,7 +16,11 @@
 
 namespace nuvar::detail {
 
-// The whole file, or none when it cannot be opened or read.
+// Dictionaries and settings files larger than this are refused as damaged or not ours.
+inline constexpr size_t MaxReadableFileSize = 64u * 1024 * 1024;
+
+// The whole file, or none when it cannot be opened or read, is not a regular file (a folder, a
+// FIFO, a device) or is larger than MaxReadableFileSize. Never blocks.
 std::optional<std::string> ReadFileBytes(const std::string& Path);
 
 // Decodes the file's bytes; never fails (a byte with no character becomes U+FFFD).

@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view DictionaryFileName = "Except.dic";
 
 // The three settings as text, each present once any source has set it.
-struct TRawSettings {
+struct RawSettings {
   std::optional<std::string> ExceptionDicDir;
   std::optional<std::string> AccentSymbol;
   std::optional<std::string> AccentPosition;
@@ -39,7 +39,7 @@ std::string_view TrimBlanks(std::string_view S) {
 }
 
 // Reads the keys of section [Nuvar] of an INI-style settings file into Raw.
-void ReadConfigFile(const std::string& Path, TRawSettings& Raw) {
+void ReadConfigFile(const std::string& Path, RawSettings& Raw) {
   const std::optional<std::string> Bytes = ReadFileBytes(Path);
   if (!Bytes) return;
   std::string_view Text = *Bytes;
@@ -71,13 +71,13 @@ bool ParseFlag(std::string_view Value) {
 
 bool FileExists(const std::string& Path) {
   std::error_code Error;
-  return std::filesystem::exists(Path, Error) && !std::filesystem::is_directory(Path, Error);
+  return std::filesystem::is_regular_file(Path, Error);
 }
 
 }  // namespace
 
-TSettingsSources RealSettingsSources() {
-  TSettingsSources Sources;
+SettingsSources RealSettingsSources() {
+  SettingsSources Sources;
   Sources.ConfigFiles.push_back("/etc/nuvar/nuvar.conf");
   if (const char* ConfigHome = std::getenv("XDG_CONFIG_HOME"); ConfigHome && *ConfigHome)
     Sources.ConfigFiles.push_back(std::string(ConfigHome) + "/nuvar/nuvar.conf");
@@ -92,12 +92,12 @@ TSettingsSources RealSettingsSources() {
   return Sources;
 }
 
-TDictionaryLocation FindExceptionsFile(const TSettingsSources& Sources) {
-  TRawSettings Raw;
+DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
+  RawSettings Raw;
   for (const std::string& Path : Sources.ConfigFiles) ReadConfigFile(Path, Raw);
   for (const auto& [Name, Value] : Sources.Environment) Raw.Set(Name, Value);
 
-  TDictionaryLocation Location;
+  DictionaryLocation Location;
   if (Raw.AccentSymbol && !Raw.AccentSymbol->empty())
     Location.Settings.AccentSymbol = Utf8ToUtf16(*Raw.AccentSymbol).front();
   if (Raw.AccentPosition) Location.Settings.AccentPosition = ParseFlag(*Raw.AccentPosition);
@@ -120,7 +120,7 @@ TDictionaryLocation FindExceptionsFile(const TSettingsSources& Sources) {
   return Location;
 }
 
-TDictionaryLocation FindExceptionsFile() {
+DictionaryLocation FindExceptionsFile() {
   return FindExceptionsFile(RealSettingsSources());
 }
 

@@ -6,19 +6,17 @@
 
 namespace nuvar::detail {
 
-EDeclenError::EDeclenError(std::u16string Message, int32_t ErrorCode)
-    : std::runtime_error(Utf16ToUtf8(Message)),
-      Message_(std::move(Message)),
-      ErrorCode_(ErrorCode) {}
+DeclensionError::DeclensionError(std::u16string Message, ResultCode Code)
+    : std::runtime_error(Utf16ToUtf8(Message)), message_(std::move(Message)), code_(Code) {}
 
-std::optional<EDeclenError> CreateDeclenError(int32_t Code, std::u16string_view Detail) {
-  for (const TErrorRec& Rec : ErrorTable) {
+std::optional<DeclensionError> MakeDeclensionError(ResultCode Code, std::u16string_view Detail) {
+  for (const ErrorText& Rec : ErrorTable) {
     if (Rec.Code != Code) continue;
     std::u16string Message(Rec.Ident);
     Message += u" (";
     Message += Detail;
     Message += u")";
-    return EDeclenError(std::move(Message), Code);
+    return DeclensionError(std::move(Message), Code);
   }
   return std::nullopt;
 }
@@ -26,14 +24,14 @@ std::optional<EDeclenError> CreateDeclenError(int32_t Code, std::u16string_view 
 void CheckCaseNumber(int32_t CaseNumber) {
   if (IsInRange(1, 6, CaseNumber)) return;
   const std::string Digits = std::to_string(CaseNumber);
-  throw *CreateDeclenError(ecInvalidCase, std::u16string(Digits.begin(), Digits.end()));
+  throw *MakeDeclensionError(ResultCode::InvalidCase, std::u16string(Digits.begin(), Digits.end()));
 }
 
 void RaiseInvalidSex(std::u16string_view Sex) {
   std::u16string Detail = u"'";
   Detail += Sex;
   Detail += u"'";
-  throw *CreateDeclenError(ecInvalidSex, Detail);
+  throw *MakeDeclensionError(ResultCode::InvalidSex, Detail);
 }
 
 }  // namespace nuvar::detail

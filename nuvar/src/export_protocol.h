@@ -14,6 +14,7 @@
 
 #include "call_context.h"
 #include "errors.h"
+#include "grammar.h"
 
 namespace nuvar::detail {
 
@@ -21,7 +22,7 @@ namespace nuvar::detail {
 std::u16string ArgText(const char16_t* Text);
 
 // A Boolean sex argument: only the low byte counts, non-zero for a man.
-std::u16string ArgSex(int32_t Sex);
+Sex ArgSex(int32_t Male);
 
 // Sets the first *BufLen characters to zero (none when it is not positive).
 void ClearBuffer(char16_t* Buffer, const int32_t* BufLen);
@@ -29,26 +30,26 @@ void ClearBuffer(char16_t* Buffer, const int32_t* BufLen);
 // Stores Result: 0 and *BufLen := its length when it fits; TooLongCode, a cut copy and *BufLen
 // unchanged when it does not; TooLongCode and nothing stored when *BufLen is negative or either
 // pointer is null.
-int32_t StoreResult(std::u16string_view Result, char16_t* Buffer, int32_t* BufLen,
-                    int32_t TooLongCode = ecBufferTooSmall);
+ResultCode StoreResult(std::u16string_view Result, char16_t* Buffer, int32_t* BufLen,
+                       ResultCode TooLongCode = ResultCode::BufferTooSmall);
 
 // Runs Algorithm(CallContext&) -> std::u16string under the buffer protocol and returns the code.
 template <class Algorithm>
 int32_t RunBufferExport(char16_t* Buffer, int32_t* BufLen, Algorithm&& algorithm) noexcept {
-  if (Buffer == nullptr || BufLen == nullptr) return ecBufferTooSmall;
+  if (Buffer == nullptr || BufLen == nullptr) return ToInt(ResultCode::BufferTooSmall);
   ClearBuffer(Buffer, BufLen);
   try {
     CallContext Context;
     const std::u16string Result = algorithm(Context);
-    return StoreResult(Result, Buffer, BufLen);
-  } catch (const EDeclenError& Error) {
+    return ToInt(StoreResult(Result, Buffer, BufLen));
+  } catch (const DeclensionError& Error) {
     *BufLen = 0;
-    return Error.ErrorCode();
+    return ToInt(Error.Code());
   } catch (...) {
     // Out of memory: the caller gets an empty result and a code, never an exception across the
     // C boundary.
     *BufLen = 0;
-    return ecInternalFailure;
+    return ToInt(ResultCode::InternalFailure);
   }
 }
 

@@ -24,33 +24,39 @@ namespace {
 
 int32_t GetSex(const char16_t* MiddleName) {
   return RunValueExport<int32_t>(-1, [&] {
-    const std::u16string Sex = SexByMiddleName(ArgText(MiddleName));
-    if (Sex == SexMale) return 1;
-    if (Sex == SexFemale) return 0;
+    switch (SexByMiddleName(ArgText(MiddleName))) {
+      case Sex::Male:
+        return 1;
+      case Sex::Female:
+        return 0;
+      case Sex::Unknown:
+        break;
+    }
     return -1;
   });
 }
 
 int32_t GetFIOParts(const char16_t* FIO, TFIOParts* Parts) {
-  if (Parts == nullptr) return ecBufferTooSmall;
+  if (Parts == nullptr) return ToInt(ResultCode::BufferTooSmall);
   try {
     // The name is split before the buffers are cleared, so a buffer may double as the argument.
-    const TFIO Split = SplitFIO(ArgText(FIO));
+    const FullNameParts Split = SplitFIO(ArgText(FIO));
     ClearBuffer(Parts->LastNameBuf, &Parts->LastNameLen);
     ClearBuffer(Parts->FirstNameBuf, &Parts->FirstNameLen);
     ClearBuffer(Parts->MiddleNameBuf, &Parts->MiddleNameLen);
-    int32_t Code = ecSuccess;
+    ResultCode Code = ResultCode::Success;
     // When several parts do not fit, the code of the last of them is returned.
-    for (int32_t PartCode :
-         {StoreResult(Split.LastName, Parts->LastNameBuf, &Parts->LastNameLen, ecBufferTooSmall),
+    for (ResultCode PartCode :
+         {StoreResult(Split.LastName, Parts->LastNameBuf, &Parts->LastNameLen,
+                      ResultCode::BufferTooSmall),
           StoreResult(Split.FirstName, Parts->FirstNameBuf, &Parts->FirstNameLen,
-                      ecFirstNameBufferTooSmall),
+                      ResultCode::FirstNameBufferTooSmall),
           StoreResult(Split.MiddleName, Parts->MiddleNameBuf, &Parts->MiddleNameLen,
-                      ecMiddleNameBufferTooSmall)})
-      if (PartCode != ecSuccess) Code = PartCode;
-    return Code;
+                      ResultCode::MiddleNameBufferTooSmall)})
+      if (PartCode != ResultCode::Success) Code = PartCode;
+    return ToInt(Code);
   } catch (...) {
-    return ecInternalFailure;
+    return ToInt(ResultCode::InternalFailure);
   }
 }
 

@@ -19,8 +19,8 @@ int32_t GetFIONuvarAS(const char16_t* LastName, const char16_t* FirstName,
                       const char16_t* MiddleName, int32_t CaseNumber, char16_t* Buffer,
                       int32_t* BufLen) {
   return RunBufferExport(Buffer, BufLen, [&](CallContext& Context) {
-    return DeclineFIO(Context, ArgText(LastName), ArgText(FirstName), ArgText(MiddleName), u"",
-                      CaseNumber);
+    return DeclineFIO(Context, ArgText(LastName), ArgText(FirstName), ArgText(MiddleName),
+                      Sex::Unknown, CaseNumber);
   });
 }
 
@@ -34,7 +34,7 @@ int32_t GetFIONuvarFS(const char16_t* FIO, int32_t Sex, int32_t CaseNumber, char
 int32_t GetFIONuvarFSAS(const char16_t* FIO, int32_t CaseNumber, char16_t* Buffer,
                         int32_t* BufLen) {
   return RunBufferExport(Buffer, BufLen, [&](CallContext& Context) {
-    return DeclineFIOString(Context, ArgText(FIO), u"", CaseNumber);
+    return DeclineFIOString(Context, ArgText(FIO), Sex::Unknown, CaseNumber);
   });
 }
 

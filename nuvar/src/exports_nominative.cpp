@@ -12,9 +12,9 @@ using namespace nuvar::detail;
 int32_t GetNuvarID(const char16_t* FIO) {
   return RunValueExport<int32_t>(0, [&] {
     CallContext Context;
-    const TFIO Parts = SplitFIO(ArgText(FIO));
-    std::u16string Sex;
-    return DetectCase(Context, Parts.LastName, Parts.FirstName, Parts.MiddleName, Sex);
+    const FullNameParts Parts = SplitFIO(ArgText(FIO));
+    Sex PatronymicSex = Sex::Unknown;
+    return DetectCase(Context, Parts.LastName, Parts.FirstName, Parts.MiddleName, PatronymicSex);
   });
 }
 

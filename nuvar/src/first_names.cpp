@@ -28,7 +28,7 @@ void StemOfPavel(NameWord& Name) {
 
 // Names in -ий take -и in the prepositional: о Василии, о Юрии.
 void PrepositionalIAfterI(NameWord& Name) {
-  if (Name.BeforeFinal() == u'и') Name.SetEnding(cnPrepositional, u"и");
+  if (Name.BeforeFinal() == u'и') Name.SetEnding(kPrepositional, u"и");
 }
 
 // A two-letter name keeps its vowel in the stem.
@@ -43,7 +43,7 @@ void MansNameInA(NameWord& Name) {
 
 // Nouns in a hushing letter or ц take the instrumental -ем: Лукашем.
 void InstrumentalEmAfterHushing(NameWord& Name) {
-  if (CharInStr(Name.FromEnd(1), u"чщцшж")) Name.SetEnding(cnInstrumental, u"ем");
+  if (CharInStr(Name.FromEnd(1), u"чщцшж")) Name.SetEnding(kInstrumental, u"ем");
 }
 
 // Men's first names, first fitting row wins.
@@ -70,8 +70,8 @@ void WomansNameInA(NameWord& Name) {
 // records the stress on the final -я.
 void DativeIAfterI(NameWord& Name) {
   if (Name.BeforeFinal() == u'и' && Name.Stress() != 1) {
-    Name.SetEnding(cnDative, u"и");
-    Name.SetEnding(cnPrepositional, u"и");
+    Name.SetEnding(kDative, u"и");
+    Name.SetEnding(kPrepositional, u"и");
   }
 }
 
@@ -92,7 +92,7 @@ bool IsInitial(std::u16string_view Name) {
 }
 
 bool IsObliqueCase(int CaseNumber) {
-  return IsInRange(cnGenitive, cnPrepositional, CaseNumber);
+  return IsInRange(kGenitive, kPrepositional, CaseNumber);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ std::u16string DeclineFirstNameM(CallContext& Context, std::u16string_view First
   if (FirstName.empty()) return {};
   std::u16string Written = CapitalizeName(FirstName);
   // Пётр writes е once the stress leaves the stem: Петра, Петру.
-  if (Written == u"Пётр" && CaseNumber >= cnGenitive) Written = u"Петр";
+  if (Written == u"Пётр" && CaseNumber >= kGenitive) Written = u"Петр";
   if (!IsObliqueCase(CaseNumber) || IsInitial(Written)) return Written;
 
   NameWord Name{Context, std::move(Written), {}};
@@ -111,7 +111,8 @@ std::u16string DeclineFirstNameM(CallContext& Context, std::u16string_view First
   std::u16string WrittenInO;
   if (Name.Word.ends_with(u'о')) {
     WrittenInO = Name.Word;
-    Name.Word = CapitalizeName(Context.Dic().GetRightPart(Name.Word, secFirstNameParallelForms));
+    Name.Word =
+        CapitalizeName(Context.Dic().GetRightPart(Name.Word, Section::FirstNameParallelForms));
   }
   if (IsIndeclinable(Context, Name.Word, true, false, false))
     return WrittenInO.empty() ? std::move(Name.Word) : std::move(WrittenInO);

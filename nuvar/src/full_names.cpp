@@ -19,9 +19,15 @@ namespace {
 // which only the last word declines.
 enum class DeclensionKind { Male, Female, Syllabic, Other };
 
-DeclensionKind KindOfSexLetter(std::u16string_view Sex) {
-  if (Sex.starts_with(SexMale)) return DeclensionKind::Male;
-  if (Sex.starts_with(SexFemale)) return DeclensionKind::Female;
+DeclensionKind KindOfSex(Sex PersonSex) {
+  switch (PersonSex) {
+    case Sex::Male:
+      return DeclensionKind::Male;
+    case Sex::Female:
+      return DeclensionKind::Female;
+    case Sex::Unknown:
+      break;
+  }
   return DeclensionKind::Other;
 }
 
@@ -98,17 +104,12 @@ std::u16string DeclineSyllabicName(CallContext& Context, const FullName& Name, i
   return Result;
 }
 
-std::u16string NormalisedSex(std::u16string_view Sex) {
-  return Sex == u" " ? std::u16string() : std::u16string(Sex);
-}
-
 }  // namespace
 
 std::u16string DeclineFIO(CallContext& Context, std::u16string_view LastName,
                           std::u16string_view FirstName, std::u16string_view MiddleName,
-                          std::u16string_view SexArgument, int CaseNumber) {
+                          Sex PersonSex, int CaseNumber) {
   FullName Name{TrimView(LastName), TrimView(FirstName), TrimView(MiddleName)};
-  std::u16string Sex = NormalisedSex(SexArgument);
   CheckCaseNumber(CaseNumber);
 
   // A patronymic with a full stop after it, as at the end of a sentence: decline it without the
@@ -116,93 +117,84 @@ std::u16string DeclineFIO(CallContext& Context, std::u16string_view LastName,
   bool AddPoint = false;
   if (EndsWithPoint(Name.MiddleName)) {
     const std::u16string_view WithoutPoint = Name.MiddleName.substr(0, Name.MiddleName.size() - 1);
-    if (!SexByMiddleName(WithoutPoint).empty() ||
+    if (SexByMiddleName(WithoutPoint) != Sex::Unknown ||
         IsSyllabicName(Name.LastName, Name.FirstName, WithoutPoint)) {
       Name.MiddleName = WithoutPoint;
       AddPoint = true;
     }
   }
   const bool NoPatronymic = Name.MiddleName.empty() || EndsWithPoint(Name.MiddleName);
-  const std::u16string PatronymicSex =
-      NoPatronymic ? std::u16string() : SexByMiddleName(Name.MiddleName);
+  const Sex PatronymicSex = NoPatronymic ? Sex::Unknown : SexByMiddleName(Name.MiddleName);
 
-  if (Sex.empty()) {
+  if (PersonSex == Sex::Unknown) {
     // The sex is read from the patronymic; without one the name cannot be declined.
     if (NoPatronymic) return Name.Joined();
-    Sex = PatronymicSex.empty() ? std::u16string(SexUnknown) : PatronymicSex;
+    PersonSex = PatronymicSex;
   }
-  Sex = LowerCase(Sex);
 
-  DeclensionKind Kind = KindOfSexLetter(Sex);
+  DeclensionKind Kind = KindOfSex(PersonSex);
   if (!NoPatronymic) {
-    if (!PatronymicSex.empty())
-      Kind = KindOfSexLetter(PatronymicSex);
+    if (PatronymicSex != Sex::Unknown)
+      Kind = KindOfSex(PatronymicSex);
     else if (IsSyllabicName(Name.LastName, Name.FirstName, Name.MiddleName))
       Kind = DeclensionKind::Syllabic;
   }
 
   std::u16string Result;
-  if (Sex == SexMale) {
-    switch (Kind) {
-      case DeclensionKind::Male:
-        Result = DeclineParts(Context, MenDecliners, Name, CaseNumber);
-        break;
-      case DeclensionKind::Syllabic:
-        Result = DeclineSyllabicName(Context, Name, CaseNumber);
-        break;
-      default:  // a woman's patronymic contradicts the sex: leave the name alone
-        Result = Name.Joined();
-    }
-  } else if (Sex == SexFemale) {
-    Result = Kind == DeclensionKind::Female
-                 ? DeclineParts(Context, WomenDecliners, Name, CaseNumber)
-                 : Name.Joined();
-  } else if (Sex == SexUnknown) {
-    Result = Name.Joined();
-  } else {
-    RaiseInvalidSex(Sex);
+  switch (PersonSex) {
+    case Sex::Male:
+      switch (Kind) {
+        case DeclensionKind::Male:
+          Result = DeclineParts(Context, MenDecliners, Name, CaseNumber);
+          break;
+        case DeclensionKind::Syllabic:
+          Result = DeclineSyllabicName(Context, Name, CaseNumber);
+          break;
+        default:  // a woman's patronymic contradicts the sex: leave the name alone
+          Result = Name.Joined();
+      }
+      break;
+    case Sex::Female:
+      Result = Kind == DeclensionKind::Female
+                   ? DeclineParts(Context, WomenDecliners, Name, CaseNumber)
+                   : Name.Joined();
+      break;
+    case Sex::Unknown:
+      Result = Name.Joined();
+      break;
   }
   Result = Trim(Result);
   if (AddPoint) Result += u'.';
   return Result;
 }
 
-std::u16string DeclineFIOString(CallContext& Context, std::u16string_view FIO,
-                                std::u16string_view Sex, int CaseNumber) {
-  TFIO Parts = SplitFIO(FIO);
+std::u16string DeclineFIOString(CallContext& Context, std::u16string_view FIO, Sex PersonSex,
+                                int CaseNumber) {
+  FullNameParts Parts = SplitFIO(FIO);
   if (Parts.MiddleName.empty() && IsSyllabicName(Parts.LastName, Parts.FirstName, u"")) {
     Parts.MiddleName = std::move(Parts.FirstName);
     Parts.FirstName = std::move(Parts.LastName);
     Parts.LastName.clear();
   }
-  return DeclineFIO(Context, Parts.LastName, Parts.FirstName, Parts.MiddleName, Sex, CaseNumber);
+  return DeclineFIO(Context, Parts.LastName, Parts.FirstName, Parts.MiddleName, PersonSex,
+                    CaseNumber);
 }
 
 std::u16string DeclineIF(CallContext& Context, std::u16string_view FirstNamesArgument,
-                         std::u16string_view LastNameArgument, std::u16string_view SexArgument,
-                         int CaseNumber) {
+                         std::u16string_view LastNameArgument, Sex PersonSex, int CaseNumber) {
   const std::u16string LastName = Trim(LastNameArgument);
   std::u16string FirstNames = Trim(FirstNamesArgument);
-  std::u16string Sex = NormalisedSex(SexArgument);
   CheckCaseNumber(CaseNumber);
-  Sex = LowerCase(Sex);
   if (FirstNames.find(u'.') != std::u16string::npos)
     FirstNames = Trim(SpaceAfterPoints(FirstNames));
 
-  const SexDecliners* Decline = nullptr;
-  if (Sex == SexMale) {
-    Decline = &MenDecliners;
-  } else if (Sex == SexFemale) {
-    Decline = &WomenDecliners;
-  } else if (Sex.empty()) {
+  if (PersonSex == Sex::Unknown) {
     std::u16string Text = FirstNames;
     Text += u' ';
     Text += LastName;
     return Trim(CapitalizeName(Text));
-  } else {
-    // This driver names the unusable sex without the apostrophes of the full-name driver.
-    throw *CreateDeclenError(ecInvalidSex, Sex);
   }
+  const SexDecliners* Decline = PersonSex == Sex::Male ? &MenDecliners : &WomenDecliners;
 
   std::u16string Result;
   for (const std::u16string_view Word : SplitWords(FirstNames, BlankChars)) {
@@ -236,13 +228,13 @@ std::u16string SpaceAfterPoints(std::u16string_view Text) {
 }
 
 std::u16string DeclineIFString(CallContext& Context, std::u16string_view TextArgument,
-                               std::u16string_view Sex, int CaseNumber) {
+                               Sex PersonSex, int CaseNumber) {
   const std::u16string Text = Trim(TextArgument);
   constexpr std::u16string_view Separators = u" \t.";
-  if (WordCount(Text, Separators) < 2) return DeclineIF(Context, u"", Text, Sex, CaseNumber);
+  if (WordCount(Text, Separators) < 2) return DeclineIF(Context, u"", Text, PersonSex, CaseNumber);
   const size_t B = Text.find_last_of(Separators);
   return DeclineIF(Context, std::u16string_view(Text).substr(0, B + 1),
-                   std::u16string_view(Text).substr(B + 1), Sex, CaseNumber);
+                   std::u16string_view(Text).substr(B + 1), PersonSex, CaseNumber);
 }
 
 }  // namespace nuvar::detail

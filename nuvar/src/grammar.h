@@ -1,24 +1,18 @@
 // The grammatical cases and the sex of a person as the declension rules see them.
 #pragma once
 
-#include <string_view>
-
 namespace nuvar::detail {
 
 // Case numbers, as callers pass them.
-enum CaseNumber : int {
-  cnNominative = 1,
-  cnGenitive = 2,
-  cnDative = 3,
-  cnAccusative = 4,
-  cnInstrumental = 5,
-  cnPrepositional = 6,
-};
+inline constexpr int kNominative = 1;
+inline constexpr int kGenitive = 2;
+inline constexpr int kDative = 3;
+inline constexpr int kAccusative = 4;
+inline constexpr int kInstrumental = 5;
+inline constexpr int kPrepositional = 6;
 
-// The sex of a person is a one-letter string inside the library. An empty sex asks for the sex
-// to be read from the patronymic; SexUnknown marks a patronymic that did not tell it.
-inline constexpr std::u16string_view SexMale = u"м";
-inline constexpr std::u16string_view SexFemale = u"ж";
-inline constexpr std::u16string_view SexUnknown = u"unknown";
+// The sex of a person. Given by a caller, Unknown asks for the sex to be read from the
+// patronymic; read from a patronymic, it means the patronymic did not tell it.
+enum class Sex { Male, Female, Unknown };
 
 }  // namespace nuvar::detail

@@ -15,8 +15,8 @@ bool NameWord::EndsWith(std::u16string_view Final) const {
   return std::u16string_view(Word).ends_with(Final);
 }
 
-bool NameWord::Listed(std::u16string_view Section) const {
-  return Context.Dic().Present(Word, Section);
+bool NameWord::Listed(Section Which) const {
+  return Context.Dic().Present(Word, Which);
 }
 
 int NameWord::Stress() const {
@@ -24,11 +24,11 @@ int NameWord::Stress() const {
 }
 
 void NameWord::SetEnding(int CaseNumber, std::u16string_view Ending) {
-  if (IsInRange(cnGenitive, cnPrepositional, CaseNumber)) Endings[CaseNumber] = Ending;
+  if (IsInRange(kGenitive, kPrepositional, CaseNumber)) Endings[CaseNumber] = Ending;
 }
 
 void NameWord::SetOblique(const std::array<std::u16string_view, 5>& Oblique) {
-  std::copy(Oblique.begin(), Oblique.end(), Endings.begin() + cnGenitive);
+  std::copy(Oblique.begin(), Oblique.end(), Endings.begin() + kGenitive);
 }
 
 namespace {
@@ -63,7 +63,7 @@ std::optional<std::u16string> DeclineByClass(std::span<const NameClass> Table, N
     const size_t Cut = std::min(static_cast<size_t>(Row.Cut), Name.Word.size());
     Name.Stem.assign(Name.Word, 0, Name.Word.size() - Cut);
     if (Row.Adjustment != nullptr) Row.Adjustment(Name);
-    if (IsInRange(cnGenitive, cnPrepositional, CaseNumber)) Name.Stem += Name.Endings[CaseNumber];
+    if (IsInRange(kGenitive, kPrepositional, CaseNumber)) Name.Stem += Name.Endings[CaseNumber];
     return std::move(Name.Stem);
   }
   return std::nullopt;
@@ -71,9 +71,9 @@ std::optional<std::u16string> DeclineByClass(std::span<const NameClass> Table, N
 
 void SpellAAfterVelarOrHushing(NameWord& Name, bool LookUpStress) {
   const char16_t Before = Name.BeforeFinal();
-  if (CharInStr(Before, u"гкхчщжш")) Name.SetEnding(cnGenitive, u"и");
+  if (CharInStr(Before, u"гкхчщжш")) Name.SetEnding(kGenitive, u"и");
   if (CharInStr(Before, u"чщцшж") && !(LookUpStress && Name.Stress() == 1))
-    Name.SetEnding(cnInstrumental, u"ей");
+    Name.SetEnding(kInstrumental, u"ей");
 }
 
 }  // namespace nuvar::detail

@@ -38,7 +38,7 @@ struct NameWord {
   bool EndsWith(std::u16string_view Final) const;
 
   // Whether the word is listed in a section of the exceptions dictionary.
-  bool Listed(std::u16string_view Section) const;
+  bool Listed(Section Which) const;
   // Where the dictionary says the word is stressed: 0 unknown, 1 last vowel, 2 an earlier one.
   int Stress() const;
   // Replaces the ending of one case (2..6).

@@ -15,14 +15,14 @@ namespace {
 
 // Genitive in "и": Луки → Лука (after a velar or hushing consonant), Ильи → Илья; after any other
 // letter the "и" stays.
-TNominativeEdit ManGenitiveI(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit ManGenitiveI(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   if (CharInStr(Before, u"гкхчщжш")) return {1, u"а"};
   if (CharInStr(Before, u"ьи")) return {1, u"я"};
   return {1, u"и"};
 }
 // Instrumental in "ем": Лукашем → Лукаш, Игорем → Игорь, Сергеем → Сергей.
-TNominativeEdit ManInstrumentalEm(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit ManInstrumentalEm(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   if (CharInStr(Before, u"чщцшж")) return {2, u""};
   if (CharInStr(Before, Consonants)) return {2, u"ь"};
@@ -30,7 +30,7 @@ TNominativeEdit ManInstrumentalEm(const TWordEnd& Word, std::size_t Ending) {
 }
 // Prepositional in "е": Иване → Иван, Сергее → Сергей, Илье → Илья, Игоре → Игорь. The tests run
 // in order, each overriding the last.
-TNominativeEdit ManPrepositionalE(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit ManPrepositionalE(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   std::u16string_view Result;
   if (CharInStr(Before, Vowels)) Result = u"й";
@@ -39,42 +39,42 @@ TNominativeEdit ManPrepositionalE(const TWordEnd& Word, std::size_t Ending) {
   return {1, Result};
 }
 
-constexpr TNominativeRow kManGenitive[] = {
+constexpr NominativeRow kManGenitive[] = {
     {.Endings = u"я", .Remove = 1, .Append = u"й", .AppendAfter = {Consonants, u"ь"}},
     {.Endings = u"ы", .Remove = 1, .Append = u"а"},
     {.Endings = u"и", .Edit = ManGenitiveI},
     {.Endings = u"а", .Remove = 1},
 };
-constexpr TNominativeRow kManDative[] = {
+constexpr NominativeRow kManDative[] = {
     {.Endings = u"ю", .Remove = 1, .Append = u"й", .AppendAfter = {Consonants, u"ь"}},
     {.Endings = u"е", .Remove = 1, .Append = u"а", .AppendAfter = {u"ь", u"я"}},
     {.Endings = u"у", .Remove = 1},
 };
-constexpr TNominativeRow kManAccusative[] = {
+constexpr NominativeRow kManAccusative[] = {
     {.Endings = u"а", .Remove = 1},
     {.Endings = u"я", .Remove = 1, .Append = u"й", .AppendAfter = {Consonants, u"ь"}},
     {.Endings = u"у", .Remove = 1, .Append = u"а"},
     {.Endings = u"ю", .Remove = 1, .Append = u"я"},
 };
-constexpr TNominativeRow kManInstrumental[] = {
+constexpr NominativeRow kManInstrumental[] = {
     {.Endings = u"ем", .Edit = ManInstrumentalEm},
     {.Endings = u"ом", .Remove = 2},
     {.Endings = u"ой", .Remove = 2, .Append = u"а"},
     {.Endings = u"ей", .Remove = 2, .Append = u"я"},
 };
-constexpr TNominativeRow kManPrepositional[] = {
+constexpr NominativeRow kManPrepositional[] = {
     {.Endings = u"и", .Remove = 1, .Append = u"й"},
     {.Endings = u"е", .Edit = ManPrepositionalE},
 };
-constexpr std::array<TNominativeTable, 7> kManTables = {
-    TNominativeTable{}, TNominativeTable{}, kManGenitive,     kManDative,
-    kManAccusative,     kManInstrumental,   kManPrepositional};
+constexpr std::array<NominativeTable, 7> kManTables = {
+    NominativeTable{}, NominativeTable{}, kManGenitive,     kManDative,
+    kManAccusative,    kManInstrumental,  kManPrepositional};
 
 // ---- Women's first names -----------------------------------------------------------------------
 
 // Genitive in "и": Марии → Мария, Натальи → Наталья, Ольги → Ольга, Любови → Любовь. The tests
 // run in order, each overriding the last; a word left without an ending keeps its "и".
-TNominativeEdit WomanGenitiveI(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit WomanGenitiveI(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   std::u16string_view Result = u"я";
   if (Word.StartsWith(u"любов")) Result = u"ь";
@@ -86,47 +86,47 @@ TNominativeEdit WomanGenitiveI(const TWordEnd& Word, std::size_t Ending) {
   return {1, Result};
 }
 // Dative in "е": Анне → Анна, Зое → Зоя, Наталье → Наталья.
-TNominativeEdit WomanDativeE(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit WomanDativeE(const WordEnd& Word, std::size_t Ending) {
   const bool SoftStem = Word.Text() == u"зульфие" || CharInStr(Word.FromEnd(Ending + 1), u"ьоае");
   return {1, SoftStem ? u"я" : u"а"};
 }
 // Dative in "и": Марии → Мария, Любови → Любовь.
-TNominativeEdit WomanDativeI(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit WomanDativeI(const WordEnd& Word, std::size_t Ending) {
   std::u16string_view Result = u"я";
   if (Word.StartsWith(u"любов")) Result = u"ь";
   if (Word.FromEnd(Ending + 1) == u'ь') Result = u"я";
   return {1, Result};
 }
 
-constexpr TNominativeRow kWomanGenitive[] = {
+constexpr NominativeRow kWomanGenitive[] = {
     {.Endings = u"ы", .Remove = 1, .Append = u"а"},
     {.Endings = u"и", .Edit = WomanGenitiveI},
 };
-constexpr TNominativeRow kWomanDative[] = {
+constexpr NominativeRow kWomanDative[] = {
     {.Endings = u"е", .Edit = WomanDativeE},
     {.Endings = u"и", .Edit = WomanDativeI},
 };
-constexpr TNominativeRow kWomanAccusative[] = {
+constexpr NominativeRow kWomanAccusative[] = {
     {.Endings = u"у", .Remove = 1, .Append = u"а"},
     {.Endings = u"ю", .Remove = 1, .Append = u"я"},
     {.Endings = u"ь", .Remove = 1, .Append = u"ь"},
 };
-constexpr TNominativeRow kWomanInstrumental[] = {
+constexpr NominativeRow kWomanInstrumental[] = {
     {.Endings = u"ой", .Remove = 2, .Append = u"а"},
     {.Endings = u"ей", .Remove = 2, .Append = u"я"},
     {.Endings = u"ью", .Remove = 2, .Append = u"ь"},
 };
 // A woman's first name in the prepositional is left as written.
-constexpr std::array<TNominativeTable, 7> kWomanTables = {
-    TNominativeTable{}, TNominativeTable{}, kWomanGenitive,    kWomanDative,
-    kWomanAccusative,   kWomanInstrumental, TNominativeTable{}};
+constexpr std::array<NominativeTable, 7> kWomanTables = {
+    NominativeTable{}, NominativeTable{},  kWomanGenitive,   kWomanDative,
+    kWomanAccusative,  kWomanInstrumental, NominativeTable{}};
 
 // Women's names in "-и" that are nominatives and would otherwise be read as oblique forms.
 constexpr std::u16string_view kWomanNamesInI[] = {u"нелли", u"нэлли", u"лали", u"тели"};
 
 // ---- The last word of a syllabic name ----------------------------------------------------------
 
-constexpr TNominativeRow kSyllabicWord[] = {
+constexpr NominativeRow kSyllabicWord[] = {
     {.Endings = u"а", .After = Consonants, .Remove = 1},
     {.Endings = u"у", .Remove = 1},
     {.Endings = u"я", .Remove = 1, .Append = u"й", .AppendAfter = {Consonants, u"ь"}},
@@ -136,7 +136,7 @@ constexpr TNominativeRow kSyllabicWord[] = {
     {.Endings = u"е", .Remove = 1, .AppendAfter = {Vowels, u"й"}},
 };
 
-std::u16string RebuildByCase(const std::array<TNominativeTable, 7>& Tables,
+std::u16string RebuildByCase(const std::array<NominativeTable, 7>& Tables,
                              std::u16string_view Lower, int Case) {
   if (!IsInRange(2, 6, Case)) return std::u16string(Lower);
   return RebuildByTable(Tables[Case], Lower);
@@ -146,9 +146,9 @@ std::u16string RebuildByCase(const std::array<TNominativeTable, 7>& Tables,
 
 std::u16string NominativeFirstNameM(const CallContext& Context, std::u16string_view Word,
                                     int Case) {
-  if (Context.Dic().Present(Word, u"FirstNameM")) Case = cnNominative;
+  if (Context.Dic().Present(Word, Section::FirstNameM)) Case = kNominative;
   const std::u16string Lower = LowerCase(Word);
-  if (Case > cnNominative) {
+  if (Case > kNominative) {
     // The two names whose stem loses its vowel in every oblique case: Льва, Павлом.
     if (Lower.starts_with(u"льв")) return u"Лев";
     if (Lower.starts_with(u"павл")) return u"Павел";
@@ -159,16 +159,16 @@ std::u16string NominativeFirstNameM(const CallContext& Context, std::u16string_v
 std::u16string NominativeFirstNameW(const CallContext& Context, std::u16string_view Word,
                                     int Case) {
   const std::u16string Lower = LowerCase(Word);
-  if (Context.Dic().Present(Word, u"FirstNameW") ||
+  if (Context.Dic().Present(Word, Section::FirstNameW) ||
       std::ranges::find(kWomanNamesInI, Lower) != std::end(kWomanNamesInI))
-    Case = cnNominative;
+    Case = kNominative;
   return CapitalizeName(RebuildByCase(kWomanTables, Lower, Case));
 }
 
 std::u16string NominativeMiddleNameM(std::u16string_view Word, int Case) {
   std::u16string Lower = LowerCase(Word);
-  if (Lower.ends_with(u"оглы")) Case = cnNominative;
-  if (Case > cnNominative && !Lower.empty()) {
+  if (Lower.ends_with(u"оглы")) Case = kNominative;
+  if (Case > kNominative && !Lower.empty()) {
     // Ивановичем loses "ем"; Ивановича, Ивановичу, Ивановиче lose their last letter.
     if (Lower.back() == u'м')
       Lower = ApplyNominativeEdit(Lower, {2, u""});
@@ -180,20 +180,20 @@ std::u16string NominativeMiddleNameM(std::u16string_view Word, int Case) {
 
 std::u16string NominativeMiddleNameW(std::u16string_view Word, int Case) {
   std::u16string Lower = LowerCase(Word);
-  if (Lower.ends_with(u"кызы")) Case = cnNominative;
+  if (Lower.ends_with(u"кызы")) Case = kNominative;
   // Петровной loses "ой"; Петровны, Петровне, Петровну lose their last letter; then "а".
-  if (Case > cnNominative && !Lower.empty())
+  if (Case > kNominative && !Lower.empty())
     Lower = ApplyNominativeEdit(Lower, {Lower.back() == u'й' ? 2 : 1, u"а"});
   return CapitalizeName(Lower);
 }
 
 std::u16string NominativeSyllabicName(std::u16string_view Word, int Case) {
   const std::u16string Lower = LowerCase(Word);
-  const TWordEnd End(Lower);
+  const WordEnd End(Lower);
   if (End.Vowels() <= 1) return CapitalizeName(Lower);
   // "-у" and "-ю" are read as endings only in the dative (Сону → Сон); in any other case they
   // belong to the word itself.
-  if (Case != cnDative && CharInStr(End.FromEnd(1), u"ую")) return CapitalizeName(Lower);
+  if (Case != kDative && CharInStr(End.FromEnd(1), u"ую")) return CapitalizeName(Lower);
   return CapitalizeName(RebuildByTable(kSyllabicWord, Lower));
 }
 

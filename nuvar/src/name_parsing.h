@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "grammar.h"
+
 namespace nuvar::detail {
 
-struct TFIO {
+struct FullNameParts {
   std::u16string LastName;
   std::u16string FirstName;
   std::u16string MiddleName;
@@ -19,10 +21,15 @@ struct TFIO {
 // Splits a full name at runs of spaces and tabs. The parts keep their letters as written.
 // A fourth word "оглы"/"кызы" joins the patronymic; other extra words are dropped. Initials
 // written together ("И.И.", "И.Иванович") are split after the first full stop.
-TFIO SplitFIO(std::u16string_view FIO);
+FullNameParts SplitFIO(std::u16string_view FIO);
 
-// SexMale ("м"), SexFemale ("ж"), or empty when the ending is not one of a patronymic. Only the
-// end of the text is looked at, in any case form (Ивановича, Ивановной).
-std::u16string SexByMiddleName(std::u16string_view MiddleName);
+// The sex a patronymic tells, Unknown when its ending is not one of a patronymic. Only the end of
+// the text is looked at, in any case form (Ивановича, Ивановной).
+Sex SexByMiddleName(std::u16string_view MiddleName);
+
+// A sex written as a letter: "м" (man) or "ж" (woman) in either letter case; empty or a single
+// space is Unknown. Throws the InvalidSex error, "Недопустимое значение рода ('x')", for any other
+// text.
+Sex SexFromLetter(std::u16string_view Letter);
 
 }  // namespace nuvar::detail

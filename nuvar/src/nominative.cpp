@@ -26,14 +26,14 @@ std::u16string NominativeFIO(CallContext& Context, std::u16string_view FIO) {
   const bool Point = MiddleName.ends_with(u'.');
   if (Point) MiddleName.pop_back();
 
-  std::u16string Sex;
-  const int Case = DetectCase(Context, LastName, FirstName, MiddleName, Sex);
+  Sex PatronymicSex = Sex::Unknown;
+  const int Case = DetectCase(Context, LastName, FirstName, MiddleName, PatronymicSex);
   std::u16string Result;
-  if (Sex == SexFemale) {
+  if (PatronymicSex == Sex::Female) {
     Result = NominativeLastNameW(Context, LastName, Case, false) + u" " +
              NominativeFirstNameW(Context, FirstName, Case) + u" " +
              NominativeMiddleNameW(MiddleName, Case);
-  } else if (Sex == SexMale) {
+  } else if (PatronymicSex == Sex::Male) {
     Result = NominativeLastNameM(Context, LastName, Case, false) + u" " +
              NominativeFirstNameM(Context, FirstName, Case) + u" " +
              NominativeMiddleNameM(MiddleName, Case);

@@ -6,24 +6,24 @@
 
 namespace nuvar::detail {
 
-char16_t TWordEnd::FromEnd(std::size_t K) const {
-  if (K == 0 || K > FWord.size()) return 0;
-  return FWord[FWord.size() - K];
+char16_t WordEnd::FromEnd(std::size_t K) const {
+  if (K == 0 || K > word_.size()) return 0;
+  return word_[word_.size() - K];
 }
 
-std::u16string_view TWordEnd::LettersBefore(std::size_t Skip, std::size_t Count) const {
-  if (Skip + Count > FWord.size()) return {};
-  return FWord.substr(FWord.size() - Skip - Count, Count);
+std::u16string_view WordEnd::LettersBefore(std::size_t Skip, std::size_t Count) const {
+  if (Skip + Count > word_.size()) return {};
+  return word_.substr(word_.size() - Skip - Count, Count);
 }
 
-int TWordEnd::Vowels() const {
-  return VowelCount(FWord);
+int WordEnd::Vowels() const {
+  return VowelCount(word_);
 }
 
 namespace {
 
 // The length of the first of the row's endings that fits the word, 0 when none does.
-std::size_t MatchedEnding(const TNominativeRow& Row, const TWordEnd& Word) {
+std::size_t MatchedEnding(const NominativeRow& Row, const WordEnd& Word) {
   std::u16string_view Rest = Row.Endings;
   while (!Rest.empty()) {
     const std::size_t Space = Rest.find(u' ');
@@ -39,28 +39,28 @@ std::size_t MatchedEnding(const TNominativeRow& Row, const TWordEnd& Word) {
 
 }  // namespace
 
-std::optional<TNominativeEdit> FindNominativeEdit(TNominativeTable Rows, const TWordEnd& Word) {
-  for (const TNominativeRow& Row : Rows) {
+std::optional<NominativeEdit> FindNominativeEdit(NominativeTable Rows, const WordEnd& Word) {
+  for (const NominativeRow& Row : Rows) {
     const std::size_t Ending = MatchedEnding(Row, Word);
     if (Ending == 0) continue;
     if (Row.Edit) return Row.Edit(Word, Ending);
     const bool Alternative = !Row.AppendAfter.Letters.empty() &&
                              CharInStr(Word.FromEnd(Ending + 1), Row.AppendAfter.Letters);
-    return TNominativeEdit{Row.Remove, Alternative ? Row.AppendAfter.Append : Row.Append};
+    return NominativeEdit{Row.Remove, Alternative ? Row.AppendAfter.Append : Row.Append};
   }
   return std::nullopt;
 }
 
-std::u16string ApplyNominativeEdit(std::u16string_view Word, TNominativeEdit Edit) {
+std::u16string ApplyNominativeEdit(std::u16string_view Word, NominativeEdit Edit) {
   const std::size_t Remove = std::min<std::size_t>(std::max(Edit.Remove, 0), Word.size());
   std::u16string Result(Word.substr(0, Word.size() - Remove));
   Result += Edit.Append;
   return Result;
 }
 
-std::u16string RebuildByTable(TNominativeTable Rows, std::u16string_view Word) {
-  const auto Edit = FindNominativeEdit(Rows, TWordEnd(Word));
-  return ApplyNominativeEdit(Word, Edit.value_or(TNominativeEdit{}));
+std::u16string RebuildByTable(NominativeTable Rows, std::u16string_view Word) {
+  const auto Edit = FindNominativeEdit(Rows, WordEnd(Word));
+  return ApplyNominativeEdit(Word, Edit.value_or(NominativeEdit{}));
 }
 
 }  // namespace nuvar::detail

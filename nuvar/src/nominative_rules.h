@@ -16,65 +16,65 @@ namespace nuvar::detail {
 
 // How to turn a word back: cut `Remove` final letters, then append `Append`.
 // The empty edit leaves the word as it is.
-struct TNominativeEdit {
+struct NominativeEdit {
   int Remove = 0;
   std::u16string_view Append;
 };
 
 // A lower-cased word read from its end, as the rules read it. A letter that does not exist (the
 // word is shorter than the rule looks) reads as 0, which is in no letter class and never matches.
-class TWordEnd {
+class WordEnd {
  public:
-  explicit TWordEnd(std::u16string_view Word) : FWord(Word) {}
+  explicit WordEnd(std::u16string_view Word) : word_(Word) {}
 
-  std::u16string_view Text() const { return FWord; }
-  std::size_t Length() const { return FWord.size(); }
+  std::u16string_view Text() const { return word_; }
+  std::size_t Length() const { return word_.size(); }
   // The K-th letter from the end, 1 being the last.
   char16_t FromEnd(std::size_t K) const;
-  bool EndsWith(std::u16string_view Ending) const { return FWord.ends_with(Ending); }
-  bool StartsWith(std::u16string_view Start) const { return FWord.starts_with(Start); }
+  bool EndsWith(std::u16string_view Ending) const { return word_.ends_with(Ending); }
+  bool StartsWith(std::u16string_view Start) const { return word_.starts_with(Start); }
   // The Count letters that stand right before the last Skip letters; empty when the word is too
   // short to have them all.
   std::u16string_view LettersBefore(std::size_t Skip, std::size_t Count) const;
   int Vowels() const;
 
  private:
-  std::u16string_view FWord;
+  std::u16string_view word_;
 };
 
 // The ending that replaces the row's usual one when the letter before the matched ending is one
 // of `Letters` ("й", but "ь" after a consonant).
-struct TAppendAfter {
+struct ConditionalAppend {
   std::u16string_view Letters = {};
   std::u16string_view Append = {};
 };
 
 // The extra condition of a row, and the computed edit of a row whose result depends on more than
 // the letter before its ending. Both receive the length of the ending that matched.
-using TRowGuard = bool (*)(const TWordEnd& Word, std::size_t Ending);
-using TRowEdit = TNominativeEdit (*)(const TWordEnd& Word, std::size_t Ending);
+using RowGuard = bool (*)(const WordEnd& Word, std::size_t Ending);
+using RowEdit = NominativeEdit (*)(const WordEnd& Word, std::size_t Ending);
 
 // One row of a rule table: "a word ending in one of `Endings` (after one of the letters `After`,
 // when `Guard` holds) loses `Remove` letters and takes `Append`".
-struct TNominativeRow {
+struct NominativeRow {
   std::u16string_view Endings = {};  // alternatives separated by spaces
   std::u16string_view After = {};    // when set, the letter before the ending must be one of these
-  TRowGuard Guard = nullptr;
+  RowGuard Guard = nullptr;
   int Remove = 0;
   std::u16string_view Append = {};
-  TAppendAfter AppendAfter = {};  // when it matches, its ending replaces `Append`
-  TRowEdit Edit = nullptr;        // when set, computes the whole edit instead of the fields above
+  ConditionalAppend AppendAfter = {};  // when it matches, its ending replaces `Append`
+  RowEdit Edit = nullptr;  // when set, computes the whole edit instead of the fields above
 };
 
-using TNominativeTable = std::span<const TNominativeRow>;
+using NominativeTable = std::span<const NominativeRow>;
 
 // The edit of the first row that fits the word; none when no row does.
-std::optional<TNominativeEdit> FindNominativeEdit(TNominativeTable Rows, const TWordEnd& Word);
+std::optional<NominativeEdit> FindNominativeEdit(NominativeTable Rows, const WordEnd& Word);
 
 // The word with the edit applied; never cuts more letters than the word has.
-std::u16string ApplyNominativeEdit(std::u16string_view Word, TNominativeEdit Edit);
+std::u16string ApplyNominativeEdit(std::u16string_view Word, NominativeEdit Edit);
 
 // The lower-cased word turned back by the first fitting row; unchanged when none fits.
-std::u16string RebuildByTable(TNominativeTable Rows, std::u16string_view Word);
+std::u16string RebuildByTable(NominativeTable Rows, std::u16string_view Word);
 
 }  // namespace nuvar::detail

@@ -14,7 +14,7 @@ namespace {
 // The patronymic rule of one sex: Иванович declines as a noun in -ич on the whole word
 // (Ивановича, Ивановичем), Ивановна as a noun in -а (Ивановны, Ивановной).
 struct PatronymicRule {
-  std::u16string_view Sex;         // what SexByMiddleName tells for it
+  Sex Told;                        // what SexByMiddleName tells for it
   std::u16string_view TurkicTail;  // the word that closes a Turkic patronymic
   char16_t LastLetter;             // only a word with this last letter declines
   int Cut;
@@ -23,9 +23,9 @@ struct PatronymicRule {
 };
 
 constexpr PatronymicRule MansPatronymic = {
-    SexMale, u"оглы", u'ч', 0, {u"а", u"у", u"а", u"ем", u"е"}, DeclineFirstNameM};
+    Sex::Male, u"оглы", u'ч', 0, {u"а", u"у", u"а", u"ем", u"е"}, DeclineFirstNameM};
 constexpr PatronymicRule WomansPatronymic = {
-    SexFemale, u"кызы", u'а', 1, {u"ы", u"е", u"у", u"ой", u"е"}, DeclineFirstNameW};
+    Sex::Female, u"кызы", u'а', 1, {u"ы", u"е", u"у", u"ой", u"е"}, DeclineFirstNameW};
 
 std::u16string DeclineMiddleName(const PatronymicRule& Rule, CallContext& Context,
                                  std::u16string_view MiddleName, int CaseNumber) {
@@ -45,13 +45,13 @@ std::u16string DeclineMiddleName(const PatronymicRule& Rule, CallContext& Contex
   }
   std::u16string Word = CapitalizeName(Text);
   Word += Tail;
-  if (!IsInRange(cnGenitive, cnPrepositional, CaseNumber) || Word.ends_with(u'.')) return Word;
-  if (SexByMiddleName(Word) != Rule.Sex) return Rule.FirstNameFallback(Context, Word, CaseNumber);
+  if (!IsInRange(kGenitive, kPrepositional, CaseNumber) || Word.ends_with(u'.')) return Word;
+  if (SexByMiddleName(Word) != Rule.Told) return Rule.FirstNameFallback(Context, Word, CaseNumber);
   // A Turkic patronymic (Ахмед оглы, Лейла кызы) and an oblique form given again (Ивановичу)
   // stay as they are.
   if (Word.back() != Rule.LastLetter) return Word;
   Word.resize(Word.size() - Rule.Cut);
-  Word += Rule.Oblique[CaseNumber - cnGenitive];
+  Word += Rule.Oblique[CaseNumber - kGenitive];
   return Word;
 }
 

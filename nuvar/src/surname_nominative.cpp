@@ -26,67 +26,67 @@ bool IsListed(std::u16string_view Text, const std::u16string_view (&List)[N]) {
 
 // Genitive Пушка, Новика of Пушок, Новик: "ка" of a word of three syllables or more, or after
 // "п", came from "ок", or from a plain "к" after a vowel.
-bool LongWordOrAfterP(const TWordEnd& Word, std::size_t Ending) {
+bool LongWordOrAfterP(const WordEnd& Word, std::size_t Ending) {
   return Word.Vowels() > 2 || Word.FromEnd(Ending + 1) == u'п';
 }
-TNominativeEdit GenitiveKa(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit GenitiveKa(const WordEnd& Word, std::size_t Ending) {
   return {2, IsVowel(Word.FromEnd(Ending + 1)) ? u"к" : u"ок"};
 }
-bool ThirdFromEndIsZhOrSh(const TWordEnd& Word, std::size_t) {
+bool ThirdFromEndIsZhOrSh(const WordEnd& Word, std::size_t) {
   return CharInStr(Word.FromEnd(3), u"жш");
 }
 
 // Dative Пушку of Пушок: a two-syllable word keeps its "к" (Волку → Волк) unless "ку" follows
 // a hushing consonant.
-TNominativeEdit DativeKu(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit DativeKu(const WordEnd& Word, std::size_t Ending) {
   if (Word.Vowels() == 2 && !CharInStr(Word.FromEnd(Ending + 1), u"шж")) return {1, u""};
   return {2, u"ок"};
 }
 // A dative in "я" stands for a nominative in "ь"; after "и" the word is left as it is.
-TNominativeEdit DativeYa(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit DativeYa(const WordEnd& Word, std::size_t Ending) {
   if (Word.FromEnd(Ending + 1) == u'и') return {};
   return {1, u"ь"};
 }
 
-TNominativeEdit InstrumentalKom(const TWordEnd& Word, std::size_t) {
+NominativeEdit InstrumentalKom(const WordEnd& Word, std::size_t) {
   if (Word.Vowels() > 2) return {3, u"ок"};
   return {2, u""};
 }
-TNominativeEdit InstrumentalVym(const TWordEnd& Word, std::size_t) {
+NominativeEdit InstrumentalVym(const WordEnd& Word, std::size_t) {
   return {2, Word.Text() == u"левым" ? u"ый" : u""};
 }
 // Instrumental in -цом/-цем: Молодцом → Молодец (fleeting vowel), Кузнецом → Кузнец (the vowel
 // before "ц" stayed), Шульцем → Шульц (a two-syllable word keeps its stem).
-TNominativeEdit InstrumentalTsom(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit InstrumentalTsom(const WordEnd& Word, std::size_t Ending) {
   const bool TwoVowels = Word.Vowels() == 2;
   if (Word.LettersBefore(Ending, 2) == u"ль")
-    return TwoVowels ? TNominativeEdit{2, u""} : TNominativeEdit{4, u"ец"};
+    return TwoVowels ? NominativeEdit{2, u""} : NominativeEdit{4, u"ец"};
   if (TwoVowels || IsVowel(Word.FromEnd(Ending + 1))) return {2, u""};
   return {3, u"ец"};
 }
-TNominativeEdit InstrumentalYm(const TWordEnd& Word, std::size_t) {
+NominativeEdit InstrumentalYm(const WordEnd& Word, std::size_t) {
   return {2, Word.Length() == 6 && Word.StartsWith(u"лесн") ? u"ой" : u"ый"};
 }
-TNominativeEdit InstrumentalIm(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit InstrumentalIm(const WordEnd& Word, std::size_t Ending) {
   return {2, Word.LettersBefore(Ending + 1, 3) == u"руц" ? u"ой" : u"ий"};
 }
-TNominativeEdit InstrumentalEm(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit InstrumentalEm(const WordEnd& Word, std::size_t Ending) {
   if (Word.LettersBefore(Ending, 2) == u"дз") return {2, u"ь"};
   return {2, IsVowel(Word.FromEnd(Ending + 1)) ? u"й" : u""};
 }
-TNominativeEdit InstrumentalEj(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit InstrumentalEj(const WordEnd& Word, std::size_t Ending) {
   const bool HushingAfterVowel =
       CharInStr(Word.FromEnd(Ending + 1), kHushingAndZh) && IsVowel(Word.FromEnd(Ending + 2));
   return {2, HushingAfterVowel ? u"а" : u"я"};
 }
-TNominativeEdit PrepositionalOm(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit PrepositionalOm(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   if (CharInStr(Before, Velars)) return {2, u"ий"};
   if (CharInStr(Before, u"вд")) return {2, u"ой"};
   return {2, u"ый"};
 }
 
-constexpr TNominativeRow kManGenitive[] = {
+constexpr NominativeRow kManGenitive[] = {
     {.Endings = u"ого", .Edit = RestoreAdjectiveEnding},
     {.Endings = u"его", .Remove = 3, .Append = u"ий"},
     {.Endings = u"кка", .Remove = 1},
@@ -100,7 +100,7 @@ constexpr TNominativeRow kManGenitive[] = {
     {.Endings = u"ы", .Remove = 1, .Append = u"а"},
 };
 
-constexpr TNominativeRow kManDative[] = {
+constexpr NominativeRow kManDative[] = {
     {.Endings = u"ому", .Edit = RestoreAdjectiveEnding},
     {.Endings = u"ему", .After = u"чщцшнж", .Remove = 3, .Append = u"ий"},
     {.Endings = u"ыне", .Remove = 1, .Append = u"а"},
@@ -113,7 +113,7 @@ constexpr TNominativeRow kManDative[] = {
     {.Endings = u"е", .Remove = 1, .Append = u"а", .AppendAfter = {u"л", u"я"}},
 };
 
-constexpr TNominativeRow kManAccusative[] = {
+constexpr NominativeRow kManAccusative[] = {
     {.Endings = u"нцем", .Remove = 2},
     {.Endings = u"ого", .Edit = RestoreAdjectiveEnding},
     {.Endings = u"его", .Remove = 3, .Append = u"ий"},
@@ -124,7 +124,7 @@ constexpr TNominativeRow kManAccusative[] = {
     {.Endings = u"я", .Remove = 1, .Append = u"й"},
 };
 
-constexpr TNominativeRow kManInstrumental[] = {
+constexpr NominativeRow kManInstrumental[] = {
     {.Endings = u"йцем", .Remove = 4, .Append = u"ец"},
     {.Endings = u"вцом бцом", .Remove = 3, .Append = u"ец"},
     {.Endings = u"шком", .Remove = 3, .Append = u"ок"},
@@ -143,7 +143,7 @@ constexpr TNominativeRow kManInstrumental[] = {
     {.Endings = u"ой", .Remove = 2, .Append = u"а"},
 };
 
-constexpr TNominativeRow kManPrepositional[] = {
+constexpr NominativeRow kManPrepositional[] = {
     {.Endings = u"еле аре але ене зде ыре", .Remove = 1, .Append = u"ь"},
     {.Endings = u"це", .Edit = RestoreFleetingVowel},
     {.Endings = u"ке", .After = u"нстдб", .Remove = 2, .Append = u"ок"},
@@ -156,7 +156,7 @@ constexpr TNominativeRow kManPrepositional[] = {
 
 // Genitive and dative in -ой: Ивановой, Птицыной → -а (possessive surnames), Толстой → Толстая.
 // A word of one syllable (Цой) is not a woman's declined surname and stays.
-TNominativeEdit WomanObliqueOj(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit WomanObliqueOj(const WordEnd& Word, std::size_t Ending) {
   static constexpr std::u16string_view kPossessiveStems[] = {u"ов", u"ев", u"ёв", u"ин"};
   if (Word.Vowels() <= 1) return {};
   const bool Possessive = Word.LettersBefore(Ending, 3) == u"цын" ||
@@ -164,22 +164,22 @@ TNominativeEdit WomanObliqueOj(const TWordEnd& Word, std::size_t Ending) {
   return {2, Possessive ? u"а" : u"ая"};
 }
 // Genitive and dative in -ей of adjectival surnames: Свежей → Свежая, Синей → Синяя.
-TNominativeEdit WomanObliqueEj(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit WomanObliqueEj(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   if (CharInStr(Before, kHushingAndZh)) return {2, u"ая"};
   if (Before == u'н') return {2, u"яя"};
   return {};
 }
-bool LongerThanThreeLetters(const TWordEnd& Word, std::size_t) {
+bool LongerThanThreeLetters(const WordEnd& Word, std::size_t) {
   return Word.Length() > 3;
 }
-bool AfterNonVowel(const TWordEnd& Word, std::size_t Ending) {
+bool AfterNonVowel(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   return Before != 0 && !IsVowel(Before);
 }
 
 // Instrumental in -ой: adjectival stems (Вишневской, Толстой, Белой) take "ая", the others "а".
-TNominativeEdit WomanInstrumentalOj(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit WomanInstrumentalOj(const WordEnd& Word, std::size_t Ending) {
   static constexpr std::u16string_view kAdjectivalStems[] = {
       u"ск", u"цк", u"сн", u"ст", u"чн", u"жн", u"рн", u"тн", u"шн", u"нн",
       u"ьк", u"ян", u"рх", u"бл", u"ат", u"дн", u"ьн", u"гл", u"бн"};
@@ -191,7 +191,7 @@ TNominativeEdit WomanInstrumentalOj(const TWordEnd& Word, std::size_t Ending) {
   return {2, Adjectival || ShortAdjective ? u"ая" : u"а"};
 }
 // Instrumental in -ей: Свежей → Свежая, Синей → Синяя, and after the soft stems listed → -я.
-TNominativeEdit WomanInstrumentalEj(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit WomanInstrumentalEj(const WordEnd& Word, std::size_t Ending) {
   static constexpr std::u16string_view kSoftStems[] = {u"ал", u"ан", u"ол", u"ер", u"ир", u"ул",
                                                        u"др", u"ен", u"дь", u"ин", u"он", u"бн",
                                                        u"ел", u"ун", u"пл", u"бь"};
@@ -205,14 +205,14 @@ TNominativeEdit WomanInstrumentalEj(const TWordEnd& Word, std::size_t Ending) {
   return {2, Result};
 }
 
-constexpr TNominativeRow kWomanGenitive[] = {
+constexpr NominativeRow kWomanGenitive[] = {
     {.Endings = u"ой", .Edit = WomanObliqueOj},
     {.Endings = u"ей", .Edit = WomanObliqueEj},
     {.Endings = u"ы", .Remove = 1, .Append = u"а"},
     {.Endings = u"и", .Remove = 1, .Append = u"я", .AppendAfter = {kVelarsAndHushing, u"а"}},
 };
 
-constexpr TNominativeRow kWomanDative[] = {
+constexpr NominativeRow kWomanDative[] = {
     {.Endings = u"ой", .Edit = WomanObliqueOj},
     {.Endings = u"ей", .Edit = WomanObliqueEj},
     {.Endings = u"е",
@@ -222,26 +222,26 @@ constexpr TNominativeRow kWomanDative[] = {
      .AppendAfter = {u"ьл", u"я"}},
 };
 
-constexpr TNominativeRow kWomanAccusative[] = {
+constexpr NominativeRow kWomanAccusative[] = {
     {.Endings = u"ую", .Remove = 2, .Append = u"ая"},
     {.Endings = u"юю", .Remove = 2, .Append = u"яя"},
     {.Endings = u"у", .Guard = AfterNonVowel, .Remove = 1, .Append = u"а"},
     {.Endings = u"ю", .Guard = AfterNonVowel, .Remove = 1, .Append = u"я"},
 };
 
-constexpr TNominativeRow kWomanInstrumental[] = {
+constexpr NominativeRow kWomanInstrumental[] = {
     {.Endings = u"ой", .Edit = WomanInstrumentalOj},
     {.Endings = u"ей", .Edit = WomanInstrumentalEj},
 };
 
 // The tables by case number. The nominative (and 0, no case found) has none; a woman's surname in
 // the prepositional is left as written.
-constexpr std::array<TNominativeTable, 7> kManTables = {
-    TNominativeTable{}, TNominativeTable{}, kManGenitive,     kManDative,
-    kManAccusative,     kManInstrumental,   kManPrepositional};
-constexpr std::array<TNominativeTable, 7> kWomanTables = {
-    TNominativeTable{}, TNominativeTable{}, kWomanGenitive,    kWomanDative,
-    kWomanAccusative,   kWomanInstrumental, TNominativeTable{}};
+constexpr std::array<NominativeTable, 7> kManTables = {
+    NominativeTable{}, NominativeTable{}, kManGenitive,     kManDative,
+    kManAccusative,    kManInstrumental,  kManPrepositional};
+constexpr std::array<NominativeTable, 7> kWomanTables = {
+    NominativeTable{}, NominativeTable{},  kWomanGenitive,   kWomanDative,
+    kWomanAccusative,  kWomanInstrumental, NominativeTable{}};
 
 // A man's surname in -ец stressed before its last vowel takes -цем instead of -цом in the
 // instrumental (Кравцем). Reading such a form as -цом sends it through the fleeting-vowel rows;
@@ -253,26 +253,25 @@ std::u16string ReadStressedInstrumental(const CallContext& Context, std::u16stri
   return Word;
 }
 
-enum class TSurnameSex { Man, Woman };
-
 std::u16string NominativeLastName(const CallContext& Context, std::u16string_view LastName,
-                                  int Case, bool FirstPart, TSurnameSex Sex) {
+                                  int Case, bool FirstPart, Sex PersonSex) {
   // Each part of a hyphenated surname (Римского-Корсакова) is rebuilt on its own.
   if (const std::size_t Hyphen = LastName.find(u'-'); Hyphen != std::u16string_view::npos) {
-    return NominativeLastName(Context, Trim(LastName.substr(0, Hyphen)), Case, true, Sex) + u"-" +
-           NominativeLastName(Context, Trim(LastName.substr(Hyphen + 1)), Case, false, Sex);
+    return NominativeLastName(Context, Trim(LastName.substr(0, Hyphen)), Case, true, PersonSex) +
+           u"-" +
+           NominativeLastName(Context, Trim(LastName.substr(Hyphen + 1)), Case, false, PersonSex);
   }
   std::u16string Word = LowerCase(LastName);
-  const TExceptionDic& Dic = Context.Dic();
+  const ExceptionDictionary& Dic = Context.Dic();
   // Surnames that do not decline already stand in the nominative.
   const bool Undeclined = HasForeignEnding(Word) ||
-                          (FirstPart && Dic.Present(Word, u"FirstPartLastName")) ||
-                          Dic.Present(Word, u"LastName") ||
-                          (Sex == TSurnameSex::Woman && Dic.Present(Word, u"LastNameW"));
+                          (FirstPart && Dic.Present(Word, Section::FirstPartLastName)) ||
+                          Dic.Present(Word, Section::LastName) ||
+                          (PersonSex == Sex::Female && Dic.Present(Word, Section::LastNameW));
   if (Undeclined || !IsInRange(2, 6, Case)) return CapitalizeName(Word);
-  if (Sex == TSurnameSex::Man && Case == cnInstrumental)
+  if (PersonSex == Sex::Male && Case == kInstrumental)
     Word = ReadStressedInstrumental(Context, std::move(Word));
-  const auto& Tables = Sex == TSurnameSex::Man ? kManTables : kWomanTables;
+  const auto& Tables = PersonSex == Sex::Male ? kManTables : kWomanTables;
   return CapitalizeName(RebuildByTable(Tables[Case], Word));
 }
 
@@ -287,7 +286,7 @@ bool HasForeignEnding(std::u16string_view Word) {
                              [Word](std::u16string_view Ending) { return Word.ends_with(Ending); });
 }
 
-TNominativeEdit RestoreAdjectiveEnding(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit RestoreAdjectiveEnding(const WordEnd& Word, std::size_t Ending) {
   const char16_t C = Word.FromEnd(Ending + 1);  // the last letter of the stem
   const char16_t B = Word.FromEnd(Ending + 2);
   const std::u16string_view T = Word.LettersBefore(Ending + 1, 3);
@@ -305,25 +304,25 @@ TNominativeEdit RestoreAdjectiveEnding(const TWordEnd& Word, std::size_t Ending)
   return {3, Result};
 }
 
-TNominativeEdit RestoreFleetingVowel(const TWordEnd& Word, std::size_t Ending) {
+NominativeEdit RestoreFleetingVowel(const WordEnd& Word, std::size_t Ending) {
   const char16_t C = Word.FromEnd(Ending + 1);  // the letter before "ц"
   const char16_t B = Word.FromEnd(Ending + 2);
   if (IsVowel(C)) return {1, u""};
   if (Word.Vowels() != 2) return {CharInStr(C, u"ьй") ? 3 : 2, u"ец"};
   if (CharInStr(C, u"бв") || Word.LettersBefore(Ending, 2) == u"яр") return {2, u"ец"};
   if (CharInStr(C, u"йь"))
-    return CharInStr(B, u"уо") ? TNominativeEdit{1, u""} : TNominativeEdit{3, u"ец"};
+    return CharInStr(B, u"уо") ? NominativeEdit{1, u""} : NominativeEdit{3, u"ец"};
   return {1, u""};
 }
 
 std::u16string NominativeLastNameM(const CallContext& Context, std::u16string_view LastName,
                                    int Case, bool FirstPart) {
-  return NominativeLastName(Context, LastName, Case, FirstPart, TSurnameSex::Man);
+  return NominativeLastName(Context, LastName, Case, FirstPart, Sex::Male);
 }
 
 std::u16string NominativeLastNameW(const CallContext& Context, std::u16string_view LastName,
                                    int Case, bool FirstPart) {
-  return NominativeLastName(Context, LastName, Case, FirstPart, TSurnameSex::Woman);
+  return NominativeLastName(Context, LastName, Case, FirstPart, Sex::Female);
 }
 
 }  // namespace nuvar::detail

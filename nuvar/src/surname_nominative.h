@@ -28,10 +28,10 @@ bool HasForeignEnding(std::u16string_view Word);
 
 // For the men's forms in -ого/-ому: which of -ый, -ий, -ой the nominative had (Толстого →
 // Толстый, Крутого → Крутой, Горького → Горький, Донского → Донской).
-TNominativeEdit RestoreAdjectiveEnding(const TWordEnd& Word, std::size_t Ending);
+NominativeEdit RestoreAdjectiveEnding(const WordEnd& Word, std::size_t Ending);
 
 // For the men's forms in -ца/-цу/-це: whether the nominative had a fleeting "е" before "ц"
 // (Кравца → Кравец, Стрельца → Стрелец, but Швеца → Швец).
-TNominativeEdit RestoreFleetingVowel(const TWordEnd& Word, std::size_t Ending);
+NominativeEdit RestoreFleetingVowel(const WordEnd& Word, std::size_t Ending);
 
 }  // namespace nuvar::detail

@@ -17,7 +17,7 @@ constexpr std::array<std::u16string_view, 6> FirstPartPrefixes = {u"Бут",  u"
                                                                   u"Кара", u"Бонч", u"Куй"};
 
 bool IsListedNonRussian(const NameWord& Name) {
-  return Name.Listed(secBaseNonRussian);
+  return Name.Listed(Section::BaseNonRussian);
 }
 
 // ---- Men's surnames ------------------------------------------------------------------------
@@ -30,7 +30,7 @@ bool IsShortOrAfterR(const NameWord& Name) {
 
 // Adjectives write -им after a velar or hushing stem: Трубецким, Луговским.
 void InstrumentalImAfterVelar(NameWord& Name) {
-  if (CharInStr(Name.BeforeFinal(), u"гкхчщ")) Name.SetEnding(cnInstrumental, u"им");
+  if (CharInStr(Name.BeforeFinal(), u"гкхчщ")) Name.SetEnding(kInstrumental, u"им");
 }
 
 // Possessive surnames in -ов, -ев, -ин take the instrumental -ым (Ивановым); a one-syllable one
@@ -38,15 +38,15 @@ void InstrumentalImAfterVelar(NameWord& Name) {
 // stem (Дарвином). Лев loses its fleeting vowel: Льва.
 void PossessiveAdjustments(NameWord& Name) {
   if (Name.Word == u"Лев") Name.Stem = u"Льв";
-  if (SyllableCount(Name.Word) == 1) Name.SetEnding(cnInstrumental, u"ом");
-  if (Name.Word == u"Львов") Name.SetEnding(cnInstrumental, u"ым");
-  if (IsListedNonRussian(Name)) Name.SetEnding(cnInstrumental, u"ом");
+  if (SyllableCount(Name.Word) == 1) Name.SetEnding(kInstrumental, u"ом");
+  if (Name.Word == u"Львов") Name.SetEnding(kInstrumental, u"ым");
+  if (IsListedNonRussian(Name)) Name.SetEnding(kInstrumental, u"ом");
 }
 
 // The fleeting о of -ок: Сурок, Сурка. It stays after к (Кукок) and after a consonant cluster,
 // in one-syllable words (Рок) and in the surnames the dictionary lists (Пушок may keep it).
 void FleetingO(NameWord& Name) {
-  if (SyllableCount(Name.Word) > 1 && !Name.Listed(secNonLeaveVocalic) &&
+  if (SyllableCount(Name.Word) > 1 && !Name.Listed(Section::NonLeaveVocalic) &&
       Name.BeforeFinal() != u'к' && !CharInStr(Name.BeforeFinal(2), Consonants)) {
     Name.Stem = Name.Word.substr(0, Name.Word.size() - 2) + u"к";
   }
@@ -63,19 +63,19 @@ void FleetingE(NameWord& Name) {
   const bool Drops =
       Name.Word.size() > 3 &&
       (AIsVowel || (CharInStr(A, Consonants) && (CharInStr(B, Vowels) || B == u'й'))) &&
-      !Name.Listed(secNonLeaveVocalic);
+      !Name.Listed(Section::NonLeaveVocalic);
   if (!Drops) return;
   const std::u16string Base = Name.Word.substr(0, Name.Word.size() - 2);
-  Name.SetEnding(cnInstrumental, u"ом");
+  Name.SetEnding(kInstrumental, u"ом");
   if (AIsVowel) {
-    Name.SetEnding(cnInstrumental, u"ем");
+    Name.SetEnding(kInstrumental, u"ем");
     Name.Stem = Base + u"йц";
   } else if (A == u'л') {
     if (CharInStr(B, Vowels)) Name.Stem = Base + u"ьц";
   } else {
     Name.Stem = Base + u"ц";
   }
-  if (Name.Stress() == 2) Name.SetEnding(cnInstrumental, u"ем");
+  if (Name.Stress() == 2) Name.SetEnding(kInstrumental, u"ем");
 }
 
 void SurnameInA(NameWord& Name) {
@@ -84,7 +84,7 @@ void SurnameInA(NameWord& Name) {
 
 // Nouns in ц and ш take the instrumental -ем: Кулишем, Кузнецем.
 void InstrumentalEmAfterCOrSh(NameWord& Name) {
-  if (CharInStr(Name.FromEnd(1), u"цш")) Name.SetEnding(cnInstrumental, u"ем");
+  if (CharInStr(Name.FromEnd(1), u"цш")) Name.SetEnding(kInstrumental, u"ем");
 }
 
 // Men's surnames, first fitting row wins. The first two rows turn the Polish and
@@ -117,7 +117,7 @@ constexpr NameClass MenSurnames[] = {
 // ---- Women's surnames ----------------------------------------------------------------------
 
 bool IsListedNounLike(const NameWord& Name) {
-  return Name.Listed(secDependedLastNameW);
+  return Name.Listed(Section::DependedLastNameW);
 }
 
 // Adjectives after a hushing letter are written with е: Горячей, Свежей.
@@ -161,20 +161,20 @@ char16_t LetterFromEnd(std::u16string_view Word, size_t K) {
   return K >= 1 && K <= Word.size() ? Word[Word.size() - K] : char16_t{0};
 }
 
-bool IsFirstNameIndeclinable(const TExceptionDic& Dic, std::u16string_view Word, bool Male) {
+bool IsFirstNameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view Word, bool Male) {
   const char16_t Last = LastLetter(Word);
   if (CharInStr(Last, u"иы")) return true;
-  if (Male) return Dic.Present(Word, secFirstNameM);
-  return CharInStr(Last, Consonants) || Dic.Present(Word, secFirstNameW);
+  if (Male) return Dic.Present(Word, Section::FirstNameM);
+  return CharInStr(Last, Consonants) || Dic.Present(Word, Section::FirstNameW);
 }
 
-bool IsSurnameIndeclinable(const TExceptionDic& Dic, std::u16string_view Word, bool Male,
+bool IsSurnameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view Word, bool Male,
                            bool FirstPart) {
   if (Word.size() <= 2) return true;
   if (FirstPart) {
     for (std::u16string_view Prefix : FirstPartPrefixes)
       if (Word == Prefix) return true;
-    if (Dic.Present(Word, secFirstPartLastName)) return true;
+    if (Dic.Present(Word, Section::FirstPartLastName)) return true;
   }
   // Georgian and Latin surnames in -иа, -ия stay as they are: Гамсахурдиа, Берия.
   if (EndsWith(Word, u"иа") || EndsWith(Word, u"ия")) return true;
@@ -184,20 +184,21 @@ bool IsSurnameIndeclinable(const TExceptionDic& Dic, std::u16string_view Word, b
     if (Last == u'ы' && LetterFromEnd(Word, 2) != u'н') return true;
     // Черных, Седых: old genitive plurals that never decline, unless the stem is foreign
     // (Дитрих, Рейх).
-    if ((EndsWith(Word, u"их") || EndsWith(Word, u"ых")) && !Dic.Present(Word, secBaseNonRussian))
+    if ((EndsWith(Word, u"их") || EndsWith(Word, u"ых")) &&
+        !Dic.Present(Word, Section::BaseNonRussian))
       return true;
-    return Dic.Present(Word, secLastName);
+    return Dic.Present(Word, Section::LastName);
   }
   // A woman's surname ending in a consonant or a soft sign does not decline (Ким, Гоголь).
   if (CharInStr(Last, Consonants) || CharInStr(Last, u"ьиы")) return true;
-  return Dic.Present(Word, secLastNameW) || Dic.Present(Word, secLastName);
+  return Dic.Present(Word, Section::LastNameW) || Dic.Present(Word, Section::LastName);
 }
 
 // One surname without hyphens.
 std::u16string DeclineSingleLastName(CallContext& Context, std::u16string_view LastName,
                                      int CaseNumber, bool FirstPart, bool Male) {
   NameWord Name{Context, CapitalizeName(LastName), {}};
-  if (CaseNumber <= cnNominative || CaseNumber > cnPrepositional) return std::move(Name.Word);
+  if (CaseNumber <= kNominative || CaseNumber > kPrepositional) return std::move(Name.Word);
   if (IsIndeclinable(Context, Name.Word, Male, true, FirstPart)) return std::move(Name.Word);
   const size_t WrittenLength = Name.Word.size();
   auto Declined = Male ? DeclineByClass(MenSurnames, Name, CaseNumber)
@@ -257,7 +258,7 @@ bool IsIndeclinable(const CallContext& Context, std::u16string_view Word, bool M
                     bool IsLastName, bool FirstPart) {
   if (Word.empty()) return true;
   if (CharInStr(LastLetter(Word), VowelsOUE)) return true;
-  const TExceptionDic& Dic = Context.Dic();
+  const ExceptionDictionary& Dic = Context.Dic();
   return IsLastName ? IsSurnameIndeclinable(Dic, Word, Male, FirstPart)
                     : IsFirstNameIndeclinable(Dic, Word, Male);
 }

@@ -38,52 +38,52 @@ char16_t SonorityClass(char16_t Lower) {
 class SyllableSplitter {
  public:
   explicit SyllableSplitter(std::u16string_view Word)
-      : W_(Word), L_(LowerCase(Word)), Pattern_(SonorityPattern(L_)) {}
+      : w_(Word), l_(LowerCase(Word)), pattern_(SonorityPattern(l_)) {}
 
   std::u16string Split() {
-    Boundaries_ = VowelCount(W_) - 1;
-    if (Boundaries_ < 1) return std::u16string(W_);
-    while (Boundaries_ != 0 && Q_ <= W_.size()) {
-      const size_t OldPos = Pos_, OldQ = Q_;
+    boundaries_ = VowelCount(w_) - 1;
+    if (boundaries_ < 1) return std::u16string(w_);
+    while (boundaries_ != 0 && q_ <= w_.size()) {
+      const size_t OldPos = pos_, OldQ = q_;
       Step();
-      if (Q_ <= W_.size() && !IsRussianLetter(L(Q_))) Take();
+      if (q_ <= w_.size() && !IsRussianLetter(L(q_))) Take();
       // A pattern that has run out while letters remain would not move on any more.
-      if (Pos_ == OldPos && Q_ == OldQ) break;
+      if (pos_ == OldPos && q_ == OldQ) break;
     }
-    if (Q_ <= W_.size()) R_ += W_.substr(Q_ - 1);
-    return R_;
+    if (q_ <= w_.size()) r_ += w_.substr(q_ - 1);
+    return r_;
   }
 
  private:
   // One look at the sonority of the current and the next sound; 1-based positions, past the
   // end reading as 0, lower than every class.
   void Step() {
-    const char16_t A = Pat(Pos_), B = Pat(Pos_ + 1);
+    const char16_t A = Pat(pos_), B = Pat(pos_ + 1);
     if (A < B) {
       // Rising sonority: the sound belongs to the syllable being built.
       Take();
-      ++Pos_;
+      ++pos_;
     } else if (A == B && A == u'1') {
-      if (Pos_ == 1) {
+      if (pos_ == 1) {
         Take();
-        ++Pos_;
-      } else if (L(Q_) == L(Q_ + 1)) {
+        ++pos_;
+      } else if (L(q_) == L(q_ + 1)) {
         // A doubled consonant is divided: Ан-на.
         Take();
         Close();
-      } else if (Vowel_) {
+      } else if (vowel_) {
         Close();
         Take();
       } else {
         Take();
-        ++Pos_;
+        ++pos_;
       }
     } else if (A == B && A == u'2') {
-      if (Pat(Pos_ + 1) < Pat(Pos_ + 2)) {
+      if (Pat(pos_ + 1) < Pat(pos_ + 2)) {
         Take();
         Close();
       } else {
-        ++Pos_;
+        ++pos_;
       }
     } else if (A == B && A == u'3') {
       // Two vowels in a row belong to two syllables: Нгу-ен.
@@ -91,60 +91,60 @@ class SyllableSplitter {
       Close();
     } else if (A > B) {
       Take();
-      if (L(Q_) == u'й') {
+      if (L(q_) == u'й') {
         Take();
         Close();
-        ++Pos_;
+        ++pos_;
         return;
       }
-      const char16_t C = Pat(Pos_ + 1), D = Pat(Pos_ + 2);
+      const char16_t C = Pat(pos_ + 1), D = Pat(pos_ + 2);
       if (C >= D) {
-        ++Pos_;
-      } else if (L(Q_ + 1) == u'ь' && Q_ > 2 && !CharInStr(L(Q_ + 2), Vowels) && C != u'1') {
+        ++pos_;
+      } else if (L(q_ + 1) == u'ь' && q_ > 2 && !CharInStr(L(q_ + 2), Vowels) && C != u'1') {
         Take();
         Close();
-        ++Pos_;
-      } else if (Vowel_) {
+        ++pos_;
+      } else if (vowel_) {
         Close();
       } else {
-        ++Pos_;
+        ++pos_;
       }
     }
   }
 
   // Moves the next letter into the syllable; a hard or soft sign stays with the letter before.
   void Take() {
-    while (Q_ <= W_.size()) {
-      R_ += W_[Q_ - 1];
-      if (CharInStr(L(Q_), Vowels)) Vowel_ = true;
-      ++Q_;
-      if (!CharInStr(L(Q_), u"ъь")) break;
+    while (q_ <= w_.size()) {
+      r_ += w_[q_ - 1];
+      if (CharInStr(L(q_), Vowels)) vowel_ = true;
+      ++q_;
+      if (!CharInStr(L(q_), u"ъь")) break;
     }
   }
 
   // Ends the syllable, once it holds a vowel and while boundaries remain to be placed.
   void Close() {
-    if (Boundaries_ > 0 && Vowel_ && !R_.ends_with(u'-')) {
-      R_ += u'-';
-      --Boundaries_;
-      ++Pos_;
-      Vowel_ = false;
+    if (boundaries_ > 0 && vowel_ && !r_.ends_with(u'-')) {
+      r_ += u'-';
+      --boundaries_;
+      ++pos_;
+      vowel_ = false;
     }
   }
 
-  char16_t L(size_t I) const { return I >= 1 && I <= L_.size() ? L_[I - 1] : char16_t{0}; }
+  char16_t L(size_t I) const { return I >= 1 && I <= l_.size() ? l_[I - 1] : char16_t{0}; }
   char16_t Pat(size_t I) const {
-    return I >= 1 && I <= Pattern_.size() ? Pattern_[I - 1] : char16_t{0};
+    return I >= 1 && I <= pattern_.size() ? pattern_[I - 1] : char16_t{0};
   }
 
-  std::u16string_view W_;
-  std::u16string L_;
-  std::u16string Pattern_;
-  std::u16string R_;
-  int Boundaries_ = 0;
-  bool Vowel_ = false;  // a vowel has been taken since the last boundary
-  size_t Pos_ = 1;      // position in the sonority pattern
-  size_t Q_ = 1;        // position in the word
+  std::u16string_view w_;
+  std::u16string l_;
+  std::u16string pattern_;
+  std::u16string r_;
+  int boundaries_ = 0;
+  bool vowel_ = false;  // a vowel has been taken since the last boundary
+  size_t pos_ = 1;      // position in the sonority pattern
+  size_t q_ = 1;        // position in the word
 };
 
 int64_t SaturatingAdd(int64_t A, int64_t B) {
@@ -241,7 +241,7 @@ bool IsSyllabicName(std::u16string_view LastName, std::u16string_view FirstName,
   Joined += FirstName;
   Joined += u' ';
   Joined += MiddleName;
-  TFIO Parts = SplitFIO(Joined);
+  FullNameParts Parts = SplitFIO(Joined);
   // Two words only: the second is taken as a first name and a patronymic of one syllable each
   // (Ким Нгуен as Ким Нгу ен).
   if (Parts.MiddleName.empty()) {

@@ -208,24 +208,24 @@ int SyllableCount(std::u16string_view S) {
   return VowelCount(S);
 }
 
-const std::u16string& TCaseEndings::operator[](int CaseNumber) const {
+const std::u16string& CaseEndingTable::operator[](int CaseNumber) const {
   static const std::u16string None;
-  return IsInRange(1, 6, CaseNumber) ? Endings_[CaseNumber - 1] : None;
+  return IsInRange(1, 6, CaseNumber) ? endings_[CaseNumber - 1] : None;
 }
 
-void TCaseEndings::Set(int CaseNumber, std::u16string_view Ending) {
-  if (IsInRange(1, 6, CaseNumber)) Endings_[CaseNumber - 1] = Ending;
+void CaseEndingTable::Set(int CaseNumber, std::u16string_view Ending) {
+  if (IsInRange(1, 6, CaseNumber)) endings_[CaseNumber - 1] = Ending;
 }
 
-void SetCaseEndings(TCaseEndings& CaseEndings, std::u16string_view E1, std::u16string_view E2,
+void SetCaseEndings(CaseEndingTable& CaseEndings, std::u16string_view E1, std::u16string_view E2,
                     std::u16string_view E3, std::u16string_view E4, std::u16string_view E5,
                     std::u16string_view E6) {
-  CaseEndings.Endings_ = {std::u16string(E1), std::u16string(E2), std::u16string(E3),
+  CaseEndings.endings_ = {std::u16string(E1), std::u16string(E2), std::u16string(E3),
                           std::u16string(E4), std::u16string(E5), std::u16string(E6)};
 }
 
-void ClearCaseEndings(TCaseEndings& CaseEndings) {
-  for (std::u16string& Ending : CaseEndings.Endings_) Ending.clear();
+void ClearCaseEndings(CaseEndingTable& CaseEndings) {
+  for (std::u16string& Ending : CaseEndings.endings_) Ending.clear();
 }
 
 }  // namespace nuvar::detail

@@ -98,7 +98,7 @@ constexpr bool IsInRange(int64_t Lo, int64_t Hi, int64_t Value) {
 // A declension rule forms a word as stem + ending: it fills the six endings of the word's class
 // (one per case, nominative first) and appends the one for the requested case. The table belongs
 // to one library call (see CallContext); nothing is shared between calls.
-class TCaseEndings {
+class CaseEndingTable {
  public:
   // The ending for CaseNumber 1..6; empty for any other number.
   const std::u16string& operator[](int CaseNumber) const;
@@ -106,17 +106,17 @@ class TCaseEndings {
   void Set(int CaseNumber, std::u16string_view Ending);
 
  private:
-  friend void SetCaseEndings(TCaseEndings&, std::u16string_view, std::u16string_view,
+  friend void SetCaseEndings(CaseEndingTable&, std::u16string_view, std::u16string_view,
                              std::u16string_view, std::u16string_view, std::u16string_view,
                              std::u16string_view);
-  friend void ClearCaseEndings(TCaseEndings&);
-  std::array<std::u16string, 6> Endings_;
+  friend void ClearCaseEndings(CaseEndingTable&);
+  std::array<std::u16string, 6> endings_;
 };
 
 // Fills the endings of the six cases, in case order.
-void SetCaseEndings(TCaseEndings& CaseEndings, std::u16string_view E1, std::u16string_view E2,
+void SetCaseEndings(CaseEndingTable& CaseEndings, std::u16string_view E1, std::u16string_view E2,
                     std::u16string_view E3, std::u16string_view E4, std::u16string_view E5,
                     std::u16string_view E6);
-void ClearCaseEndings(TCaseEndings& CaseEndings);
+void ClearCaseEndings(CaseEndingTable& CaseEndings);
 
 }  // namespace nuvar::detail

@@ -17,12 +17,12 @@ namespace {
 // Whether a word is a full adjective or participle, told by its ending. The first row whose
 // ending the lower-cased word has decides. Nouns in "-ние", "-тие", "-ций" look like the
 // adjectives in "-ние", "-ний" and are told apart here; the rest is left to "NonAdjective".
-struct TAdjectiveEnding {
+struct AdjectiveEnding {
   std::u16string_view Ending;
   bool Adjective;
 };
 
-constexpr TAdjectiveEnding AdjectiveEndings[] = {
+constexpr AdjectiveEnding AdjectiveEndings[] = {
     // Plural reflexive participles: «обучающиеся».
     {u"иеся", true},
     // Plural adjectives and participles against nouns in "-ие": «ведущие», «высшие», «средние»
@@ -70,7 +70,7 @@ constexpr TAdjectiveEnding AdjectiveEndings[] = {
 constexpr std::u16string_view AdjectiveWords[] = {u"прочие", u"третий", u"божье", u"охотничье"};
 
 bool HasAdjectiveEnding(std::u16string_view W) {
-  for (const TAdjectiveEnding& Row : AdjectiveEndings) {
+  for (const AdjectiveEnding& Row : AdjectiveEndings) {
     if (W.ends_with(Row.Ending)) return Row.Adjective;
   }
   return false;
@@ -91,9 +91,9 @@ int DigitValue(char16_t Ch, int Base) {
 
 // ---- One word on its way through the ending rules ------------------------------------------
 
-struct TWordForm {
-  TWordForm(CallContext& Context, std::u16string_view Word, std::u16string_view W, int CaseNumber,
-            bool IsAppointment)
+struct WordForm {
+  WordForm(CallContext& Context, std::u16string_view Word, std::u16string_view W, int CaseNumber,
+           bool IsAppointment)
       : Context(Context), Word(Word), W(W), CaseNumber(CaseNumber), IsAppointment(IsAppointment) {}
 
   CallContext& Context;
@@ -107,7 +107,7 @@ struct TWordForm {
   bool IsHead = false;
   std::optional<bool> Adjective;  // IsAdjective(W), asked at most once
 
-  TCaseEndings& Endings() { return Context.CaseEndings; }
+  CaseEndingTable& Endings() { return Context.CaseEndings; }
   bool IsDepartment() const { return !IsAppointment; }
   bool IsAdjectiveWord() {
     if (!Adjective) Adjective = IsAdjective(Context, W);
@@ -138,17 +138,17 @@ bool IsOneOf(char16_t Ch, std::u16string_view Letters) {
 // ---- Adjustments of single rows ------------------------------------------------------------
 
 // «старший», «рядовой» after г к х and the hushing letters: the instrumental is "им", not "ым".
-void InstrumentalImAfterVelarOrHushing(TWordForm& F) {
-  if (IsOneOf(F.LetterFromEnd(3), u"гкхчщцшж")) F.Endings().Set(cnInstrumental, u"им");
+void InstrumentalImAfterVelarOrHushing(WordForm& F) {
+  if (IsOneOf(F.LetterFromEnd(3), u"гкхчщцшж")) F.Endings().Set(kInstrumental, u"им");
 }
 
 // «высокое»: after г к х the neuter instrumental is "им".
-void InstrumentalImAfterVelar(TWordForm& F) {
-  if (IsOneOf(F.LetterFromEnd(3), Velars)) F.Endings().Set(cnInstrumental, u"им");
+void InstrumentalImAfterVelar(WordForm& F) {
+  if (IsOneOf(F.LetterFromEnd(3), Velars)) F.Endings().Set(kInstrumental, u"им");
 }
 
 // «технический» declines hard after г к х; «третий» keeps its soft sign: «третьего».
-void AdjectiveInIy(TWordForm& F) {
+void AdjectiveInIy(WordForm& F) {
   if (IsOneOf(F.LetterFromEnd(3), Velars)) {
     SetCaseEndings(F.Endings(), u"ий", u"ого", u"ому", u"ого", u"им", u"ом");
   }
@@ -156,7 +156,7 @@ void AdjectiveInIy(TWordForm& F) {
 }
 
 // A noun in "-ий" after a hushing letter («рабочий» listed as a noun) declines like an adjective.
-void NounInIyAfterHushing(TWordForm& F) {
+void NounInIyAfterHushing(WordForm& F) {
   if (IsOneOf(F.LetterFromEnd(3), u"чщцшж")) {
     F.CutStem(2);
     SetCaseEndings(F.Endings(), u"ий", u"его", u"ему", u"его", u"им", u"ем");
@@ -165,8 +165,8 @@ void NounInIyAfterHushing(TWordForm& F) {
 
 // The fleeting о of "-ок": «стрелок», «стрелка». A department keeps it in the accusative, which
 // equals the nominative, and in a word of one syllable («блок», «блока»).
-void FleetingOInOk(TWordForm& F) {
-  const bool KeepsO = F.IsDepartment() && (F.CaseNumber == cnAccusative || SyllableCount(F.W) <= 1);
+void FleetingOInOk(WordForm& F) {
+  const bool KeepsO = F.IsDepartment() && (F.CaseNumber == kAccusative || SyllableCount(F.W) <= 1);
   if (KeepsO) {
     F.Stem.assign(F.Word);
   } else {
@@ -177,37 +177,37 @@ void FleetingOInOk(TWordForm& F) {
 // Nouns in "-ец": the е drops or turns into й or ь, depending on the letters before it
 // («боец» бойца, «владелец» владельца, «продавец» продавца, «отец» отца), or stays when the
 // drop would leave a cluster («кузнец» кузнеца).
-void NounInEts(TWordForm& F) {
+void NounInEts(WordForm& F) {
   const char16_t C1 = F.LetterFromEnd(3);
   const char16_t C2 = F.LetterFromEnd(4);
   F.Stem.assign(F.Word);
   if (IsOneOf(C1, u"аеиоу")) {
     F.CutStem(2, u"йц");
-    F.Endings().Set(cnInstrumental, u"ем");
+    F.Endings().Set(kInstrumental, u"ем");
   } else if (C1 == u'л') {
     if (IsVowel(C2)) {
       F.CutStem(2, u"ьц");
     } else {
-      F.Endings().Set(cnInstrumental, C2 == u'й' ? u"ом" : u"ем");
+      F.Endings().Set(kInstrumental, C2 == u'й' ? u"ом" : u"ем");
     }
   } else if (C1 == u'д' || C1 == u'н') {
     if (IsVowel(C2) && SyllableCount(F.W) > 2) F.CutStem(2, u"ц");
   } else if (C1 == u'п') {
     if (F.W.size() <= 3) {
-      F.Endings().Set(cnInstrumental, u"ем");
+      F.Endings().Set(kInstrumental, u"ем");
     } else if (IsVowel(C2)) {
       F.CutStem(2, u"ц");
-      F.Endings().Set(cnInstrumental, u"ем");
+      F.Endings().Set(kInstrumental, u"ем");
     }
   } else {
     F.CutStem(2, u"ц");
   }
   // A department word in the accusative keeps the nominative form whole («образец»).
-  if (F.IsDepartment() && F.CaseNumber == cnAccusative) F.Stem.assign(F.Word);
+  if (F.IsDepartment() && F.CaseNumber == kAccusative) F.Stem.assign(F.Word);
 }
 
 // «вновь» is an adverb, not a noun in "-ь": it stays as it is and still ends the declension.
-void AdverbVnov(TWordForm& F) {
+void AdverbVnov(WordForm& F) {
   if (F.W == u"вновь") {
     F.Stem.assign(F.Word);
     ClearCaseEndings(F.Endings());
@@ -215,28 +215,28 @@ void AdverbVnov(TWordForm& F) {
 }
 
 // Reflexive participles keep their "ся" after the ending: «обучающегося».
-void KeepReflexiveSuffix(TWordForm& F) {
+void KeepReflexiveSuffix(WordForm& F) {
   F.Suffix = F.Word.substr(F.Word.size() - 2);
 }
 
 // A plural listed with a trailing hyphen has a genitive without ending: «силы-» gives «сил»,
 // as in «Вооружённых сил».
-void PluralGenitiveWithoutEnding(TWordForm& F) {
+void PluralGenitiveWithoutEnding(WordForm& F) {
   const std::u16string Marked = std::u16string(F.W) + u"-";
-  if (F.Context.Dic().Present(Marked, secPlural)) F.Endings().Set(cnGenitive, u"");
+  if (F.Context.Dic().Present(Marked, Section::Plural)) F.Endings().Set(kGenitive, u"");
 }
 
 // After г к х and the hushing letters the genitive is "и" («санитарки»); after the hushing
 // letters and ц the instrumental is "ей".
-void FeminineAfterVelarOrHushing(TWordForm& F) {
+void FeminineAfterVelarOrHushing(WordForm& F) {
   const char16_t Before = F.LetterFromEnd(2);
-  if (IsOneOf(Before, u"гкхчщжш")) F.Endings().Set(cnGenitive, u"и");
-  if (IsOneOf(Before, u"чщцшж")) F.Endings().Set(cnInstrumental, u"ей");
+  if (IsOneOf(Before, u"гкхчщжш")) F.Endings().Set(kGenitive, u"и");
+  if (IsOneOf(Before, u"чщцшж")) F.Endings().Set(kInstrumental, u"ей");
 }
 
 // «заведующая», «дежурная»: an unstressed "-ая" after a hushing letter declines soft
 // («заведующей»); a stress recorded in "Accent" («большая») keeps "ой".
-void FeminineAdjectiveAfterHushing(TWordForm& F) {
+void FeminineAdjectiveAfterHushing(WordForm& F) {
   if (IsOneOf(F.LetterFromEnd(3), u"чщцшж") && F.Context.Dic().AccentInfo(F.W) == 0) {
     SetCaseEndings(F.Endings(), u"ая", u"ей", u"ей", u"ую", u"ей", u"ей");
   }
@@ -258,26 +258,26 @@ enum class When : uint8_t {
 
 enum class Head : uint8_t { No, Yes, UnlessAdjective };
 
-using TEndings = std::array<std::u16string_view, 6>;
+using EndingsByCase = std::array<std::u16string_view, 6>;
 
 // One row: the word ends with Ending and the condition holds; Cut letters are taken off the
 // word to form the stem and the ending of the requested case (nominative first) is added.
 // A row with no endings leaves the word as it is.
-struct TWordRule {
+struct WordRule {
   std::u16string_view Ending;
   When Condition;
   int Cut;
-  TEndings Endings;
+  EndingsByCase Endings;
   Head IsHead;
   // A department is a thing: its accusative is the nominative.
   bool InanimateForDepartment;
-  void (*Adjust)(TWordForm&) = nullptr;
+  void (*Adjust)(WordForm&) = nullptr;
 };
 
-constexpr TEndings Unchanged{};
+constexpr EndingsByCase Unchanged{};
 
 // Words ending with a consonant or a soft sign.
-constexpr TWordRule ConsonantRules[] = {
+constexpr WordRule ConsonantRules[] = {
     {u"ый",
      When::Always,
      2,
@@ -315,7 +315,7 @@ constexpr TWordRule ConsonantRules[] = {
 };
 
 // Words ending with a vowel or anything else.
-constexpr TWordRule VowelRules[] = {
+constexpr WordRule VowelRules[] = {
     {u"ство", When::Always, 1, {u"о", u"а", u"у", u"а", u"ом", u"е"}, Head::Yes, true},
     {u"иеся",
      When::Always,
@@ -404,8 +404,8 @@ constexpr TWordRule VowelRules[] = {
     {u"", When::Always, 0, Unchanged, Head::No, false},
 };
 
-constexpr bool CutsAtMost(std::span<const TWordRule> Rules, size_t Letters) {
-  for (const TWordRule& Rule : Rules) {
+constexpr bool CutsAtMost(std::span<const WordRule> Rules, size_t Letters) {
+  for (const WordRule& Rule : Rules) {
     if (Rule.Cut < 0 || static_cast<size_t>(Rule.Cut) > Letters) return false;
   }
   return true;
@@ -413,7 +413,7 @@ constexpr bool CutsAtMost(std::span<const TWordRule> Rules, size_t Letters) {
 // The adjustments cut two letters at most.
 static_assert(CutsAtMost(ConsonantRules, MaxLettersCut) && CutsAtMost(VowelRules, MaxLettersCut));
 
-bool Holds(When Condition, TWordForm& F) {
+bool Holds(When Condition, WordForm& F) {
   switch (Condition) {
     case When::Always:
       return true;
@@ -433,27 +433,27 @@ bool Holds(When Condition, TWordForm& F) {
       return F.Word == u"ясли";
     case When::ListedPlural:
       return IsPluralWord(F.Context, F.W) ||
-             F.Context.Dic().Present(std::u16string(F.W) + u"-", secPlural);
+             F.Context.Dic().Present(std::u16string(F.W) + u"-", Section::Plural);
   }
   return false;
 }
 
-const TWordRule& FindRule(std::span<const TWordRule> Rules, TWordForm& F) {
-  for (const TWordRule& Rule : Rules) {
+const WordRule& FindRule(std::span<const WordRule> Rules, WordForm& F) {
+  for (const WordRule& Rule : Rules) {
     if (F.W.ends_with(Rule.Ending) && Holds(Rule.Condition, F)) return Rule;
   }
   return Rules.back();  // the last row of each table takes any word
 }
 
-std::u16string ApplyRule(const TWordRule& Rule, TWordForm& F) {
-  const TEndings& E = Rule.Endings;
+std::u16string ApplyRule(const WordRule& Rule, WordForm& F) {
+  const EndingsByCase& E = Rule.Endings;
   F.CutStem(Rule.Cut);
   SetCaseEndings(F.Endings(), E[0], E[1], E[2], E[3], E[4], E[5]);
   F.IsHead =
       Rule.IsHead == Head::Yes || (Rule.IsHead == Head::UnlessAdjective && !F.IsAdjectiveWord());
   if (Rule.Adjust) Rule.Adjust(F);
   if (Rule.InanimateForDepartment && F.IsDepartment()) {
-    F.Endings().Set(cnAccusative, F.Endings()[cnNominative]);
+    F.Endings().Set(kAccusative, F.Endings()[kNominative]);
   }
   F.Stem += F.Endings()[F.CaseNumber];
   F.Stem += F.Suffix;
@@ -462,9 +462,8 @@ std::u16string ApplyRule(const TWordRule& Rule, TWordForm& F) {
 
 size_t LongestPointAbbreviation(const CallContext& Context) {
   size_t Longest = 0;
-  if (const TSectionList* List = Context.Dic().SectionList(secPointAbbreviation)) {
-    for (const std::u16string& Entry : List->Entries) Longest = std::max(Longest, Entry.size());
-  }
+  for (const std::u16string& Entry : Context.Dic().SectionList(Section::PointAbbreviation).Entries)
+    Longest = std::max(Longest, Entry.size());
   return Longest;
 }
 
@@ -487,7 +486,7 @@ bool IsAdjective(const CallContext& Context, std::u16string_view Word) {
   const bool Listed =
       Word.size() <= Tested && std::find(std::begin(AdjectiveWords), std::end(AdjectiveWords), W) !=
                                    std::end(AdjectiveWords);
-  return (Listed || HasAdjectiveEnding(W)) && !Context.Dic().Present(Word, secNonAdjective);
+  return (Listed || HasAdjectiveEnding(W)) && !Context.Dic().Present(Word, Section::NonAdjective);
 }
 
 bool IsAbbreviation(std::u16string_view Word, int MinCount) {
@@ -553,18 +552,18 @@ bool IsNumeral(std::u16string_view Word) {
 }
 
 bool IsPointAbbreviation(const CallContext& Context, std::u16string_view Word) {
-  return Context.Dic().Present(Word, secPointAbbreviation);
+  return Context.Dic().Present(Word, Section::PointAbbreviation);
 }
 
 bool IsPluralWord(const CallContext& Context, std::u16string_view Word) {
-  return Context.Dic().Present(Word, secPlural);
+  return Context.Dic().Present(Word, Section::Plural);
 }
 
-TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int CaseNumber,
-                          bool IsAppointment, bool InCompound) {
+DeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int CaseNumber,
+                         bool IsAppointment, bool InCompound) {
   // The word as it stands, for the many ways a word stays unchanged.
-  auto Unchanged = [&](bool IsHead) { return TDeclinedWord{std::u16string(Word), IsHead}; };
-  if (CaseNumber == cnNominative) return Unchanged(false);
+  auto Unchanged = [&](bool IsHead) { return DeclinedWord{std::u16string(Word), IsHead}; };
+  if (CaseNumber == kNominative) return Unchanged(false);
 
   // Blanks or tabs after the word stay after the declined word: the stem is cut from the word
   // itself.
@@ -576,7 +575,7 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
 
   if (IsNumeral(W)) return Unchanged(false);
   if (IsAbbreviation(Word, 2) || IsPointAbbreviation(Context, W) ||
-      (InCompound && Context.Dic().Present(W, secNonDeclBeforeHyphen))) {
+      (InCompound && Context.Dic().Present(W, Section::NonDeclBeforeHyphen))) {
     return Unchanged(true);
   }
   // Words of one or two letters («и», «по», «на») are never declined; a dotted one («и.») may be
@@ -603,10 +602,10 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
   if (W.back() == u',') {
     // «Директор, главный бухгалтер»: the phrase goes on after its first comma, and a later
     // comma word ends it the way the word before the first comma would have.
-    const TDeclinedWord Inner = DeclineWord(Context, Core.substr(0, Core.size() - 1), CaseNumber,
-                                            IsAppointment, InCompound);
+    const DeclinedWord Inner = DeclineWord(Context, Core.substr(0, Core.size() - 1), CaseNumber,
+                                           IsAppointment, InCompound);
     ClearCaseEndings(Context.CaseEndings);
-    TDeclinedWord Result{Inner.Word + u"," + std::u16string(Trailing), false};
+    DeclinedWord Result{Inner.Word + u"," + std::u16string(Trailing), false};
     if (!Context.CommaSeen) {
       Context.CommaHead = Inner.IsHead;
       Context.CommaSeen = true;
@@ -617,11 +616,11 @@ TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int Ca
     return Result;
   }
 
-  TWordForm Form(Context, Core, W, CaseNumber, IsAppointment);
-  const std::span<const TWordRule> Rules = EndsWithConsonantOrSoftSign(W)
-                                               ? std::span<const TWordRule>(ConsonantRules)
-                                               : std::span<const TWordRule>(VowelRules);
-  TDeclinedWord Result{ApplyRule(FindRule(Rules, Form), Form), false};
+  WordForm Form(Context, Core, W, CaseNumber, IsAppointment);
+  const std::span<const WordRule> Rules = EndsWithConsonantOrSoftSign(W)
+                                              ? std::span<const WordRule>(ConsonantRules)
+                                              : std::span<const WordRule>(VowelRules);
+  DeclinedWord Result{ApplyRule(FindRule(Rules, Form), Form), false};
   Result.Word += Trailing;
   Result.IsHead = Form.IsHead;
   return Result;

@@ -17,7 +17,7 @@ namespace nuvar::detail {
 
 struct CallContext;
 
-struct TDeclinedWord {
+struct DeclinedWord {
   std::u16string Word;
   // The word is the head noun of the phrase (or something that ends the declined part, such as
   // an abbreviation): the phrase decliner stops after it unless the phrase goes on.
@@ -32,8 +32,8 @@ inline constexpr size_t MaxLettersCut = 4;
 // marks one part of a hyphenated word. CaseNumber must already be checked to lie in 1..6. The
 // word keeps its capitals; endings are added in lower case. Reads and writes the phrase state of
 // the context (dotted abbreviations, the first comma).
-TDeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int CaseNumber,
-                          bool IsAppointment, bool InCompound);
+DeclinedWord DeclineWord(CallContext& Context, std::u16string_view Word, int CaseNumber,
+                         bool IsAppointment, bool InCompound);
 
 // The word has the ending of a full adjective or participle and is not listed in "NonAdjective".
 bool IsAdjective(const CallContext& Context, std::u16string_view Word);

@@ -25,13 +25,13 @@ bool IsDigit(char16_t Ch) {
 
 // Endings of an ordinal number written with digits, by gender and by whether the number ends in
 // 3 («3-й» declines like «третий»: «3-его»). The nominative is the ending as written.
-struct TOrdinalEndings {
+struct OrdinalEndingRow {
   bool Feminine;
   bool EndsInThree;
   std::array<std::u16string_view, 5> Oblique;  // genitive .. prepositional
 };
 
-constexpr TOrdinalEndings OrdinalEndings[] = {
+constexpr OrdinalEndingRow OrdinalEndings[] = {
     {true, false, {u"ой", u"ой", u"ую", u"ой", u"ой"}},
     {true, true, {u"ей", u"ей", u"ю", u"ей", u"ей"}},
     {false, false, {u"ого", u"ому", u"ого", u"ым", u"ом"}},
@@ -43,38 +43,38 @@ constexpr TOrdinalEndings OrdinalEndings[] = {
 constexpr std::u16string_view GoverningAdjectives[] = {u"дежурный", u"управляющий"};
 
 // One title or department name (without " - ") declined word by word up to its head noun.
-class TPhraseDecliner {
+class PhraseDecliner {
  public:
-  TPhraseDecliner(CallContext& Context, std::u16string_view Phrase, int CaseNumber,
-                  bool IsAppointment)
-      : Context_(Context), CaseNumber_(CaseNumber), IsAppointment_(IsAppointment) {
-    Phrase_ = TrimAroundChar(SpacePunctuation(Phrase), u'-');
-    Words_ = SplitWords(Phrase_, u" ");
+  PhraseDecliner(CallContext& Context, std::u16string_view Phrase, int CaseNumber,
+                 bool IsAppointment)
+      : context_(Context), caseNumber_(CaseNumber), isAppointment_(IsAppointment) {
+    phrase_ = TrimAroundChar(SpacePunctuation(Phrase), u'-');
+    words_ = SplitWords(phrase_, u" ");
   }
 
   std::u16string Decline() {
     std::u16string Result;
-    const size_t N = Words_.size();
+    const size_t N = words_.size();
     size_t Last = 0;  // the number of words handled
     bool Stop = false;
-    Context_.DottedAbbrev.clear();
+    context_.DottedAbbrev.clear();
     for (size_t I = 0; I < N; ++I) {
       Last = I + 1;
-      const std::u16string_view W = Words_[I];
+      const std::u16string_view W = words_[I];
       Result += u' ';
       if (W.find(u'-') == std::u16string_view::npos) {
-        const TDeclinedWord Declined = DeclineWord(Context_, W, CaseNumber_, IsAppointment_, false);
+        const DeclinedWord Declined = DeclineWord(context_, W, caseNumber_, isAppointment_, false);
         Result += Declined.Word;
         Stop = Declined.IsHead;
         if (IsDeclensionEnd(I)) break;
         if (Stop) Stop = PhraseEndsAfterHead(I);
       } else if (IsOrdinalNumber(W)) {
-        Result += DeclineOrdinalNumber(Context_, W, CaseNumber_, IsAppointment_);
+        Result += DeclineOrdinalNumber(context_, W, caseNumber_, isAppointment_);
       } else if (const std::u16string Expansion =
-                     Context_.Dic().GetRightPart(W, secHyphenAbbreviation);
+                     context_.Dic().GetRightPart(W, Section::HyphenAbbreviation);
                  Expansion != LowerCase(W)) {
-        const TDeclinedWord Declined =
-            DeclineWord(Context_, Expansion, CaseNumber_, IsAppointment_, false);
+        const DeclinedWord Declined =
+            DeclineWord(context_, Expansion, caseNumber_, isAppointment_, false);
         Stop = Declined.IsHead;
         Result += MergeHyphenAbbreviation(W, Declined.Word);
       } else {
@@ -84,8 +84,8 @@ class TPhraseDecliner {
         for (std::u16string_view Part : HyphenParts(W)) {
           if (!First) Result += u'-';
           First = false;
-          const TDeclinedWord Declined =
-              DeclineWord(Context_, Part, CaseNumber_, IsAppointment_, true);
+          const DeclinedWord Declined =
+              DeclineWord(context_, Part, caseNumber_, isAppointment_, true);
           Result += Declined.Word;
           Stop = Declined.IsHead;
         }
@@ -94,7 +94,7 @@ class TPhraseDecliner {
     }
     if (Last < N) {
       Result += u' ';
-      Result += std::u16string_view(Phrase_).substr(Words_[Last].data() - Phrase_.data());
+      Result += std::u16string_view(phrase_).substr(words_[Last].data() - phrase_.data());
     }
     Result = Trim(TrimAroundChar(Result, u' '));
     return ReplaceAll(Result, u". )", u".)");
@@ -109,10 +109,10 @@ class TPhraseDecliner {
   // «дежурный» or «управляющий» that governs the next word, and after the number that
   // PhraseEndsAfterHead let the phrase go on to («Мастер 2 разряда»).
   bool IsDeclensionEnd(size_t I) const {
-    if (I + 1 >= Words_.size()) return true;
-    const std::u16string_view Next = Words_[I + 1];
+    if (I + 1 >= words_.size()) return true;
+    const std::u16string_view Next = words_[I + 1];
     if (Next == u"по" || Next == u"на" || Next == u"в") return true;
-    const std::u16string Current = LowerCase(Words_[I]);
+    const std::u16string Current = LowerCase(words_[I]);
     for (std::u16string_view Governing : GoverningAdjectives) {
       if (Current != Governing) continue;
       const std::u16string NextLower = LowerCase(Next);
@@ -121,7 +121,7 @@ class TPhraseDecliner {
         return true;
       }
     }
-    return NumeralAhead_ && ParseInteger(Words_[I]).has_value();
+    return numeralAhead_ && ParseInteger(words_[I]).has_value();
   }
 
   // After a head noun at word I: whether the phrase ends there. It goes on when nothing but
@@ -129,14 +129,14 @@ class TPhraseDecliner {
   // stands last but one after adjectives only, and in a title when a number is the first word
   // after the head that is not an adjective («Мастер 2 разряда»).
   bool PhraseEndsAfterHead(size_t I) {
-    const size_t N = Words_.size();
-    if (I + 1 < N && Words_[I + 1] == u"и") return false;
+    const size_t N = words_.size();
+    if (I + 1 < N && words_[I + 1] == u"и") return false;
     // The first word from I + 1 on that decides; adjectives and inner «и» only pass.
     const size_t J = DecidingWordFrom(I + 1);
     if (J == N) return false;
-    switch (Roles_[J]) {
+    switch (roles_[J]) {
       case Role::Numeral:
-        NumeralAhead_ = true;
+        numeralAhead_ = true;
         return false;
       case Role::And:
         return false;  // «и» last but one: the last word is declined too
@@ -149,38 +149,38 @@ class TPhraseDecliner {
   // there is none. Worked out for all words at the first need, so a long phrase with many head
   // nouns is still read once.
   size_t DecidingWordFrom(size_t J) {
-    const size_t N = Words_.size();
-    if (Deciding_.empty()) {
-      Roles_.resize(N);
-      Deciding_.resize(N + 1);
-      Deciding_[N] = N;
+    const size_t N = words_.size();
+    if (deciding_.empty()) {
+      roles_.resize(N);
+      deciding_.resize(N + 1);
+      deciding_[N] = N;
       for (size_t K = N; K-- > 0;) {
-        const std::u16string_view W = Words_[K];
+        const std::u16string_view W = words_[K];
         if (W == u"и") {
-          Roles_[K] = Role::And;
-        } else if (IsAdjective(Context_, W)) {
-          Roles_[K] = Role::Adjective;
-        } else if (IsAppointment_ && IsNumeral(W)) {
-          Roles_[K] = Role::Numeral;
+          roles_[K] = Role::And;
+        } else if (IsAdjective(context_, W)) {
+          roles_[K] = Role::Adjective;
+        } else if (isAppointment_ && IsNumeral(W)) {
+          roles_[K] = Role::Numeral;
         } else {
-          Roles_[K] = Role::Other;
+          roles_[K] = Role::Other;
         }
-        const bool Passes = Roles_[K] == Role::Adjective || (Roles_[K] == Role::And && K + 2 != N);
-        Deciding_[K] = Passes ? Deciding_[K + 1] : K;
+        const bool Passes = roles_[K] == Role::Adjective || (roles_[K] == Role::And && K + 2 != N);
+        deciding_[K] = Passes ? deciding_[K + 1] : K;
       }
     }
-    return J < N ? Deciding_[J] : N;
+    return J < N ? deciding_[J] : N;
   }
 
-  CallContext& Context_;
-  int CaseNumber_;
-  bool IsAppointment_;
-  std::u16string Phrase_;
-  std::vector<std::u16string_view> Words_;  // views into Phrase_
+  CallContext& context_;
+  int caseNumber_;
+  bool isAppointment_;
+  std::u16string phrase_;
+  std::vector<std::u16string_view> words_;  // views into phrase_
   // A number after the head noun lets the title go on to it and ends it there.
-  bool NumeralAhead_ = false;
-  std::vector<Role> Roles_;
-  std::vector<size_t> Deciding_;
+  bool numeralAhead_ = false;
+  std::vector<Role> roles_;
+  std::vector<size_t> deciding_;
 };
 
 }  // namespace
@@ -244,13 +244,13 @@ std::u16string DeclineOrdinalNumber(CallContext& Context, std::u16string_view Wo
   const bool Feminine = LowerCase(Written).ends_with(u"я");
   // The remainder keeps the sign, so a negative number never counts as ending in 3.
   const bool EndsInThree = Number % 10 == 3;
-  for (const TOrdinalEndings& Row : OrdinalEndings) {
+  for (const OrdinalEndingRow& Row : OrdinalEndings) {
     if (Row.Feminine != Feminine || Row.EndsInThree != EndsInThree) continue;
     const auto& E = Row.Oblique;
     SetCaseEndings(Context.CaseEndings, Written, E[0], E[1], E[2], E[3], E[4]);
   }
   // «2-й отдел» is a thing: its accusative is the nominative.
-  if (!IsAppointment && !Feminine) Context.CaseEndings.Set(cnAccusative, Written);
+  if (!IsAppointment && !Feminine) Context.CaseEndings.Set(kAccusative, Written);
   std::u16string Result;
   for (char Ch : std::to_string(Number)) Result += static_cast<char16_t>(Ch);
   Result += u'-';
@@ -297,7 +297,7 @@ std::u16string DeclinePhrase(CallContext& Context, std::u16string_view Phrase, i
     Context.DottedAbbrev.clear();
     return DeclineWord(Context, Phrase, CaseNumber, IsAppointment, false).Word;
   }
-  return TPhraseDecliner(Context, Phrase, CaseNumber, IsAppointment).Decline();
+  return PhraseDecliner(Context, Phrase, CaseNumber, IsAppointment).Decline();
 }
 
 std::u16string DeclineAppointment(CallContext& Context, std::u16string_view Phrase,

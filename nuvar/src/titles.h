@@ -17,13 +17,14 @@ struct CallContext;
 // as a phrase it is declined by the word rules alone.
 bool IsPlainWord(std::u16string_view Phrase);
 
-// A job title in the given case. Throws EDeclenError (ecInvalidCase) for a case outside 1..6.
+// A job title in the given case. Throws DeclensionError (ResultCode::InvalidCase) for a case
+// outside 1..6.
 std::u16string DeclineAppointment(CallContext& Context, std::u16string_view Phrase, int CaseNumber);
 
 // A job title (IsAppointment true) or a department name (false) in the given case. A title is
 // cut at every " - " into parts declined on their own («Главный инженер - начальник отдела»);
 // in a department name the blanks around the hyphen go and the two words form one hyphenated
-// word. Throws EDeclenError (ecInvalidCase) for a case outside 1..6.
+// word. Throws DeclensionError (ResultCode::InvalidCase) for a case outside 1..6.
 std::u16string DeclinePhrase(CallContext& Context, std::u16string_view Phrase, int CaseNumber,
                              bool IsAppointment);
 

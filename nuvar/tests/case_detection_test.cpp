@@ -13,41 +13,42 @@ TEST(DetectCase, ReadsTheCaseOfAFullName) {
   struct Row {
     std::u16string_view FIO;
     int Case;
-    std::u16string_view Sex;
+    Sex PatronymicSex;
   };
   const Row Rows[] = {
-      {u"Иванов Иван Иванович", 1, SexMale},
-      {u"Иванова Ивана Ивановича", 2, SexMale},  // "-а" of the first name leaves the genitive
-      {u"Иванова Фому Ивановича", 4, SexMale},   // "-у" after a consonant: accusative
-      {u"Ильина Илью Ильича", 4, SexMale},
-      {u"Фомина Фомы Ильича", 2, SexMale},
-      {u"Глинку Ивана Петровича", 4, SexMale},  // the surname settles what the first name left
-      {u"ИВАНОВА ФОМУ ИВАНОВИЧА", 4, SexMale},
-      {u"Иванову Ивану Ивановичу", 3, SexMale},
-      {u"Ивановым Иваном Ивановичем", 5, SexMale},
-      {u"Иванове Иване Ивановиче", 6, SexMale},
-      {u"Иванова Анна Петровна", 1, SexFemale},
-      {u"Ивановой Анны Петровны", 2, SexFemale},
-      {u"Ивановой Анне Петровне", 3, SexFemale},  // the dative is preferred to the prepositional
-      {u"Иванову Анну Петровну", 4, SexFemale},
-      {u"Ивановой Анной Петровной", 5, SexFemale},
+      {u"Иванов Иван Иванович", 1, Sex::Male},
+      {u"Иванова Ивана Ивановича", 2, Sex::Male},  // "-а" of the first name leaves the genitive
+      {u"Иванова Фому Ивановича", 4, Sex::Male},   // "-у" after a consonant: accusative
+      {u"Ильина Илью Ильича", 4, Sex::Male},
+      {u"Фомина Фомы Ильича", 2, Sex::Male},
+      {u"Глинку Ивана Петровича", 4, Sex::Male},  // the surname settles what the first name left
+      {u"ИВАНОВА ФОМУ ИВАНОВИЧА", 4, Sex::Male},
+      {u"Иванову Ивану Ивановичу", 3, Sex::Male},
+      {u"Ивановым Иваном Ивановичем", 5, Sex::Male},
+      {u"Иванове Иване Ивановиче", 6, Sex::Male},
+      {u"Иванова Анна Петровна", 1, Sex::Female},
+      {u"Ивановой Анны Петровны", 2, Sex::Female},
+      {u"Ивановой Анне Петровне", 3, Sex::Female},  // the dative is preferred to the prepositional
+      {u"Иванову Анну Петровну", 4, Sex::Female},
+      {u"Ивановой Анной Петровной", 5, Sex::Female},
       // A Turkic patronymic tells the sex only; the first name tells the case.
-      {u"Мамедова Эльдара Гусейн оглы", 2, SexMale},
-      {u"Мамедову Эльдару Гусейн оглы", 3, SexMale},
-      {u"Мамедовой Лейле Гусейн кызы", 3, SexFemale},
+      {u"Мамедова Эльдара Гусейн оглы", 2, Sex::Male},
+      {u"Мамедову Эльдару Гусейн оглы", 3, Sex::Male},
+      {u"Мамедовой Лейле Гусейн кызы", 3, Sex::Female},
       // No patronymic: the third word is read as a man's first name.
-      {u"Ким Ен Сону", 3, u""},
-      {u"Ким Ен Сон", 0, u""},
-      {u"Иванова Ивана", 0, u""},
-      {u"", 0, u""},
+      {u"Ким Ен Сону", 3, Sex::Unknown},
+      {u"Ким Ен Сон", 0, Sex::Unknown},
+      {u"Иванова Ивана", 0, Sex::Unknown},
+      {u"", 0, Sex::Unknown},
   };
   for (const Row& R : Rows) {
     CallContext Context = testing::ContextWithoutDictionary();
-    const TFIO Parts = SplitFIO(R.FIO);
-    std::u16string Sex = u"x";
-    EXPECT_EQ(DetectCase(Context, Parts.LastName, Parts.FirstName, Parts.MiddleName, Sex), R.Case)
+    const FullNameParts Parts = SplitFIO(R.FIO);
+    // Start from a sex the call must overwrite.
+    Sex Told = R.PatronymicSex == Sex::Male ? Sex::Female : Sex::Male;
+    EXPECT_EQ(DetectCase(Context, Parts.LastName, Parts.FirstName, Parts.MiddleName, Told), R.Case)
         << testing::U8(R.FIO);
-    EXPECT_EQ(testing::U8(Sex), testing::U8(R.Sex)) << testing::U8(R.FIO);
+    EXPECT_EQ(Told, R.PatronymicSex) << testing::U8(R.FIO);
   }
 }
 
@@ -58,16 +59,16 @@ struct EndingReading {
   int WomanCase, WomanAlternative;
 };
 
-void ExpectReadings(int (*Reader)(CallContext&, std::u16string_view, std::u16string_view),
+void ExpectReadings(int (*Reader)(CallContext&, std::u16string_view, Sex),
                     std::initializer_list<EndingReading> Readings) {
   for (const EndingReading& R : Readings) {
     const std::string Trace = testing::U8(R.Word);
     CallContext Context = testing::ContextWithoutDictionary();
     Context.AlternativeCase = 9;  // every reading starts afresh
-    EXPECT_EQ(Reader(Context, R.Word, SexMale), R.ManCase) << "man, " << Trace;
+    EXPECT_EQ(Reader(Context, R.Word, Sex::Male), R.ManCase) << "man, " << Trace;
     EXPECT_EQ(Context.AlternativeCase, R.ManAlternative) << "man, " << Trace;
     Context.AlternativeCase = 9;
-    EXPECT_EQ(Reader(Context, R.Word, SexFemale), R.WomanCase) << "woman, " << Trace;
+    EXPECT_EQ(Reader(Context, R.Word, Sex::Female), R.WomanCase) << "woman, " << Trace;
     EXPECT_EQ(Context.AlternativeCase, R.WomanAlternative) << "woman, " << Trace;
   }
 }

@@ -154,8 +154,8 @@ TEST(DeclineFullAppointment, InvalidCase) {
   try {
     DeclineFullAppointment(Context, u"Директор", u"Школа", 9);
     ADD_FAILURE() << "case 9 accepted";
-  } catch (const EDeclenError& Error) {
-    EXPECT_EQ(Error.ErrorCode(), ecInvalidCase);
+  } catch (const DeclensionError& Error) {
+    EXPECT_EQ(Error.Code(), ResultCode::InvalidCase);
     EXPECT_EQ(Error.Message(), u"Недопустимое значение падежа (9)");
   }
 }

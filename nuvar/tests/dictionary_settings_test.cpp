@@ -14,7 +14,7 @@ std::string FolderWithDictionary(const std::string& Folder) {
 }
 
 TEST(DictionarySettings, DefaultsWithoutAnySource) {
-  const TDictionaryLocation Location = FindExceptionsFile(TSettingsSources{});
+  const DictionaryLocation Location = FindExceptionsFile(SettingsSources{});
   EXPECT_EQ(Location.FileName, u"");
   EXPECT_EQ(Location.Settings.AccentSymbol, u'"');
   EXPECT_FALSE(Location.Settings.AccentPosition);
@@ -22,7 +22,7 @@ TEST(DictionarySettings, DefaultsWithoutAnySource) {
 
 TEST(DictionarySettings, LaterSourcesOverrideEarlierOnes) {
   const std::string Configured = FolderWithDictionary("configured");
-  TSettingsSources Sources;
+  SettingsSources Sources;
   Sources.ConfigFiles = {
       test::WriteFile("system.conf",
                       "; system-wide\n[Other]\nAccentSymbol = x\n[Nuvar]\nExceptionDicDir = "
@@ -30,7 +30,7 @@ TEST(DictionarySettings, LaterSourcesOverrideEarlierOnes) {
       test::WriteFile("user.conf", "[Nuvar]\r\nExceptionDicDir =  " + Configured + "/  \r\n"),
       (test::TestDir() / "missing.conf").string(),
   };
-  TDictionaryLocation Location = FindExceptionsFile(Sources);
+  DictionaryLocation Location = FindExceptionsFile(Sources);
   EXPECT_EQ(Location.FileName, Utf8ToUtf16(Configured + "/Except.dic"));
   EXPECT_EQ(Location.Settings.AccentSymbol, u'\'');
   EXPECT_TRUE(Location.Settings.AccentPosition);
@@ -46,7 +46,7 @@ TEST(DictionarySettings, LaterSourcesOverrideEarlierOnes) {
 }
 
 TEST(DictionarySettings, DictionaryBesideTheHostProgramWins) {
-  TSettingsSources Sources;
+  SettingsSources Sources;
   Sources.Environment = {{"NUVAR_EXCEPTION_DIC_DIR", FolderWithDictionary("configured")}};
   Sources.HostProgramDir = FolderWithDictionary("program");
   EXPECT_EQ(FindExceptionsFile(Sources).FileName,
@@ -69,10 +69,10 @@ TEST(DictionarySettings, UnusableValuesFallBackToDefaults) {
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Symbol + " / " + C.Position);
-    TSettingsSources Sources;
+    SettingsSources Sources;
     Sources.Environment = {{"NUVAR_ACCENT_SYMBOL", C.Symbol},
                            {"NUVAR_ACCENT_POSITION", C.Position}};
-    const TDictionaryLocation Location = FindExceptionsFile(Sources);
+    const DictionaryLocation Location = FindExceptionsFile(Sources);
     EXPECT_EQ(Location.Settings.AccentSymbol, C.ExpectedSymbol);
     EXPECT_EQ(Location.Settings.AccentPosition, C.ExpectedPosition);
   }

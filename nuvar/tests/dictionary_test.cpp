@@ -12,7 +12,7 @@ namespace {
 using test::LoadDictionary;
 
 TEST(DictionaryLookup, WordsAndMasksOfASection) {
-  const TExceptionDic Dic = LoadDictionary(
+  const ExceptionDictionary Dic = LoadDictionary(
       u"[LastName]\n"
       u"иванов\n"
       u"*ых\n"
@@ -21,53 +21,49 @@ TEST(DictionaryLookup, WordsAndMasksOfASection) {
       u"*ых\n");
   const struct {
     std::u16string_view Word;
-    std::u16string_view Section;
+    Section Where;
     bool Present;
   } Cases[] = {
-      {u"ИВАНОВ", secLastName, true},
-      {u"Седых", secLastName, true},
-      {u"ых", secLastName, true},
-      {u"Петров", secLastName, false},
-      {u"х", secLastName, false},  // a mask longer than the word never matches
+      {u"ИВАНОВ", Section::LastName, true},
+      {u"Седых", Section::LastName, true},
+      {u"ых", Section::LastName, true},
+      {u"Петров", Section::LastName, false},
+      {u"х", Section::LastName, false},  // a mask longer than the word never matches
       // Sections without masks take "*" literally.
-      {u"Седых", secBaseNonRussian, false},
-      {u"*ых", secBaseNonRussian, true},
-      // Section names match exactly, letter case included.
-      {u"иванов", u"lastname", false},
-      {u"иванов", u"NoSuchSection", false},
+      {u"Седых", Section::BaseNonRussian, false},
+      {u"*ых", Section::BaseNonRussian, true},
   };
   for (const auto& C : Cases) {
-    SCOPED_TRACE(Utf16ToUtf8(C.Word) + " in " + Utf16ToUtf8(C.Section));
-    EXPECT_EQ(Dic.Present(C.Word, C.Section), C.Present);
+    SCOPED_TRACE(Utf16ToUtf8(C.Word) + " in " + Utf16ToUtf8(Sections[size_t(C.Where)].Name));
+    EXPECT_EQ(Dic.Present(C.Word, C.Where), C.Present);
   }
 }
 
 TEST(DictionaryLookup, DoubleStarMatchesEveryWord) {
-  const TExceptionDic Dic = LoadDictionary(u"[FirstNameW]\n**\n");
-  EXPECT_TRUE(Dic.Present(u"Мария", secFirstNameW));
-  EXPECT_TRUE(Dic.Present(u"", secFirstNameW));
-  EXPECT_FALSE(Dic.Present(u"Мария", secFirstNameM));
+  const ExceptionDictionary Dic = LoadDictionary(u"[FirstNameW]\n**\n");
+  EXPECT_TRUE(Dic.Present(u"Мария", Section::FirstNameW));
+  EXPECT_TRUE(Dic.Present(u"", Section::FirstNameW));
+  EXPECT_FALSE(Dic.Present(u"Мария", Section::FirstNameM));
 }
 
 TEST(DictionaryLookup, PairsGiveTheirRightHandSide) {
-  const TExceptionDic Dic = LoadDictionary(
+  const ExceptionDictionary Dic = LoadDictionary(
       u"[FirstNameParallelForms]\n"
       u"Лев = Льв ; the stem that is declined\n"
       u"павел\n"
       u"[HyphenAbbreviation]\n"
       u"зам=заместитель\n");
-  EXPECT_EQ(Dic.GetRightPart(u"Лев", secFirstNameParallelForms), u"льв");
-  EXPECT_EQ(Dic.GetRightPart(u"Пётр", secFirstNameParallelForms), u"пётр");
+  EXPECT_EQ(Dic.GetRightPart(u"Лев", Section::FirstNameParallelForms), u"льв");
+  EXPECT_EQ(Dic.GetRightPart(u"Пётр", Section::FirstNameParallelForms), u"пётр");
   // An entry without "=" is not a pair.
-  EXPECT_EQ(Dic.GetRightPart(u"Павел", secFirstNameParallelForms), u"павел");
-  EXPECT_EQ(Dic.GetRightPart(u"ЗАМ", secHyphenAbbreviation), u"заместитель");
-  EXPECT_EQ(Dic.GetRightPart(u"Лев", u"NoSuchSection"), u"лев");
+  EXPECT_EQ(Dic.GetRightPart(u"Павел", Section::FirstNameParallelForms), u"павел");
+  EXPECT_EQ(Dic.GetRightPart(u"ЗАМ", Section::HyphenAbbreviation), u"заместитель");
 }
 
 TEST(DictionaryLookup, AccentTellsWhichVowelIsStressed) {
   struct Case {
     std::u16string_view Entry;
-    TDictionarySettings Settings;
+    DictionarySettings Settings;
     int Expected;
   };
   const Case Cases[] = {
@@ -77,7 +73,7 @@ TEST(DictionaryLookup, AccentTellsWhichVowelIsStressed) {
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(Utf16ToUtf8(C.Entry));
-    const TExceptionDic Dic =
+    const ExceptionDictionary Dic =
         LoadDictionary(u"[Accent]\n" + std::u16string(C.Entry) + u"\n", C.Settings);
     EXPECT_EQ(Dic.AccentInfo(u"Кузнец"), C.Expected);
   }
@@ -85,7 +81,7 @@ TEST(DictionaryLookup, AccentTellsWhichVowelIsStressed) {
 }
 
 TEST(DictionaryFormat, SectionBoundariesAndComments) {
-  const TExceptionDic Dic = LoadDictionary(
+  const ExceptionDictionary Dic = LoadDictionary(
       u"иванов\n"  // outside any section
       u"[LastName]\n"
       u"; a comment does not end the section\n"
@@ -100,31 +96,32 @@ TEST(DictionaryFormat, SectionBoundariesAndComments) {
       u"лука\n"
       u"[FirstNameM]\n"  // a repeated header is not read
       u"фома\n");
-  const TSectionList& LastName = *Dic.SectionList(secLastName);
+  const SectionEntries& LastName = Dic.SectionList(Section::LastName);
   EXPECT_EQ(LastName.Entries, (std::vector<std::u16string>{u"петров", u"сидоров", u"фондерхаген"}));
-  EXPECT_TRUE(Dic.Present(u"Смирнова", secLastNameW));
-  EXPECT_TRUE(Dic.Present(u"Лука", secFirstNameM));
-  EXPECT_FALSE(Dic.Present(u"Фома", secFirstNameM));
-  EXPECT_FALSE(Dic.Present(u"Кузнецов", secLastName));
-  EXPECT_FALSE(Dic.Present(u"Иванов", secLastName));
+  EXPECT_TRUE(Dic.Present(u"Смирнова", Section::LastNameW));
+  EXPECT_TRUE(Dic.Present(u"Лука", Section::FirstNameM));
+  EXPECT_FALSE(Dic.Present(u"Фома", Section::FirstNameM));
+  EXPECT_FALSE(Dic.Present(u"Кузнецов", Section::LastName));
+  EXPECT_FALSE(Dic.Present(u"Иванов", Section::LastName));
 }
 
 TEST(DictionaryFormat, HeadersMustBeExact) {
-  const TExceptionDic Dic = LoadDictionary(
+  const ExceptionDictionary Dic = LoadDictionary(
       u"[LastName] \n"
       u"петров\n"
       u"[lastnamew]\n"
       u"смирнова\n"
       u"[FirstNameM]\r\n"
       u"лука\r\n");
-  EXPECT_FALSE(Dic.Present(u"петров", secLastName));
-  EXPECT_FALSE(Dic.Present(u"смирнова", secLastNameW));
-  EXPECT_TRUE(Dic.Present(u"лука", secFirstNameM));  // CR LF line ends are fine
+  EXPECT_FALSE(Dic.Present(u"петров", Section::LastName));
+  EXPECT_FALSE(Dic.Present(u"смирнова", Section::LastNameW));
+  EXPECT_TRUE(Dic.Present(u"лука", Section::FirstNameM));  // CR LF line ends are fine
 }
 
 TEST(DictionaryFormat, EntriesAreSortedWithoutRepeatsMasksFirst) {
-  const TExceptionDic Dic = LoadDictionary(u"[LastName]\nЯковлев\n*ых\nабрамов\nЯКОВЛЕВ\n*их\n");
-  EXPECT_EQ(Dic.SectionList(secLastName)->Entries,
+  const ExceptionDictionary Dic =
+      LoadDictionary(u"[LastName]\nЯковлев\n*ых\nабрамов\nЯКОВЛЕВ\n*их\n");
+  EXPECT_EQ(Dic.SectionList(Section::LastName).Entries,
             (std::vector<std::u16string>{u"*их", u"*ых", u"абрамов", u"яковлев"}));
 }
 
@@ -143,58 +140,58 @@ TEST(DictionaryFormat, DecodesWindows1251AndUtf8WithByteOrderMark) {
 
 TEST(DictionaryFormat, Utf8FileLoads) {
   const std::string Path = test::WriteFile("utf8.dic", "\xEF\xBB\xBF[LastName]\n\xD0\x81лкин\n");
-  const TExceptionDic Dic(Utf8ToUtf16(Path), {});
+  const ExceptionDictionary Dic(Utf8ToUtf16(Path), {});
   EXPECT_TRUE(Dic.Loaded());
-  EXPECT_TRUE(Dic.Present(u"ЁЛКИН", secLastName));
+  EXPECT_TRUE(Dic.Present(u"ЁЛКИН", Section::LastName));
 }
 
 TEST(DictionaryFile, MissingOrUnnamedFileGivesAnEmptyDictionary) {
   const std::string Missing = (test::TestDir() / "missing.dic").string();
   for (const std::u16string& Name : {Utf8ToUtf16(Missing), std::u16string()}) {
-    const TExceptionDic Dic(Name, {});
+    const ExceptionDictionary Dic(Name, {});
     EXPECT_FALSE(Dic.Loaded());
     EXPECT_EQ(Dic.FileName(), Name);
-    EXPECT_FALSE(Dic.Present(u"петров", secLastName));
-    EXPECT_EQ(Dic.GetRightPart(u"Лев", secFirstNameParallelForms), u"лев");
+    EXPECT_FALSE(Dic.Present(u"петров", Section::LastName));
+    EXPECT_EQ(Dic.GetRightPart(u"Лев", Section::FirstNameParallelForms), u"лев");
     EXPECT_EQ(Dic.AccentInfo(u"кузнец"), 0);
   }
   // A folder cannot be read as a dictionary.
-  EXPECT_FALSE(TExceptionDic(Utf8ToUtf16(test::TestDir().string()), {}).Loaded());
+  EXPECT_FALSE(ExceptionDictionary(Utf8ToUtf16(test::TestDir().string()), {}).Loaded());
 }
 
 TEST(DictionaryHolder, ReloadSwapsInTheNewFileWhole) {
   const std::string First = test::WriteDictionary(u"[LastName]\nпетров\n", "first.dic");
   const std::string Second = test::WriteDictionary(u"[LastName]\nсидоров\n", "second.dic");
-  TDictionaryHolder Holder({Utf8ToUtf16(First), {}});
-  const std::shared_ptr<const TExceptionDic> Before = Holder.Snapshot();
+  DictionaryHolder Holder({Utf8ToUtf16(First), {}});
+  const std::shared_ptr<const ExceptionDictionary> Before = Holder.Snapshot();
   EXPECT_TRUE(Holder.SetDictionary(Utf8ToUtf16(Second)));
   // A call that took its snapshot before the reload keeps its dictionary.
-  EXPECT_TRUE(Before->Present(u"петров", secLastName));
-  EXPECT_TRUE(Holder.Snapshot()->Present(u"сидоров", secLastName));
-  EXPECT_FALSE(Holder.Snapshot()->Present(u"петров", secLastName));
+  EXPECT_TRUE(Before->Present(u"петров", Section::LastName));
+  EXPECT_TRUE(Holder.Snapshot()->Present(u"сидоров", Section::LastName));
+  EXPECT_FALSE(Holder.Snapshot()->Present(u"петров", Section::LastName));
 
   // The file is read again on UpdateExceptions.
   test::WriteDictionary(u"[LastName]\nкозлов\n", "second.dic");
   EXPECT_TRUE(Holder.UpdateExceptions());
-  EXPECT_TRUE(Holder.Snapshot()->Present(u"козлов", secLastName));
+  EXPECT_TRUE(Holder.Snapshot()->Present(u"козлов", Section::LastName));
 }
 
 TEST(DictionaryHolder, PathThatDoesNotExistOrEmptyPathUnloads) {
-  TDictionaryHolder Holder({Utf8ToUtf16(test::WriteDictionary(u"[LastName]\nпетров\n")), {}});
+  DictionaryHolder Holder({Utf8ToUtf16(test::WriteDictionary(u"[LastName]\nпетров\n")), {}});
   const std::u16string Missing = u"/no/such/folder/Except.dic";
   EXPECT_FALSE(Holder.SetDictionary(Missing));
   EXPECT_EQ(Holder.Snapshot()->FileName(), Missing);
-  EXPECT_FALSE(Holder.Snapshot()->Present(u"петров", secLastName));
+  EXPECT_FALSE(Holder.Snapshot()->Present(u"петров", Section::LastName));
   EXPECT_FALSE(Holder.UpdateExceptions());
 
   EXPECT_FALSE(Holder.SetDictionary(u""));
   EXPECT_EQ(Holder.Snapshot()->FileName(), u"");
-  EXPECT_FALSE(Holder.Snapshot()->Present(u"петров", secLastName));
+  EXPECT_FALSE(Holder.Snapshot()->Present(u"петров", Section::LastName));
 }
 
 TEST(DictionaryHolder, KeepsItsAccentSettingsAcrossReloads) {
   const std::string Path = test::WriteDictionary(u"[Accent]\nкузне'ц\n");
-  TDictionaryHolder Holder({u"", {u'\'', true}});
+  DictionaryHolder Holder({u"", {u'\'', true}});
   Holder.SetDictionary(Utf8ToUtf16(Path));
   EXPECT_EQ(Holder.Snapshot()->AccentInfo(u"кузнец"), 1);
 }
@@ -202,12 +199,12 @@ TEST(DictionaryHolder, KeepsItsAccentSettingsAcrossReloads) {
 TEST(ShippedDictionary, LoadsEverySectionHeader) {
   const std::string Bytes = *ReadFileBytes(NUVAR_SOURCE_DICT);
   const std::vector<std::u16string> Lines = SplitLines(DecodeDictionaryText(Bytes));
-  for (const TSectionInfo& Section : Sections) {
-    SCOPED_TRACE(Utf16ToUtf8(Section.Name));
-    EXPECT_NE(std::find(Lines.begin(), Lines.end(), u"[" + std::u16string(Section.Name) + u"]"),
+  for (const SectionInfo& Info : Sections) {
+    SCOPED_TRACE(Utf16ToUtf8(Info.Name));
+    EXPECT_NE(std::find(Lines.begin(), Lines.end(), u"[" + std::u16string(Info.Name) + u"]"),
               Lines.end());
   }
-  EXPECT_TRUE(TExceptionDic(Utf8ToUtf16(NUVAR_SOURCE_DICT), {}).Loaded());
+  EXPECT_TRUE(ExceptionDictionary(Utf8ToUtf16(NUVAR_SOURCE_DICT), {}).Loaded());
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ class DictionaryExports : public ::testing::Test {
 TEST_F(DictionaryExports, SetReloadAndReportTheFile) {
   const std::string Path = test::WriteDictionary(u"[LastName]\nпетров\n");
   EXPECT_TRUE(SetDictionary(Utf8ToUtf16(Path).c_str()));
-  EXPECT_TRUE(detail::ExceptionDic().Snapshot()->Present(u"Петров", detail::secLastName));
+  EXPECT_TRUE(detail::ExceptionDic().Snapshot()->Present(u"Петров", detail::Section::LastName));
   EXPECT_TRUE(UpdateExceptions());
   CallerBuffer B(300);
   EXPECT_EQ(GetExceptionsFileName(B.Chars.data(), &B.BufLen), NUVAR_OK);
@@ -225,14 +225,14 @@ TEST_F(DictionaryExports, PathThatDoesNotExist) {
   CallerBuffer B(300);
   EXPECT_EQ(GetExceptionsFileName(B.Chars.data(), &B.BufLen), NUVAR_OK);
   EXPECT_EQ(B.Text(), Missing);
-  EXPECT_FALSE(detail::ExceptionDic().Snapshot()->Present(u"Петров", detail::secLastName));
+  EXPECT_FALSE(detail::ExceptionDic().Snapshot()->Present(u"Петров", detail::Section::LastName));
   EXPECT_FALSE(UpdateExceptions());
 }
 
 TEST_F(DictionaryExports, NullOrEmptyPathUnloads) {
   EXPECT_TRUE(SetDictionary(Utf8ToUtf16(test::WriteDictionary(u"[LastName]\nпетров\n")).c_str()));
   EXPECT_FALSE(SetDictionary(nullptr));
-  EXPECT_FALSE(detail::ExceptionDic().Snapshot()->Present(u"Петров", detail::secLastName));
+  EXPECT_FALSE(detail::ExceptionDic().Snapshot()->Present(u"Петров", detail::Section::LastName));
   CallerBuffer B(10);
   EXPECT_EQ(GetExceptionsFileName(B.Chars.data(), &B.BufLen), NUVAR_OK);
   EXPECT_EQ(B.BufLen, 0);

@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "grammar.h"
+#include "name_parsing.h"
 #include "name_test_support.h"
 #include "nuvarw.h"
 
@@ -57,7 +58,7 @@ TEST(DeclineFIO, DeclinesEachPartForTheSex) {
     SCOPED_TRACE(std::string(C.LastName) + "|" + std::string(C.FirstName) + "|" +
                  std::string(C.MiddleName) + "|" + std::string(C.Sex));
     EXPECT_EQ(U8(DeclineFIO(Context, U16(C.LastName), U16(C.FirstName), U16(C.MiddleName),
-                            U16(C.Sex), C.CaseNumber)),
+                            SexFromLetter(U16(C.Sex)), C.CaseNumber)),
               C.Expected);
   }
 }
@@ -74,7 +75,7 @@ TEST(DeclineFIO, SyllabicNamesDeclineOnlyTheirLastWordForMen) {
        }) {
     SCOPED_TRACE(std::string(C.LastName) + " " + std::string(C.MiddleName));
     EXPECT_EQ(U8(DeclineFIO(Context, U16(C.LastName), U16(C.FirstName), U16(C.MiddleName),
-                            U16(C.Sex), C.CaseNumber)),
+                            SexFromLetter(U16(C.Sex)), C.CaseNumber)),
               C.Expected);
   }
 }
@@ -86,14 +87,14 @@ struct OneStringCase {
   std::string_view Expected;
 };
 
-using OneStringDriver = std::u16string (*)(CallContext&, std::u16string_view, std::u16string_view,
-                                           int);
+using OneStringDriver = std::u16string (*)(CallContext&, std::u16string_view, Sex, int);
 
 void ExpectDeclensions(CallContext& Context, OneStringDriver Driver,
                        std::initializer_list<OneStringCase> Cases) {
   for (const OneStringCase& C : Cases) {
     SCOPED_TRACE(C.Text);
-    EXPECT_EQ(U8(Driver(Context, U16(C.Text), U16(C.Sex), C.CaseNumber)), C.Expected);
+    EXPECT_EQ(U8(Driver(Context, U16(C.Text), SexFromLetter(U16(C.Sex)), C.CaseNumber)),
+              C.Expected);
   }
 }
 
@@ -128,45 +129,33 @@ TEST(DeclineIF, DeclinesFirstNamesAndSurname) {
                         {"анна петрова", "", 5, "Анна Петрова"},
                         {"", "м", 2, ""},
                     });
-  EXPECT_EQ(U8(DeclineIF(Context, u" Иван ", u" Петров ", u"м", 3)), "Ивану Петрову");
+  EXPECT_EQ(U8(DeclineIF(Context, u" Иван ", u" Петров ", Sex::Male, 3)), "Ивану Петрову");
   EXPECT_EQ(U8(SpaceAfterPoints(u" И.П. ")), "И. П. ");
 }
 
-TEST(FullNameDrivers, RejectACaseOutsideOneToSixAndAnUnknownSex) {
+TEST(FullNameDrivers, RejectACaseOutsideOneToSix) {
   CallContext Context = ContextWithoutDictionary();
   for (int Case : {0, 7, -1}) {
     SCOPED_TRACE(Case);
     for (auto Call : {
-             +[](CallContext&C, int N) { DeclineFIO(C, u"Иванов", u"Иван", u"", u"м", N); },
-             +[](CallContext&C, int N) { DeclineFIOString(C, u"Иванов", u"ж", N); },
-             +[](CallContext&C, int N) { DeclineIF(C, u"Иван", u"Иванов", u"м", N); },
-             +[](CallContext&C, int N) { DeclineIFString(C, u"Иван Иванов", u"x", N); },
+             +[](CallContext&C, int N) { DeclineFIO(C, u"Иванов", u"Иван", u"", Sex::Male, N); },
+             +[](CallContext&C, int N) { DeclineFIOString(C, u"Иванов", Sex::Female, N); },
+             +[](CallContext&C, int N) { DeclineIF(C, u"Иван", u"Иванов", Sex::Male, N); },
+             +[](CallContext&C, int N) { DeclineIFString(C, u"Иван Иванов", Sex::Unknown, N); },
          }) {
       try {
         Call(Context, Case);
         ADD_FAILURE() << "no error";
-      } catch (const EDeclenError& Error) {
-        EXPECT_EQ(Error.ErrorCode(), ecInvalidCase);
+      } catch (const DeclensionError& Error) {
+        EXPECT_EQ(Error.Code(), ResultCode::InvalidCase);
       }
     }
   }
   try {
-    DeclineFIO(Context, u"Иванов", u"Иван", u"", u"x", 7);
-  } catch (const EDeclenError& Error) {
+    DeclineFIO(Context, u"Иванов", u"Иван", u"", Sex::Unknown, 7);
+    ADD_FAILURE() << "no error";
+  } catch (const DeclensionError& Error) {
     EXPECT_EQ(U8(Error.Message()), "Недопустимое значение падежа (7)");
-  }
-  try {
-    DeclineFIO(Context, u"Иванов", u"Иван", u"", u"X", 2);
-    ADD_FAILURE() << "no error";
-  } catch (const EDeclenError& Error) {
-    EXPECT_EQ(Error.ErrorCode(), ecInvalidSex);
-    EXPECT_EQ(U8(Error.Message()), "Недопустимое значение рода ('x')");
-  }
-  try {
-    DeclineIF(Context, u"Иван", u"Иванов", u"мужской", 2);
-    ADD_FAILURE() << "no error";
-  } catch (const EDeclenError& Error) {
-    EXPECT_EQ(U8(Error.Message()), "Недопустимое значение рода (мужской)");
   }
 }
 
@@ -179,13 +168,14 @@ TEST(FullNameDrivers, HandleVeryLongNames) {
     Hyphens += u"Петров-";
     Points += u"И.";
   }
-  const std::u16string Declined = DeclineIFString(Context, Words + u"Петров", u"м", 2);
+  const std::u16string Declined = DeclineIFString(Context, Words + u"Петров", Sex::Male, 2);
   EXPECT_TRUE(Declined.starts_with(u"Ивана Ивана ") && Declined.ends_with(u"Ивана Петрова"));
-  EXPECT_TRUE(DeclineFIO(Context, Hyphens, Words, Points, u"", 5).starts_with(u"Петров-Петров"));
-  EXPECT_TRUE(DeclineFIO(Context, Hyphens, u"Иван", u"Иванович", u"м", 5)
+  EXPECT_TRUE(
+      DeclineFIO(Context, Hyphens, Words, Points, Sex::Unknown, 5).starts_with(u"Петров-Петров"));
+  EXPECT_TRUE(DeclineFIO(Context, Hyphens, u"Иван", u"Иванович", Sex::Male, 5)
                   .ends_with(u"- Иваном Ивановичем"));
-  EXPECT_TRUE(DeclineIF(Context, Points, u"Петрова", u"ж", 3).ends_with(u"И. Петровой"));
-  EXPECT_FALSE(DeclineFIOString(Context, Words + Hyphens + Points, u"", 4).empty());
+  EXPECT_TRUE(DeclineIF(Context, Points, u"Петрова", Sex::Female, 3).ends_with(u"И. Петровой"));
+  EXPECT_FALSE(DeclineFIOString(Context, Words + Hyphens + Points, Sex::Unknown, 4).empty());
 }
 
 // The exports hand the drivers their arguments and the sex flag; the buffer protocol itself is
@@ -247,7 +237,7 @@ TEST(FullNameExports, ReturnInvalidCaseWithAnEmptyResult) {
 // simply never match.
 TEST(ShippedDictionary, ItsNameEntriesTakeEffect) {
   CallContext Context(
-      std::make_shared<const TExceptionDic>(U16(NUVAR_SOURCE_DICT), TDictionarySettings{}));
+      std::make_shared<const ExceptionDictionary>(U16(NUVAR_SOURCE_DICT), DictionarySettings{}));
   for (const FIOCase& C : {
            FIOCase{"Рерих", "Николай", "Константинович", "м", 5,
                    "Рерихом Николаем Константиновичем"},
@@ -259,7 +249,7 @@ TEST(ShippedDictionary, ItsNameEntriesTakeEffect) {
        }) {
     SCOPED_TRACE(C.LastName);
     EXPECT_EQ(U8(DeclineFIO(Context, U16(C.LastName), U16(C.FirstName), U16(C.MiddleName),
-                            U16(C.Sex), C.CaseNumber)),
+                            SexFromLetter(U16(C.Sex)), C.CaseNumber)),
               C.Expected);
   }
 }

@@ -45,9 +45,9 @@ const std::u16string_view Alphabet =
 
 class Generator {
  public:
-  explicit Generator(uint32_t Seed) : Random_(Seed) {}
+  explicit Generator(uint32_t Seed) : random_(Seed) {}
 
-  int Pick(int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(Random_); }
+  int Pick(int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(random_); }
 
   char16_t AnyChar() {
     return Pick(8) == 0 ? static_cast<char16_t>(1 + Pick(0xFFFE)) : Alphabet[Pick(Alphabet.size())];
@@ -86,14 +86,14 @@ class Generator {
     static constexpr std::array<int32_t, 6> Odd = {0, 7, -1, INT32_MIN, INT32_MAX, 100};
     return Pick(4) == 0 ? Odd[Pick(Odd.size())] : 1 + Pick(6);
   }
-  int32_t Sex() { return Pick(4) == 0 ? static_cast<int32_t>(Random_()) : Pick(2); }
+  int32_t Sex() { return Pick(4) == 0 ? static_cast<int32_t>(random_()) : Pick(2); }
   int32_t Capacity() {
     static constexpr std::array<int32_t, 5> Small = {-5, -1, 0, 1, 3};
     return Pick(3) == 0 ? Small[Pick(Small.size())] : Pick(200);
   }
 
  private:
-  std::mt19937 Random_;
+  std::mt19937 random_;
 };
 
 constexpr char16_t Guard = u'\uFEFF';
@@ -174,8 +174,8 @@ TEST(FuzzSmoke, DictionaryOfRandomLinesLoadsAndAnswers) {
   // A dictionary made of mutated lines, masks and stress marks in every section.
   Generator G(7);
   std::string Bytes = "\xEF\xBB\xBF";
-  for (const detail::TSectionInfo& Section : detail::Sections) {
-    std::u16string Lines = u"[" + std::u16string(Section.Name) + u"]\n";
+  for (const detail::SectionInfo& Info : detail::Sections) {
+    std::u16string Lines = u"[" + std::u16string(Info.Name) + u"]\n";
     for (int I = G.Pick(12); I > 0; --I) {
       std::u16string Line = G.Text();
       std::erase(Line, u'\n');
@@ -194,8 +194,7 @@ TEST(FuzzSmoke, DictionaryOfRandomLinesLoadsAndAnswers) {
   std::string Noise;
   for (int I = 0; I < 4096; ++I) Noise.push_back(static_cast<char>(G.Pick(256)));
   const auto Lines = detail::SplitLines(detail::DecodeDictionaryText(Noise));
-  for (const detail::TSectionInfo& Section : detail::Sections)
-    detail::ReadSection(Lines, Section.Name);
+  for (const detail::SectionInfo& Info : detail::Sections) detail::ReadSection(Lines, Info.Name);
 }
 
 }  // namespace

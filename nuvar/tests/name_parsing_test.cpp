@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "errors.h"
+#include "name_test_support.h"
 #include "utf8.h"
 
 namespace nuvar::detail {
@@ -33,7 +35,7 @@ TEST(SplitFIO, PartsOfAFullName) {
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(Utf16ToUtf8(C.FIO));
-    const TFIO Parts = SplitFIO(C.FIO);
+    const FullNameParts Parts = SplitFIO(C.FIO);
     EXPECT_EQ(Parts.LastName, C.Last);
     EXPECT_EQ(Parts.FirstName, C.First);
     EXPECT_EQ(Parts.MiddleName, C.Middle);
@@ -43,19 +45,67 @@ TEST(SplitFIO, PartsOfAFullName) {
 TEST(SexByMiddleName, ReadsTheEndingOfAPatronymic) {
   const struct {
     std::u16string_view Text;
-    std::u16string_view Sex;
+    Sex Expected;
   } Cases[] = {
-      {u"Иванович", u"м"},   {u"Ивановича", u"м"},  {u"Ивановичу", u"м"},
-      {u"Ивановичем", u"м"}, {u"Ильич", u"м"},      {u"Гусейн оглы", u"м"},
-      {u"ИВАНОВИЧ", u"м"},   {u"Ивановна", u"ж"},   {u"Ивановны", u"ж"},
-      {u"Ивановне", u"ж"},   {u"Ивановну", u"ж"},   {u"Ивановной", u"ж"},
-      {u"Ильинична", u"ж"},  {u"Ахмед кызы", u"ж"}, {u"Иванов Иван Иванович", u"м"},
-      {u"Петров", u""},      {u"Мария", u""},       {u"на", u""},
-      {u"вна", u"ж"},        {u"ч", u"м"},          {u"", u""},
+      {u"Иванович", Sex::Male},
+      {u"Ивановича", Sex::Male},
+      {u"Ивановичу", Sex::Male},
+      {u"Ивановичем", Sex::Male},
+      {u"Ильич", Sex::Male},
+      {u"Гусейн оглы", Sex::Male},
+      {u"ИВАНОВИЧ", Sex::Male},
+      {u"Ивановна", Sex::Female},
+      {u"Ивановны", Sex::Female},
+      {u"Ивановне", Sex::Female},
+      {u"Ивановну", Sex::Female},
+      {u"Ивановной", Sex::Female},
+      {u"Ильинична", Sex::Female},
+      {u"Ахмед кызы", Sex::Female},
+      {u"Иванов Иван Иванович", Sex::Male},
+      {u"Петров", Sex::Unknown},
+      {u"Мария", Sex::Unknown},
+      {u"на", Sex::Unknown},
+      {u"вна", Sex::Female},
+      {u"ч", Sex::Male},
+      {u"", Sex::Unknown},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(Utf16ToUtf8(C.Text));
-    EXPECT_EQ(SexByMiddleName(C.Text), C.Sex);
+    EXPECT_EQ(SexByMiddleName(C.Text), C.Expected);
+  }
+}
+
+TEST(SexFromLetter, ReadsAManOrAWomanAndRejectsOtherText) {
+  const struct {
+    std::u16string_view Letter;
+    Sex Expected;
+  } Letters[] = {
+      {u"м", Sex::Male},   {u"М", Sex::Male},   {u"ж", Sex::Female},
+      {u"Ж", Sex::Female}, {u"", Sex::Unknown}, {u" ", Sex::Unknown},
+  };
+  for (const auto& C : Letters) {
+    SCOPED_TRACE(Utf16ToUtf8(C.Letter));
+    EXPECT_EQ(SexFromLetter(C.Letter), C.Expected);
+  }
+  // The message names the text in lower case.
+  const struct {
+    std::u16string_view Letter;
+    std::string_view Message;
+  } Rejected[] = {
+      {u"X", "Недопустимое значение рода ('x')"},
+      {u"мужской", "Недопустимое значение рода ('мужской')"},
+      {u"  ", "Недопустимое значение рода ('  ')"},
+      {u"m", "Недопустимое значение рода ('m')"},
+  };
+  for (const auto& C : Rejected) {
+    SCOPED_TRACE(Utf16ToUtf8(C.Letter));
+    try {
+      SexFromLetter(C.Letter);
+      ADD_FAILURE() << "no error";
+    } catch (const DeclensionError& Error) {
+      EXPECT_EQ(Error.Code(), ResultCode::InvalidSex);
+      EXPECT_EQ(Utf16ToUtf8(Error.Message()), C.Message);
+    }
   }
 }
 

@@ -6,12 +6,23 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "call_context.h"
 #include "dictionary.h"
+#include "grammar.h"
 #include "utf8.h"
+
+namespace nuvar::detail {
+
+// Failures name the sex instead of printing its bytes.
+inline void PrintTo(Sex PersonSex, std::ostream* Out) {
+  *Out << (PersonSex == Sex::Male ? "Male" : PersonSex == Sex::Female ? "Female" : "Unknown");
+}
+
+}  // namespace nuvar::detail
 
 namespace nuvar::detail::testing {
 
@@ -24,7 +35,7 @@ inline std::string U8(std::u16string_view Utf16) {
 
 // A call that sees no exceptions dictionary: the general rules alone.
 inline CallContext ContextWithoutDictionary() {
-  return CallContext(std::make_shared<const TExceptionDic>());
+  return CallContext(std::make_shared<const ExceptionDictionary>());
 }
 
 // A call that sees a dictionary made of Text (UTF-8 with the byte-order mark, as the file
@@ -34,7 +45,7 @@ inline CallContext ContextWithDictionary(std::string_view Name, std::string_view
   std::filesystem::create_directories(Dir);
   const std::filesystem::path Path = Dir / (std::string(Name) + ".dic");
   std::ofstream(Path, std::ios::binary) << "\xEF\xBB\xBF" << Text;
-  auto Dic = std::make_shared<const TExceptionDic>(U16(Path.string()), TDictionarySettings{});
+  auto Dic = std::make_shared<const ExceptionDictionary>(U16(Path.string()), DictionarySettings{});
   return CallContext(std::move(Dic));
 }
 

@@ -27,7 +27,7 @@ using testing::U8;
 // The names of the declension tests, each in a full name whose other words decline regularly.
 struct Person {
   std::string_view LastName, FirstName, MiddleName;
-  std::u16string_view Sex;
+  Sex PersonSex;
 };
 
 std::vector<Person> People() {
@@ -40,20 +40,20 @@ std::vector<Person> People() {
                                     "Глинка",   "Сковорода", "Левша",       "Зозуля",
                                     "Гоголь",   "Блок",      "Кулиш",       "Черных",
                                     "Шевченко", "Руставели", "Гамсахурдиа", "Римский-Корсаков"})
-    Result.push_back({LastName, "Иван", "Иванович", SexMale});
+    Result.push_back({LastName, "Иван", "Иванович", Sex::Male});
   for (std::string_view FirstName : {"Игорь", "Василий", "Андрей", "Фома", "Лука", "Миша", "Илья",
                                      "Пётр", "Лев", "Павел", "Лукаш", "Жан-Поль", "Али"})
-    Result.push_back({"Иванов", FirstName, "Иванович", SexMale});
+    Result.push_back({"Иванов", FirstName, "Иванович", Sex::Male});
   for (std::string_view MiddleName : {"Ильич", "Ахмед оглы"})
-    Result.push_back({"Иванов", "Иван", MiddleName, SexMale});
+    Result.push_back({"Иванов", "Иван", MiddleName, Sex::Male});
   for (std::string_view LastName : {"Иванова", "Пушкина", "Птицына", "Толстая", "Горячая", "Синяя",
                                     "Глинка", "Левша", "Зозуля", "Черных", "Ким"})
-    Result.push_back({LastName, "Анна", "Петровна", SexFemale});
+    Result.push_back({LastName, "Анна", "Петровна", Sex::Female});
   for (std::string_view FirstName :
        {"Ольга", "Маша", "Мария", "Татьяна", "Любовь", "Кармен", "Нелли", "Мари"})
-    Result.push_back({"Иванова", FirstName, "Петровна", SexFemale});
+    Result.push_back({"Иванова", FirstName, "Петровна", Sex::Female});
   for (std::string_view MiddleName : {"Ильинична", "Лейла кызы"})
-    Result.push_back({"Иванова", "Анна", MiddleName, SexFemale});
+    Result.push_back({"Иванова", "Анна", MiddleName, Sex::Female});
   return Result;
 }
 
@@ -155,10 +155,10 @@ TEST(RoundTrip, DeclinedNamesComeBackToTheNominative) {
   for (const Person& P : People()) {
     CallContext Context = testing::ContextWithoutDictionary();
     const std::u16string Nominative =
-        DeclineFIO(Context, U16(P.LastName), U16(P.FirstName), U16(P.MiddleName), P.Sex, 1);
+        DeclineFIO(Context, U16(P.LastName), U16(P.FirstName), U16(P.MiddleName), P.PersonSex, 1);
     for (int Case = 1; Case <= 6; ++Case) {
-      const std::u16string Declined =
-          DeclineFIO(Context, U16(P.LastName), U16(P.FirstName), U16(P.MiddleName), P.Sex, Case);
+      const std::u16string Declined = DeclineFIO(Context, U16(P.LastName), U16(P.FirstName),
+                                                 U16(P.MiddleName), P.PersonSex, Case);
       const std::u16string Rebuilt = NominativeFIO(Context, Declined);
       if (Rebuilt != Nominative) Misses.insert(Describe(U8(Nominative), Case, U8(Rebuilt)));
     }

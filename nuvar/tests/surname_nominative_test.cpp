@@ -31,7 +31,7 @@ void ExpectWomen(int Case, std::initializer_list<Form> Forms) {
 }
 
 TEST(MenSurnameNominative, Genitive) {
-  ExpectMen(cnGenitive,
+  ExpectMen(kGenitive,
             {
                 {u"Крутого", u"Крутой"},      {u"Толстого", u"Толстый"}, {u"Грозного", u"Грозный"},
                 {u"Лесного", u"Лесной"},      {u"Горького", u"Горький"}, {u"Друцкого", u"Друцкой"},
@@ -46,40 +46,40 @@ TEST(MenSurnameNominative, Genitive) {
 }
 
 TEST(MenSurnameNominative, Dative) {
-  ExpectMen(cnDative, {
-                          {u"Крутому", u"Крутой"},
-                          {u"Толстому", u"Толстый"},
-                          {u"Синему", u"Синий"},
-                          {u"Ходыне", u"Ходына"},
-                          {u"Матвею", u"Матвей"},
-                          {u"Гаю", u"Гай"},
-                          {u"Пушку", u"Пушок"},
-                          {u"Волку", u"Волк"},
-                          {u"Кравцу", u"Кравец"},
-                          {u"Гоголю", u"Гоголь"},
-                          {u"Гоголя", u"Гоголь"},
-                          {u"Вия", u"Вия"},
-                          {u"Иванову", u"Иванов"},
-                          {u"Глинке", u"Глинка"},
-                          {u"Зозуле", u"Зозуля"},
-                      });
+  ExpectMen(kDative, {
+                         {u"Крутому", u"Крутой"},
+                         {u"Толстому", u"Толстый"},
+                         {u"Синему", u"Синий"},
+                         {u"Ходыне", u"Ходына"},
+                         {u"Матвею", u"Матвей"},
+                         {u"Гаю", u"Гай"},
+                         {u"Пушку", u"Пушок"},
+                         {u"Волку", u"Волк"},
+                         {u"Кравцу", u"Кравец"},
+                         {u"Гоголю", u"Гоголь"},
+                         {u"Гоголя", u"Гоголь"},
+                         {u"Вия", u"Вия"},
+                         {u"Иванову", u"Иванов"},
+                         {u"Глинке", u"Глинка"},
+                         {u"Зозуле", u"Зозуля"},
+                     });
 }
 
 TEST(MenSurnameNominative, Accusative) {
-  ExpectMen(cnAccusative, {
-                              {u"Гринцем", u"Гринц"},
-                              {u"Крутого", u"Крутой"},
-                              {u"Синего", u"Синий"},
-                              {u"Кравца", u"Кравец"},
-                              {u"Глинку", u"Глинка"},
-                              {u"Зозулю", u"Зозуля"},
-                              {u"Иванова", u"Иванов"},
-                              {u"Гая", u"Гай"},
-                          });
+  ExpectMen(kAccusative, {
+                             {u"Гринцем", u"Гринц"},
+                             {u"Крутого", u"Крутой"},
+                             {u"Синего", u"Синий"},
+                             {u"Кравца", u"Кравец"},
+                             {u"Глинку", u"Глинка"},
+                             {u"Зозулю", u"Зозуля"},
+                             {u"Иванова", u"Иванов"},
+                             {u"Гая", u"Гай"},
+                         });
 }
 
 TEST(MenSurnameNominative, Instrumental) {
-  ExpectMen(cnInstrumental,
+  ExpectMen(kInstrumental,
             {
                 {u"Корейцем", u"Кореец"}, {u"Кравцом", u"Кравец"},   {u"Пушком", u"Пушок"},
                 {u"Пушкиным", u"Пушкин"}, {u"Гринцем", u"Гринц"},    {u"Красивым", u"Красивый"},
@@ -94,17 +94,17 @@ TEST(MenSurnameNominative, Instrumental) {
 }
 
 TEST(MenSurnameNominative, Prepositional) {
-  ExpectMen(cnPrepositional, {
-                                 {u"Шмеле", u"Шмель"},
-                                 {u"Кравце", u"Кравец"},
-                                 {u"Молотке", u"Молоток"},
-                                 {u"Грозном", u"Грозный"},
-                                 {u"Горьком", u"Горький"},
-                                 {u"Молодом", u"Молодой"},
-                                 {u"Синем", u"Синий"},
-                                 {u"Иванове", u"Иванов"},
-                                 {u"Гае", u"Гай"},
-                             });
+  ExpectMen(kPrepositional, {
+                                {u"Шмеле", u"Шмель"},
+                                {u"Кравце", u"Кравец"},
+                                {u"Молотке", u"Молоток"},
+                                {u"Грозном", u"Грозный"},
+                                {u"Горьком", u"Горький"},
+                                {u"Молодом", u"Молодой"},
+                                {u"Синем", u"Синий"},
+                                {u"Иванове", u"Иванов"},
+                                {u"Гае", u"Гай"},
+                            });
 }
 
 TEST(WomenSurnameNominative, GenitiveAndDative) {
@@ -118,61 +118,61 @@ TEST(WomenSurnameNominative, GenitiveAndDative) {
                           {u"Синей", u"Синяя"},
                           {u"Малей", u"Малей"},
                       });
-  ExpectWomen(cnGenitive, {
-                              {u"Глинки", u"Глинка"},
-                              {u"Зозули", u"Зозуля"},
-                              {u"Сковороды", u"Сковорода"},
-                          });
-  ExpectWomen(cnDative, {
-                            {u"Глинке", u"Глинка"},
-                            {u"Зозуле", u"Зозуля"},
-                            {u"Гое", u"Гое"},
-                        });
+  ExpectWomen(kGenitive, {
+                             {u"Глинки", u"Глинка"},
+                             {u"Зозули", u"Зозуля"},
+                             {u"Сковороды", u"Сковорода"},
+                         });
+  ExpectWomen(kDative, {
+                           {u"Глинке", u"Глинка"},
+                           {u"Зозуле", u"Зозуля"},
+                           {u"Гое", u"Гое"},
+                       });
 }
 
 TEST(WomenSurnameNominative, Accusative) {
-  ExpectWomen(cnAccusative, {
-                                {u"Толстую", u"Толстая"},
-                                {u"Синюю", u"Синяя"},
-                                {u"Глинку", u"Глинка"},
-                                {u"Зозулю", u"Зозуля"},
-                                {u"Малою", u"Малою"},
-                            });
+  ExpectWomen(kAccusative, {
+                               {u"Толстую", u"Толстая"},
+                               {u"Синюю", u"Синяя"},
+                               {u"Глинку", u"Глинка"},
+                               {u"Зозулю", u"Зозуля"},
+                               {u"Малою", u"Малою"},
+                           });
 }
 
 TEST(WomenSurnameNominative, Instrumental) {
-  ExpectWomen(cnInstrumental, {
-                                  {u"Ивановой", u"Иванова"},
-                                  {u"Вишневской", u"Вишневская"},
-                                  {u"Толстой", u"Толстая"},
-                                  {u"Белой", u"Белая"},
-                                  {u"Глинкой", u"Глинка"},
-                                  {u"Цой", u"Цой"},
-                                  {u"Меньшей", u"Меньшая"},
-                                  {u"Крайней", u"Крайняя"},
-                                  {u"Кашей", u"Каша"},
-                                  {u"Зозулей", u"Зозуля"},
-                                  {u"Грей", u"Грей"},
-                              });
+  ExpectWomen(kInstrumental, {
+                                 {u"Ивановой", u"Иванова"},
+                                 {u"Вишневской", u"Вишневская"},
+                                 {u"Толстой", u"Толстая"},
+                                 {u"Белой", u"Белая"},
+                                 {u"Глинкой", u"Глинка"},
+                                 {u"Цой", u"Цой"},
+                                 {u"Меньшей", u"Меньшая"},
+                                 {u"Крайней", u"Крайняя"},
+                                 {u"Кашей", u"Каша"},
+                                 {u"Зозулей", u"Зозуля"},
+                                 {u"Грей", u"Грей"},
+                             });
 }
 
 TEST(WomenSurnameNominative, PrepositionalIsLeftAsWritten) {
-  ExpectWomen(cnPrepositional, {{u"Ивановой", u"Ивановой"}, {u"ГЛИНКЕ", u"Глинке"}});
+  ExpectWomen(kPrepositional, {{u"Ивановой", u"Ивановой"}, {u"ГЛИНКЕ", u"Глинке"}});
 }
 
 // The tables read only the last letters, so some forms come back other than a reader would
 // rebuild them. Each pins the rule that decides it.
 TEST(SurnameNominative, FormsTheEndingRulesReadOtherwise) {
   // A two-syllable word in -ком keeps its "к" (Волком → Волк).
-  ExpectMen(cnInstrumental, {{u"Сурком", u"Сурк"}});
+  ExpectMen(kInstrumental, {{u"Сурком", u"Сурк"}});
   // A two-syllable word in -льцом keeps its stem (Шульцем → Шульц).
-  ExpectMen(cnInstrumental, {{u"Стрельцом", u"Стрельц"}});
+  ExpectMen(kInstrumental, {{u"Стрельцом", u"Стрельц"}});
   // Only -еле, -але, -аре, -ене, -зде, -ыре stand for a soft sign; -оле just loses its "е".
-  ExpectMen(cnPrepositional, {{u"Гоголе", u"Гогол"}});
+  ExpectMen(kPrepositional, {{u"Гоголе", u"Гогол"}});
   // A woman's instrumental -ей after a soft stem ("-ин-", "-ал-" ...) takes "я".
-  ExpectWomen(cnInstrumental, {{u"Синей", u"Синя"}});
+  ExpectWomen(kInstrumental, {{u"Синей", u"Синя"}});
   // A hushing consonant after a vowel takes "а" (Кашей → Каша).
-  ExpectWomen(cnInstrumental, {{u"Рыжей", u"Рыжа"}});
+  ExpectWomen(kInstrumental, {{u"Рыжей", u"Рыжа"}});
 }
 
 TEST(SurnameNominative, NominativeAndUnknownCaseOnlyCapitalize) {
@@ -183,11 +183,11 @@ TEST(SurnameNominative, NominativeAndUnknownCaseOnlyCapitalize) {
 }
 
 TEST(SurnameNominative, HyphenatedPartsAreRebuiltOneByOne) {
-  ExpectMen(cnGenitive, {{u"Римского-Корсакова", u"Римский-Корсаков"},
-                         {u"Петрова - Водкина", u"Петров-Водкин"},
-                         {u"Иванова-Петрова-Сидорова", u"Иванов-Петров-Сидоров"}});
-  ExpectWomen(cnInstrumental, {{u"Ивановой-Вишневской", u"Иванова-Вишневская"}});
-  ExpectMen(cnGenitive, {{u"-", u"-"}, {u"", u""}});
+  ExpectMen(kGenitive, {{u"Римского-Корсакова", u"Римский-Корсаков"},
+                        {u"Петрова - Водкина", u"Петров-Водкин"},
+                        {u"Иванова-Петрова-Сидорова", u"Иванов-Петров-Сидоров"}});
+  ExpectWomen(kInstrumental, {{u"Ивановой-Вишневской", u"Иванова-Вишневская"}});
+  ExpectMen(kGenitive, {{u"-", u"-"}, {u"", u""}});
 }
 
 TEST(SurnameNominative, ForeignEndingsStandInTheNominative) {
@@ -216,7 +216,7 @@ TEST(SurnameNominative, ForeignEndingsStandInTheNominative) {
   for (const auto& [Word, Foreign] : Words)
     EXPECT_EQ(HasForeignEnding(Word), Foreign) << testing::U8(Word);
   // Such a surname stays in every case and for either sex.
-  for (int Case = cnGenitive; Case <= cnPrepositional; ++Case) {
+  for (int Case = kGenitive; Case <= kPrepositional; ++Case) {
     ExpectMen(Case, {{u"ШЕВАРДНАДЗЕ", u"Шеварднадзе"}, {u"Гамсахурдиа", u"Гамсахурдиа"}});
     ExpectWomen(Case, {{u"Джугашвили", u"Джугашвили"}, {u"Ли", u"Ли"}});
   }
@@ -236,15 +236,15 @@ TEST(SurnameNominative, DictionaryKeepsUndeclinedSurnamesAndTellsStress) {
     std::u16string_view WithoutDictionary, WithDictionary;
   };
   const Row Rows[] = {
-      {true, cnGenitive, u"Дюма", u"Дюм", u"Дюма"},
-      {false, cnGenitive, u"Бруни", u"Бруня", u"Бруни"},
+      {true, kGenitive, u"Дюма", u"Дюм", u"Дюма"},
+      {false, kGenitive, u"Бруни", u"Бруня", u"Бруни"},
       // The women's list does not hold men's surnames.
-      {true, cnGenitive, u"Бруни", u"Бруня", u"Бруня"},
+      {true, kGenitive, u"Бруни", u"Бруня", u"Бруня"},
       // A listed first part stays only before a hyphen.
-      {true, cnGenitive, u"Кара-Мурзы", u"Кар-Мурза", u"Кара-Мурза"},
-      {true, cnGenitive, u"Кара", u"Кар", u"Кар"},
+      {true, kGenitive, u"Кара-Мурзы", u"Кар-Мурза", u"Кара-Мурза"},
+      {true, kGenitive, u"Кара", u"Кар", u"Кар"},
       // Кра́вец, stressed before its last vowel, has the instrumental Кравцем.
-      {true, cnInstrumental, u"Кравцем", u"Кравц", u"Кравец"},
+      {true, kInstrumental, u"Кравцем", u"Кравц", u"Кравец"},
   };
   for (const Row& R : Rows) {
     const auto Rebuild = R.Man ? NominativeLastNameM : NominativeLastNameW;

@@ -54,10 +54,10 @@ inline std::string WriteDictionary(std::u16string_view Text,
   return WriteFile(Name, ToCp1251(Text));
 }
 
-// Loads a dictionary text into a TExceptionDic.
-inline detail::TExceptionDic LoadDictionary(std::u16string_view Text,
-                                            detail::TDictionarySettings Settings = {}) {
-  return detail::TExceptionDic(detail::Utf8ToUtf16(WriteDictionary(Text)), Settings);
+// Loads a dictionary text into an ExceptionDictionary.
+inline detail::ExceptionDictionary LoadDictionary(std::u16string_view Text,
+                                                  detail::DictionarySettings Settings = {}) {
+  return detail::ExceptionDictionary(detail::Utf8ToUtf16(WriteDictionary(Text)), Settings);
 }
 
 // Makes the library use another dictionary for the length of a test and restores the one it
@@ -65,15 +65,15 @@ inline detail::TExceptionDic LoadDictionary(std::u16string_view Text,
 class ScopedDictionary {
  public:
   explicit ScopedDictionary(std::u16string FileName)
-      : Previous_(detail::ExceptionDic().Snapshot()->FileName()) {
+      : previous_(detail::ExceptionDic().Snapshot()->FileName()) {
     detail::ExceptionDic().SetDictionary(std::move(FileName));
   }
-  ~ScopedDictionary() { detail::ExceptionDic().SetDictionary(Previous_); }
+  ~ScopedDictionary() { detail::ExceptionDic().SetDictionary(previous_); }
   ScopedDictionary(const ScopedDictionary&) = delete;
   ScopedDictionary& operator=(const ScopedDictionary&) = delete;
 
  private:
-  std::u16string Previous_;
+  std::u16string previous_;
 };
 
 }  // namespace nuvar::test

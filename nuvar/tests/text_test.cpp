@@ -74,7 +74,7 @@ TEST(Letters, ClassesAndCounts) {
 }
 
 TEST(CaseEndingTable, FilledClearedAndIndexedByCaseNumber) {
-  TCaseEndings Endings;
+  CaseEndingTable Endings;
   SetCaseEndings(Endings, u"", u"а", u"у", u"а", u"ом", u"е");
   EXPECT_EQ(Endings[2], u"а");
   EXPECT_EQ(Endings[5], u"ом");

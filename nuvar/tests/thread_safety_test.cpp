@@ -39,9 +39,9 @@ TEST(ThreadSafety, CallsRunWhileTheDictionaryIsReloaded) {
       // One call sees one dictionary from start to end.
       const detail::CallContext Context;
       const bool IsFirst = Context.Dic().FileName() == First;
-      if (Context.Dic().Present(u"Петров", detail::secLastName) != IsFirst ||
-          Context.Dic().Present(u"Седых", detail::secLastName) != IsFirst ||
-          Context.Dic().Present(u"Сидоров", detail::secLastName) == IsFirst)
+      if (Context.Dic().Present(u"Петров", detail::Section::LastName) != IsFirst ||
+          Context.Dic().Present(u"Седых", detail::Section::LastName) != IsFirst ||
+          Context.Dic().Present(u"Сидоров", detail::Section::LastName) == IsFirst)
         ++Mismatches;
 
       char16_t Buffer[128];

@@ -16,7 +16,7 @@
 namespace nuvar::detail::testing {
 
 inline CallContext EmptyDictionaryContext() {
-  return CallContext(std::make_shared<const TExceptionDic>());
+  return CallContext(std::make_shared<const ExceptionDictionary>());
 }
 
 // DicText is UTF-8 in the file's own format, e.g. "[PointAbbreviation]\nзам.\n".
@@ -30,16 +30,16 @@ inline CallContext DictionaryContext(std::string_view DicText) {
     Out << "\xEF\xBB\xBF" << DicText;  // a UTF-8 file starts with its byte-order mark
   }
   const std::string Path = File.string();
-  auto Dic = std::make_shared<const TExceptionDic>(std::u16string(Path.begin(), Path.end()),
-                                                   TDictionarySettings{});
+  auto Dic = std::make_shared<const ExceptionDictionary>(std::u16string(Path.begin(), Path.end()),
+                                                         DictionarySettings{});
   std::filesystem::remove(File);
   return CallContext(std::move(Dic));
 }
 
 // The dictionary that ships with the library.
 inline CallContext ShippedDictionaryContext() {
-  return CallContext(
-      std::make_shared<const TExceptionDic>(Utf8ToUtf16(NUVAR_SOURCE_DICT), TDictionarySettings{}));
+  return CallContext(std::make_shared<const ExceptionDictionary>(Utf8ToUtf16(NUVAR_SOURCE_DICT),
+                                                                 DictionarySettings{}));
 }
 
 }  // namespace nuvar::detail::testing

@@ -27,7 +27,7 @@ struct WordCase {
 void ExpectDeclined(CallContext& Context, const WordCase& C, bool InCompound = false) {
   SCOPED_TRACE(::testing::Message()
                << "case " << C.CaseNumber << (C.IsAppointment ? " title" : " department"));
-  const TDeclinedWord Result =
+  const DeclinedWord Result =
       DeclineWord(Context, C.Word, C.CaseNumber, C.IsAppointment, InCompound);
   EXPECT_EQ(Result.Word, C.Expected);
   EXPECT_EQ(Result.IsHead, C.IsHead);

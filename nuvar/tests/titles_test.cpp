@@ -169,8 +169,8 @@ TEST(DeclinePhrase, InvalidCaseIsRefusedBeforeThePhraseIsRead) {
     try {
       DeclinePhrase(Context, u"Директор", CaseNumber, true);
       ADD_FAILURE() << "case " << CaseNumber << " accepted";
-    } catch (const EDeclenError& Error) {
-      EXPECT_EQ(Error.ErrorCode(), ecInvalidCase);
+    } catch (const DeclensionError& Error) {
+      EXPECT_EQ(Error.Code(), ResultCode::InvalidCase);
       if (CaseNumber == 7) {
         EXPECT_EQ(Error.Message(), u"Недопустимое значение падежа (7)");
       }
