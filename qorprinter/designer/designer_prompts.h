@@ -21,6 +21,9 @@ class DesignerPrompts {
                              const QString& filter, const QString& directory) = 0;
   virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
   virtual void showError(QWidget* parent, const QString& text) = 0;
+  // A note for the user, such as where a template was saved. The designer's status line says
+  // it too, so prompts that have no place for notes may leave this empty.
+  virtual void showInformation(QWidget* parent, const QString& text) {}
 };
 
 // The prompts every designer uses; the program installs its own at start-up (not owned). Null
@@ -34,6 +37,7 @@ class QtDesignerPrompts : public DesignerPrompts {
                      const QString& directory) override;
   Answer askYesNoCancel(QWidget* parent, const QString& text) override;
   void showError(QWidget* parent, const QString& text) override;
+  void showInformation(QWidget* parent, const QString& text) override;
 };
 
 }  // namespace qor::designer
