@@ -1,5 +1,7 @@
 // Finding the exceptions dictionary and its settings when the library starts.
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,6 +10,7 @@
 
 #include "dictionary.h"
 #include "dictionary_file.h"
+#include "platform.h"
 #include "text.h"
 #include "utf8.h"
 
@@ -71,10 +74,14 @@ bool ParseFlag(std::string_view Value) {
 }
 
 bool FileExists(const std::string& Path) {
-  std::error_code Error;
-  return std::filesystem::is_regular_file(Path, Error);
+  return IsRegularFile(Path);
 }
 
+}  // namespace
+
+// Where the settings are kept on POSIX systems; on Windows, in the registry (platform_windows.cpp).
+#ifndef _WIN32
+namespace {
 // The folder of the file this library was loaded from (symbolic links resolved), or empty.
 std::filesystem::path LibraryFolder() {
   static const char Anchor = 0;
@@ -84,7 +91,6 @@ std::filesystem::path LibraryFolder() {
   const std::filesystem::path Library = std::filesystem::canonical(Info.dli_fname, Error);
   return Error ? std::filesystem::path() : Library.parent_path();
 }
-
 }  // namespace
 
 SettingsSources RealSettingsSources() {
@@ -107,10 +113,12 @@ SettingsSources RealSettingsSources() {
   Sources.DataDirs.push_back(NUVAR_INSTALLED_DATA_DIR);
   return Sources;
 }
+#endif
 
 DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
   RawSettings Raw;
   for (const std::string& Path : Sources.ConfigFiles) ReadConfigFile(Path, Raw);
+  for (const auto& [Name, Value] : Sources.RegistryValues) Raw.Set(Name, Value);
   for (const auto& [Name, Value] : Sources.Environment) Raw.Set(Name, Value);
 
   DictionaryLocation Location;
@@ -122,18 +130,19 @@ DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
   if (Raw.ExceptionDicDir) {
     std::string Dir(TrimBlanks(*Raw.ExceptionDicDir));
     if (!Dir.empty()) {
-      if (!Dir.ends_with('/')) Dir += '/';
+      if (!Dir.ends_with('/') && !Dir.ends_with(PathSeparator)) Dir += PathSeparator;
       if (FileExists(Dir + std::string(DictionaryFileName)))
         Path = Dir + std::string(DictionaryFileName);
     }
   }
   // A dictionary shipped beside the host program wins over the configured folder.
   if (!Sources.HostProgramDir.empty()) {
-    const std::string Beside = Sources.HostProgramDir + "/" + std::string(DictionaryFileName);
+    const std::string Beside =
+        Sources.HostProgramDir + PathSeparator + std::string(DictionaryFileName);
     if (FileExists(Beside)) Path = Beside;
   }
   for (auto Dir = Sources.DataDirs.begin(); Path.empty() && Dir != Sources.DataDirs.end(); ++Dir) {
-    const std::string Candidate = *Dir + "/" + std::string(DictionaryFileName);
+    const std::string Candidate = *Dir + PathSeparator + std::string(DictionaryFileName);
     if (FileExists(Candidate)) Path = Candidate;
   }
   Location.FileName = Utf8ToUtf16(Path);

@@ -1,7 +1,7 @@
 #pragma once
 // What the designer asks the user outside its own window: which file to open or save, whether
 // to save changes, and the errors it reports. The program routes these through its one
-// user-dialog seam so that tests can answer them; without that, plain Qt dialogs are used.
+// user-dialog seam so that tests can answer them; QtDesignerPrompts asks with plain Qt dialogs.
 
 #include <QString>
 
@@ -25,11 +25,6 @@ class DesignerPrompts {
   // it too, so prompts that have no place for notes may leave this empty.
   virtual void showInformation(QWidget* parent, const QString& text) {}
 };
-
-// The prompts every designer uses; the program installs its own at start-up (not owned). Null
-// restores the plain Qt dialogs.
-void setDesignerPrompts(DesignerPrompts* prompts);
-DesignerPrompts& designerPrompts();
 
 class QtDesignerPrompts : public DesignerPrompts {
  public:

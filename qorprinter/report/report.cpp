@@ -1,19 +1,11 @@
 #include "report.h"
 
 #include "fr3_loader.h"
-#include "preview_dialog.h"
 #include "report_layout.h"
 
 #include <QFileInfo>
 
 namespace qor::report {
-
-namespace {
-Report::Designer& installedDesigner() {
-  static Report::Designer designer;
-  return designer;
-}
-}  // namespace
 
 bool Report::loadFromFile(const QString& path) {
   definition_.clear();
@@ -37,19 +29,6 @@ MemoObject* Report::findMemo(const QString& name) {
 
 PreparedReport Report::prepare() const {
   return prepareReport(definition_, dataSets_);
-}
-
-void Report::showReport(QWidget* parent) {
-  PreviewDialog preview(prepare(), QFileInfo(fileName_).completeBaseName(), parent);
-  preview.exec();
-}
-
-void Report::setDesigner(Designer designer) {
-  installedDesigner() = std::move(designer);
-}
-
-void Report::design(QWidget* parent) {
-  if (installedDesigner()) installedDesigner()(*this, parent);
 }
 
 }  // namespace qor::report

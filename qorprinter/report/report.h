@@ -1,16 +1,12 @@
 #pragma once
 // A report as the program's windows use it: load a template by file name, find and change its
-// pages and objects, show it in the print preview, open it in the designer.
+// pages and objects, and prepare its pages from the data sets (for the print preview or a file).
 
 #include "prepared_report.h"
 #include "report_dataset.h"
 #include "template_model.h"
 
 #include <QString>
-
-#include <functional>
-
-class QWidget;
 
 namespace qor::report {
 
@@ -39,15 +35,6 @@ class Report {
 
   // Prepares the report afresh from the data sets (nothing of an earlier preparation is kept).
   PreparedReport prepare() const;
-
-  // Prepares the report and shows it in the modal print preview; returns when the preview closes.
-  void showReport(QWidget* parent);
-
-  // Opens the report designer modally. The designer installs itself with setDesigner(); without
-  // one the call does nothing.
-  using Designer = std::function<void(Report&, QWidget* parent)>;
-  static void setDesigner(Designer designer);
-  void design(QWidget* parent);
 
  private:
   ReportTemplate definition_;
