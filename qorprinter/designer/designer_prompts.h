@@ -21,9 +21,8 @@ class DesignerPrompts {
                              const QString& filter, const QString& directory) = 0;
   virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
   virtual void showError(QWidget* parent, const QString& text) = 0;
-  // A note for the user, such as where a template was saved. The designer's status line says
-  // it too, so prompts that have no place for notes may leave this empty.
-  virtual void showInformation(QWidget* parent, const QString& text) {}
+  // A note for the user, such as where a template was saved.
+  virtual void showInformation(QWidget* parent, const QString& text) = 0;
 };
 
 class QtDesignerPrompts : public DesignerPrompts {

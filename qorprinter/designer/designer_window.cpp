@@ -296,7 +296,7 @@ bool DesignerWindow::saveToFile(QString path) {
   updateTitle();
   setStatus(QStringLiteral("Шаблон сохранён: %1").arg(target));
   if (target != path)
-    designerPrompts().showInformation(
+    prompts_.showInformation(
         this, QStringLiteral("Шаблоны программы в папке %1 не изменяются. Шаблон сохранён в вашу "
                              "папку шаблонов, откуда программа берёт его в первую очередь:\n%2")
                   .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
