@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("FILE.qor"),
-                               QStringLiteral("The results file to use for this run."));
+                               QStringLiteral("The results file to use for this run."),
+                               QStringLiteral("[FILE.qor]"));
   parser.process(application);
 
   qor::app::installFontSubstitutes();
