@@ -55,7 +55,9 @@
  *
  * DICTIONARY AND SETTINGS
  *   When the library is loaded it looks for "Except.dic" beside the executable of the host
- *   program, then in the folder named by the setting ExceptionDicDir. The settings
+ *   program, then in the folder named by the setting ExceptionDicDir, then in the data folder
+ *   of its installation (share/nuvar, found relative to the library file, so that a moved
+ *   installation keeps working), then in the data folder it was built for. The settings
  *   ExceptionDicDir, AccentSymbol and AccentPosition come from the section [Nuvar] of
  *   /etc/nuvar/nuvar.conf, overridden by $XDG_CONFIG_HOME/nuvar/nuvar.conf (default
  *   ~/.config/nuvar/nuvar.conf), overridden by the environment variables

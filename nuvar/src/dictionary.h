@@ -135,6 +135,9 @@ struct SettingsSources {
   std::vector<std::string> ConfigFiles;                          // in increasing priority
   std::vector<std::pair<std::string, std::string>> Environment;  // NUVAR_* variables that are set
   std::string HostProgramDir;                                    // folder of the host executable
+  // Data folders of an installed library, tried in order when neither the host program's folder
+  // nor the configured one holds a dictionary.
+  std::vector<std::string> DataDirs;
 };
 
 SettingsSources RealSettingsSources();

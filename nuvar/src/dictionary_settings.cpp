@@ -1,4 +1,7 @@
 // Finding the exceptions dictionary and its settings when the library starts.
+#ifndef _WIN32
+#include <dlfcn.h>
+#endif
 #include <unistd.h>
 
 #include <cstdlib>
@@ -78,6 +81,18 @@ bool FileExists(const std::string& Path) {
 
 // Where the settings are kept on POSIX systems; on Windows, in the registry (platform_windows.cpp).
 #ifndef _WIN32
+namespace {
+// The folder of the file this library was loaded from (symbolic links resolved), or empty.
+std::filesystem::path LibraryFolder() {
+  static const char Anchor = 0;
+  Dl_info Info{};
+  if (dladdr(&Anchor, &Info) == 0 || Info.dli_fname == nullptr) return {};
+  std::error_code Error;
+  const std::filesystem::path Library = std::filesystem::canonical(Info.dli_fname, Error);
+  return Error ? std::filesystem::path() : Library.parent_path();
+}
+}  // namespace
+
 SettingsSources RealSettingsSources() {
   SettingsSources Sources;
   Sources.ConfigFiles.push_back("/etc/nuvar/nuvar.conf");
@@ -91,6 +106,11 @@ SettingsSources RealSettingsSources() {
   std::error_code Error;
   const std::filesystem::path Exe = std::filesystem::read_symlink("/proc/self/exe", Error);
   if (!Error) Sources.HostProgramDir = Exe.parent_path().string();
+  // An installation keeps the dictionary in its data folder: found relative to the library, so
+  // that a moved installation still finds it, then where the library was built to be installed.
+  if (const std::filesystem::path Folder = LibraryFolder(); !Folder.empty())
+    Sources.DataDirs.push_back((Folder / NUVAR_LIBRARY_TO_DATA_DIR).lexically_normal().string());
+  Sources.DataDirs.push_back(NUVAR_INSTALLED_DATA_DIR);
   return Sources;
 }
 #endif
@@ -120,6 +140,10 @@ DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
     const std::string Beside =
         Sources.HostProgramDir + PathSeparator + std::string(DictionaryFileName);
     if (FileExists(Beside)) Path = Beside;
+  }
+  for (auto Dir = Sources.DataDirs.begin(); Path.empty() && Dir != Sources.DataDirs.end(); ++Dir) {
+    const std::string Candidate = *Dir + PathSeparator + std::string(DictionaryFileName);
+    if (FileExists(Candidate)) Path = Candidate;
   }
   Location.FileName = Utf8ToUtf16(Path);
   return Location;

@@ -58,6 +58,37 @@ TEST(DictionarySettings, DictionaryBesideTheHostProgramWins) {
             Utf8ToUtf16(Sources.Environment[0].second + PathSeparator + "Except.dic"));
 }
 
+TEST(DictionarySettings, InstalledDataFoldersComeAfterTheHostAndConfiguredFolders) {
+  const std::string Empty = test::TestDir().string();
+  const std::string Moved = FolderWithDictionary("installation/share/nuvar");
+  const std::string Installed = FolderWithDictionary("installed/share/nuvar");
+  const std::string Configured = FolderWithDictionary("configured");
+  const std::string Host = FolderWithDictionary("program");
+  const struct {
+    std::string Case;
+    std::string HostProgramDir;
+    std::string ConfiguredDir;
+    std::vector<std::string> DataDirs;
+    std::string Expected;
+  } Cases[] = {
+      {"first data folder", Empty, "", {Moved, Installed}, Moved},
+      {"data folder without a dictionary", Empty, "/nowhere", {Empty, Installed}, Installed},
+      {"no data folder has one", Empty, "", {Empty, Empty + "/missing"}, ""},
+      {"configured folder wins", Empty, Configured, {Moved, Installed}, Configured},
+      {"host folder wins", Host, "", {Moved}, Host},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Case);
+    SettingsSources Sources;
+    Sources.HostProgramDir = C.HostProgramDir;
+    if (!C.ConfiguredDir.empty())
+      Sources.Environment = {{"NUVAR_EXCEPTION_DIC_DIR", C.ConfiguredDir}};
+    Sources.DataDirs = C.DataDirs;
+    EXPECT_EQ(FindExceptionsFile(Sources).FileName,
+              Utf8ToUtf16(C.Expected.empty() ? "" : C.Expected + "/Except.dic"));
+  }
+}
+
 TEST(DictionarySettings, UnusableValuesFallBackToDefaults) {
   const struct {
     std::string Symbol;

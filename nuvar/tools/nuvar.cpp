@@ -192,7 +192,8 @@ std::string_view CodeMeaning(int32_t Code) {
 }
 
 void PrintUsage(std::ostream& Out) {
-  Out << "usage: nuvar [--dict FILE] COMMAND [--case N] [--sex m|f] [--batch] [TEXT...]\n\n"
+  Out << "usage: nuvar [--dict FILE] COMMAND [--case N] [--sex m|f] [--batch] [TEXT...]\n"
+         "       nuvar --help | --version\n\n"
          "Cases: 1 nominative, 2 genitive, 3 dative, 4 accusative, 5 instrumental,\n"
          "6 prepositional. Sex: m (or м) for a man, f (or ж) for a woman.\n"
          "--batch reads one request per line from standard input and prints one answer per\n"
@@ -286,6 +287,9 @@ int Run(std::span<char* const> Args) {
     const std::string_view Arg = Args[I];
     if (Arg == "--help" || Arg == "-h") {
       PrintUsage(std::cout);
+      return 0;
+    } else if (Arg == "--version") {
+      std::cout << "nuvar " << NUVAR_VERSION << "\n";
       return 0;
     } else if (Arg == "--dict") {
       Dictionary = Value(I);

@@ -28,4 +28,8 @@ void QtDesignerPrompts::showError(QWidget* parent, const QString& text) {
   QMessageBox::critical(parent, QStringLiteral("Ошибка"), text);
 }
 
+void QtDesignerPrompts::showInformation(QWidget* parent, const QString& text) {
+  QMessageBox::information(parent, QString(), text);
+}
+
 }  // namespace qor::designer

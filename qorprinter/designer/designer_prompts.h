@@ -21,6 +21,8 @@ class DesignerPrompts {
                              const QString& filter, const QString& directory) = 0;
   virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
   virtual void showError(QWidget* parent, const QString& text) = 0;
+  // A note for the user, such as where a template was saved.
+  virtual void showInformation(QWidget* parent, const QString& text) = 0;
 };
 
 class QtDesignerPrompts : public DesignerPrompts {
@@ -29,6 +31,7 @@ class QtDesignerPrompts : public DesignerPrompts {
                      const QString& directory) override;
   Answer askYesNoCancel(QWidget* parent, const QString& text) override;
   void showError(QWidget* parent, const QString& text) override;
+  void showInformation(QWidget* parent, const QString& text) override;
 };
 
 }  // namespace qor::designer

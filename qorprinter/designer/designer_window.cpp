@@ -9,8 +9,10 @@
 #include "preview_dialog.h"
 #include "property_panel.h"
 #include "report_error.h"
+#include "template_locator.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -280,15 +282,25 @@ bool DesignerWindow::saveAs() {
 
 bool DesignerWindow::saveToFile(QString path) {
   if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + kTemplateExtension;
+  // A template from the installed (read-only) folder goes to the user's own template folder,
+  // which the program reads first; later saves go straight there.
+  const QString target = templateSavePath(path);
+  if (target != path) QDir().mkpath(QFileInfo(target).absolutePath());
   try {
-    saveTemplateFile(document_.report(), path);
+    saveTemplateFile(document_.report(), target);
   } catch (const ReportError& error) {
     prompts_.showError(this, error.message());
     return false;
   }
-  document_.markSaved(path);
+  document_.markSaved(target);
   updateTitle();
-  setStatus(QStringLiteral("Шаблон сохранён: %1").arg(path));
+  setStatus(QStringLiteral("Шаблон сохранён: %1").arg(target));
+  if (target != path)
+    prompts_.showInformation(
+        this, QStringLiteral("Шаблоны программы в папке %1 не изменяются. Шаблон сохранён в вашу "
+                             "папку шаблонов, откуда программа берёт его в первую очередь:\n%2")
+                  .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                       QDir::toNativeSeparators(target)));
   return true;
 }
 

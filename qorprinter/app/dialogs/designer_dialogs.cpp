@@ -28,4 +28,8 @@ void DesignerDialogs::showError(QWidget* parent, const QString& text) {
   dialogs_.showError(text, parent);
 }
 
+void DesignerDialogs::showInformation(QWidget* parent, const QString& text) {
+  dialogs_.tell(text, QString(), MessageIcon::Information, parent);
+}
+
 }  // namespace qor::app

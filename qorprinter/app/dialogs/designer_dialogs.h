@@ -16,6 +16,7 @@ class DesignerDialogs final : public designer::DesignerPrompts {
                      const QString& directory) override;
   Answer askYesNoCancel(QWidget* parent, const QString& text) override;
   void showError(QWidget* parent, const QString& text) override;
+  void showInformation(QWidget* parent, const QString& text) override;
 
  private:
   UserDialogs& dialogs_;

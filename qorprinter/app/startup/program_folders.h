@@ -9,6 +9,9 @@ namespace qor::app {
 struct ProgramFolders {
   QString program;      // the folder of the running executable, with a trailing '/'
   QString application;  // the per-user data folder + "QorPrinter2019/", with a trailing '/'
+  // A results file named on the command line (or opened from the file manager): used for this
+  // run instead of any configuration, without asking and without writing a configuration.
+  QString givenResultsFile;
 
   QString programConfiguration() const { return program + QStringLiteral("ConfigQor.ini"); }
   QString applicationConfiguration() const { return application + QStringLiteral("ConfigQor.ini"); }

@@ -19,7 +19,7 @@ const QString kPathKey = QStringLiteral("Path");
 ConfigurationChoice chooseConfiguration(const ProgramFolders& folders, UserDialogs& dialogs,
                                         QWidget* owner) {
   using namespace startup_texts;
-  if (QFileInfo::exists(folders.programConfiguration()) ||
+  if (!folders.givenResultsFile.isEmpty() || QFileInfo::exists(folders.programConfiguration()) ||
       QFileInfo::exists(folders.applicationConfiguration()))
     return ConfigurationChoice::Found;
 
@@ -50,6 +50,7 @@ ConfigurationChoice chooseConfiguration(const ProgramFolders& folders, UserDialo
 }
 
 QString configuredDatabaseName(const ProgramFolders& folders) {
+  if (!folders.givenResultsFile.isEmpty()) return folders.givenResultsFile;
   if (QFileInfo::exists(folders.programConfiguration()))
     return folders.program +
            ProfileFile(folders.programConfiguration()).read(kSectionRead, kPathKey);

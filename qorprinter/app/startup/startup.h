@@ -31,7 +31,8 @@ enum class ConfigurationChoice {
   CopyFailed,     // neither folder took the copy: end at once
 };
 
-// Finds the configuration file or, on first use, asks for the results file, copies it beside
+// A results file given on the command line counts as a configuration found. Otherwise finds the
+// configuration file or, on first use, asks for the results file, copies it beside
 // the program (or into the application folder when that fails) without overwriting anything, and
 // writes the configuration. Shows the first-start messages. Throws std::runtime_error when a
 // configuration file cannot be written.
@@ -40,7 +41,7 @@ ConfigurationChoice chooseConfiguration(const ProgramFolders& folders, UserDialo
 
 // The database name that the configuration gives: the program configuration holds a bare file
 // name resolved against the program folder, the application configuration a full path. An empty
-// text when neither file exists.
+// text when neither file exists. A results file given on the command line wins over both.
 QString configuredDatabaseName(const ProgramFolders& folders);
 
 }  // namespace qor::app

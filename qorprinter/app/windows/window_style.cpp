@@ -1,5 +1,6 @@
 #include "app/windows/window_style.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStringList>
@@ -14,8 +15,16 @@ QFont tahoma(int pixelHeight) {
 }
 
 void installFontSubstitutes() {
-  QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  // Debian's fonts-wine ships a font with Tahoma's metrics in a folder fontconfig does not read;
+  // the program loads it for itself.
+  if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+    for (const QString& file : {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")})
+      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") + file);
+  // Without it, narrow faces keep the captions inside their controls; the wide ones come last.
+  QFont::insertSubstitutions(
+      QStringLiteral("Tahoma"),
+      {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
+       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 void setUpFixedWindow(QWidget* window, const FixedWindow& look) {

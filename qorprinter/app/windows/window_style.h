@@ -12,8 +12,9 @@ namespace qor::app {
 // substitutes set up by installFontSubstitutes() stand in with close metrics.
 QFont tahoma(int pixelHeight);
 
-// Tahoma's stand-ins, best first: DejaVu Sans has Tahoma's large x-height and width, Liberation
-// Sans comes close. Call once before any window is made.
+// Makes Tahoma available: the metric-compatible Tahoma of Debian's fonts-wine when fontconfig
+// does not know one, otherwise narrow stand-ins, so that every caption fits as the windows are
+// laid out. Call once, after the application object is made and before any window.
 void installFontSubstitutes();
 
 // How one of the program's windows looks: fixed size with a single border, the given client

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "app/dialogs/user_dialogs.h"
 #include "app/windows/data_editing_window.h"
@@ -90,9 +93,49 @@ TEST_F(MainWindowTest, LooksAsTheUsersKnowIt) {
         << look.name;
   }
   // Tahoma, or a stand-in of close metrics where it is not installed.
-  EXPECT_TRUE(QStringList({"Tahoma", "DejaVu Sans", "Liberation Sans"})
+  EXPECT_TRUE(QStringList({"Tahoma", "Liberation Sans Narrow", "DejaVu Sans Condensed",
+                           "Liberation Sans", "DejaVu Sans"})
                   .contains(QFontInfo(button("Button1")->font()).family()))
       << QFontInfo(button("Button1")->font()).family().toStdString();
+}
+
+// The window is laid out for Tahoma's metrics; a wider stand-in pushes the captions past their
+// controls. The window is drawn under the offscreen platform and every caption's ink must stay
+// inside its control.
+TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
+  // Debian's metric-compatible Tahoma (fonts-wine, installed by scripts/setup) is loaded.
+  EXPECT_EQ(QFontInfo(button("Button1")->font()).family(), QStringLiteral("Tahoma"));
+  for (const char* name : {"Label1", "Label2"}) {
+    const QLabel* label = child<QLabel>(*form, name);
+    EXPECT_TRUE(form->rect().contains(label->geometry()))
+        << name << " ends at " << label->geometry().right() << " in a window " << form->width()
+        << " wide";
+  }
+  const QList<QPushButton*> buttons = child<QFrame>(*form, "Panel1")->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 6);
+  for (QPushButton* shown : buttons) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    // The caption's ink is what differs between the button drawn with it and without it. A
+    // caption too wide or too tall is cut off at the edge of the button's contents.
+    const QImage drawn = shown->grab().toImage();
+    const QString caption = shown->text();
+    shown->setText(QString());
+    const QImage blank = shown->grab().toImage();
+    shown->setText(caption);
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if (drawn.pixel(x, y) != blank.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+    QStyleOptionButton option;
+    option.initFrom(shown);
+    const QRect contents =
+        shown->style()->subElementRect(QStyle::SE_PushButtonContents, &option, shown);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(contents.adjusted(1, 1, -1, -1).contains(ink))
+        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+        << ", contents " << contents.x() << "," << contents.y() << " " << contents.width() << "x"
+        << contents.height();
+  }
 }
 
 TEST_F(MainWindowTest, LongCaptionsWrapOntoSeveralLines) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include "app/startup/profile_file.h"
@@ -132,6 +133,26 @@ TEST_F(StartupTest, WhenBothFoldersHoldAFileOfThatNameTheProgramEndsAtOnce) {
 TEST_F(StartupTest, AFileNameThatNamesNoFileEndsTheProgramAtOnce) {
   program.dialogs.pickFile(program.elsewhere() + "typed-but-absent.qor");
   expectCopyRefused(program);
+}
+
+// "qorprinter FILE.qor", or a results file opened from the file manager: that file is used for
+// this run, without the first-start question and without a configuration written, even where a
+// configuration names another file.
+TEST_F(StartupTest, AResultsFileGivenOnTheCommandLineIsUsedForThisRunWithoutAsking) {
+  for (const bool configured : {false, true}) {
+    SCOPED_TRACE(configured ? "configured for another file" : "first start");
+    ProgramFixture fixture;
+    if (configured) fixture.configureProgramFolder();
+    const QString given = fixture.makeResultsFile(QStringLiteral("открытый.qor"));
+    fixture.giveResultsFile(given);
+    app::ProgramWindows& windows = fixture.start();
+    EXPECT_EQ(*windows.mainWindow().startupOutcome(), StartupOutcome::Working);
+    EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
+    EXPECT_EQ(windows.database().databaseName(), given);
+    EXPECT_TRUE(windows.database().connected());
+    EXPECT_EQ(QFileInfo::exists(fixture.folders().programConfiguration()), configured);
+    EXPECT_FALSE(QFileInfo::exists(fixture.folders().applicationConfiguration()));
+  }
 }
 
 TEST_F(StartupTest, CancellingTheDialogEndsWithoutConnecting) {

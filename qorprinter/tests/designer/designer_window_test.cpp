@@ -9,10 +9,14 @@
 #include "property_panel.h"
 #include "scripted_designer_prompts.h"
 #include "support/open_watch.h"
+#include "template_locator.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +113,42 @@ TEST_F(DesignerWindowTest, ObjectMovedWithTheArrowKeyIsSavedMovedWithEverythingE
   EXPECT_DOUBLE_EQ(memo.height, 31);
   EXPECT_EQ(memo.text, "[frxDBDataset1.\"SURNAME\"]");
   EXPECT_TRUE(readFile(document().fileName()).contains("Highlight.Font.Color=\"255\""));
+}
+
+// The templates installed with the program are not changed: the first save of one goes to the
+// user's own template folder and says so; that copy is the one the program finds from then on,
+// and later saves go straight there.
+TEST_F(DesignerWindowTest, InstalledTemplateIsSavedIntoTheUsersOwnTemplateFolder) {
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+  // The folder an installed program reads its templates from, beside this test program.
+  const QString installedFolder =
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/qorprinter/templates");
+  QDir().mkpath(installedFolder);
+  const auto cleanUp = qScopeGuard([&] {
+    QDir(QDir::cleanPath(installedFolder + "/../..")).removeRecursively();
+    qputenv("XDG_DATA_HOME", dataHome);
+  });
+  const QString installed = installedFolder + "/SertPart.fr3";
+  QFile::remove(installed);
+  QFile::copy(writeFile(dir, "SertPart.fr3", kCertificate), installed);
+
+  ASSERT_TRUE(window.openTemplateFile(installed));
+  document().select(memo1Ref());
+  QTest::keyClick(window.canvas(), Qt::Key_Right);
+  ASSERT_TRUE(window.save());
+  const QString own = dir.filePath("data/QorPrinter2019/templates/SertPart.fr3");
+  EXPECT_EQ(document().fileName(), own);
+  EXPECT_EQ(readFile(installed), QByteArray(kCertificate));
+  EXPECT_EQ(loadTemplateFile(own).findObject("Memo1")->left, 101);
+  ASSERT_EQ(prompts.notes.size(), 1);
+  EXPECT_TRUE(prompts.notes[0].contains(own)) << prompts.notes[0].toStdString();
+  EXPECT_EQ(locateTemplate("SertPart.fr3"), own);
+
+  QTest::keyClick(window.canvas(), Qt::Key_Right);
+  ASSERT_TRUE(window.save());
+  EXPECT_EQ(prompts.notes.size(), 1);
+  EXPECT_EQ(loadTemplateFile(own).findObject("Memo1")->left, 102);
 }
 
 TEST_F(DesignerWindowTest, DamagedTemplateIsReportedAndTheOpenReportStays) {

@@ -17,4 +17,8 @@ void ScriptedDesignerPrompts::showError(QWidget*, const QString& text) {
   errors.append(text);
 }
 
+void ScriptedDesignerPrompts::showInformation(QWidget*, const QString& text) {
+  notes.append(text);
+}
+
 }  // namespace qor::designer::test_support

@@ -16,12 +16,14 @@ class ScriptedDesignerPrompts : public DesignerPrompts {
                      const QString&) override;
   Answer askYesNoCancel(QWidget*, const QString& text) override;
   void showError(QWidget*, const QString& text) override;
+  void showInformation(QWidget*, const QString& text) override;
 
   QQueue<QString> files;    // answers to file dialogs; empty text: cancelled
   QQueue<Answer> answers;   // answers to yes/no/cancel questions
   QStringList fileFilters;  // filters of the file dialogs shown
   QStringList questions;
   QStringList errors;
+  QStringList notes;  // what showInformation told
   report::QtPreviewPrompts previewPrompts;
 };
 

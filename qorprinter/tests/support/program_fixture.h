@@ -42,6 +42,9 @@ class ProgramFixture {
   QString configureProgramFolder(const QString& fileName = QStringLiteral("school.qor"),
                                  const sample::SampleOptions& options = {});
 
+  // Names a results file on the command line for the next start.
+  void giveResultsFile(const QString& path) { folders_.givenResultsFile = path; }
+
   // Makes the windows and shows the main window, which runs start-up.
   app::ProgramWindows& start();
   // Makes the windows without showing any.
