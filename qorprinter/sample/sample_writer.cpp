@@ -3,6 +3,7 @@
 #include <QMap>
 #include <stdexcept>
 
+#include "db/engine_lifetime.h"
 #include "db/prepared_statement.h"
 #include "db/results_database.h"
 #include "db/statements.h"
@@ -61,7 +62,12 @@ QString averagesTable() {
 void insertRows(db::Transaction& write, const QString& sql,
                 const QVector<QVector<QVariant>>& rows) {
   db::PreparedStatement statement(write, sql);
-  for (const QVector<QVariant>& row : rows) statement.execute(row);
+  for (const QVector<QVariant>& row : rows) {
+    // Asked to end (SIGTERM, Ctrl+C): stop between rows; the caller removes the unfinished file.
+    if (db::EngineLifetime::terminationSignal() != 0)
+      throw std::runtime_error("Запись прервана: программу попросили завершить работу.");
+    statement.execute(row);
+  }
 }
 
 QString placeholders(int count) {
