@@ -15,6 +15,7 @@ class DatabaseError : public std::runtime_error {
     NotADatabase,   // the file exists but is not a Firebird database
     WrongVersion,   // a database of an engine version this one cannot open
     FileLocked,     // another program holds the file
+    EngineBusy,     // another process keeps the engine's start-up lock
     Credentials,    // user name or password refused
     MissingObject,  // a table, view or column the statements need is absent
     UpdateCount,    // an update object changed a number of rows other than one
