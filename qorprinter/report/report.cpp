@@ -13,6 +13,10 @@ Report::Designer& installedDesigner() {
   static Report::Designer designer;
   return designer;
 }
+Report::ProgressWatcher& installedWatcher() {
+  static Report::ProgressWatcher watcher;
+  return watcher;
+}
 }  // namespace
 
 bool Report::loadFromFile(const QString& path) {
@@ -40,8 +44,19 @@ PreparedReport Report::prepare() const {
 }
 
 void Report::showReport(QWidget* parent) {
-  PreviewDialog preview(prepare(), QFileInfo(fileName_).completeBaseName(), parent);
+  PreparedReport prepared;
+  try {
+    prepared = prepareReport(definition_, dataSets_, QDateTime::currentDateTime(),
+                             installedWatcher() ? installedWatcher()(parent) : nullptr);
+  } catch (const PreparationCancelled&) {
+    return;
+  }
+  PreviewDialog preview(std::move(prepared), QFileInfo(fileName_).completeBaseName(), parent);
   preview.exec();
+}
+
+void Report::setProgressWatcher(ProgressWatcher watcher) {
+  installedWatcher() = std::move(watcher);
 }
 
 void Report::setDesigner(Designer designer) {

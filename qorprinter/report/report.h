@@ -4,6 +4,7 @@
 
 #include "prepared_report.h"
 #include "report_dataset.h"
+#include "report_layout.h"
 #include "template_model.h"
 
 #include <QString>
@@ -40,8 +41,15 @@ class Report {
   // Prepares the report afresh from the data sets (nothing of an earlier preparation is kept).
   PreparedReport prepare() const;
 
-  // Prepares the report and shows it in the modal print preview; returns when the preview closes.
+  // Prepares the report and shows it in the modal print preview; returns when the preview closes,
+  // or at once when the user stopped a long preparation.
   void showReport(QWidget* parent);
+
+  // Makes the progress callback of one preparation shown over `parent` (the program shows
+  // progress with a Cancel button when preparing takes long). Without one, preparation runs to
+  // its end unwatched.
+  using ProgressWatcher = std::function<PreparationProgress(QWidget* parent)>;
+  static void setProgressWatcher(ProgressWatcher watcher);
 
   // Opens the report designer modally. The designer installs itself with setDesigner(); without
   // one the call does nothing.
