@@ -172,8 +172,8 @@ void writeSampleResults(const QString& path, const SampleOptions& options) {
     throw std::runtime_error(QStringLiteral("Файл «%1» уже существует.").arg(path).toStdString());
   db::ResultsDatabase database;
   database.setParams(db::statements::connectionParams());
-  db::createDatabaseFile(database, path, options.characterSet);
   try {
+    db::createDatabaseFile(database, path, options.characterSet);
     fill(database, options);
   } catch (...) {
     // A half-written file must not pass for a results file.
