@@ -26,6 +26,10 @@ namespace qor::db {
 //   lock that another process holds) ends at once, like a killed process: the results file stays
 //   sound, since the engine writes its pages in an order that survives that.
 // - The destructor shuts the engine down exactly once, before static objects are destroyed.
+//
+// A child process inherits the blocked signals unless it is started by a plain fork (then they
+// are unblocked in it): one started through QProcess, which does not fork that way, ends by
+// itself or by kill(), not by terminate().
 class EngineLifetime {
  public:
   // What to do when a termination signal arrives. Called on the watcher thread: it may only
