@@ -53,6 +53,7 @@ ExceptionDictionary::ExceptionDictionary(std::u16string FileName, DictionarySett
 bool ExceptionDictionary::Present(std::u16string_view AnyWord, Section Which) const {
   if (fileName_.empty()) return false;
   const SectionEntries& List = SectionList(Which);
+  if (List.Entries.empty()) return false;
   // Every declension looks words up several times: lower-case a name-sized word on the stack.
   std::array<char16_t, 48> Short;
   std::u16string Long;

@@ -121,7 +121,8 @@ class ExceptionDictionary {
 // starts: "Except.dic" beside the host program's executable wins over the one in the configured
 // folder (ExceptionDicDir); the settings come from /etc/nuvar/nuvar.conf, then the user's
 // $XDG_CONFIG_HOME/nuvar/nuvar.conf, then the NUVAR_* environment variables, each overriding
-// the one before.
+// the one before. On Windows they come from the registry key HKEY_LOCAL_MACHINE\Software\Nuvar
+// alone, in the registry view of the DLL's width.
 struct DictionaryLocation {
   std::u16string FileName;  // empty when no file was found
   DictionarySettings Settings;
@@ -129,6 +130,8 @@ struct DictionaryLocation {
 
 // The places FindExceptionsFile looks at; the defaults are the real ones.
 struct SettingsSources {
+  // Windows: the values of the registry key by name, which take the place of the files below.
+  std::vector<std::pair<std::string, std::string>> RegistryValues;
   std::vector<std::string> ConfigFiles;                          // in increasing priority
   std::vector<std::pair<std::string, std::string>> Environment;  // NUVAR_* variables that are set
   std::string HostProgramDir;                                    // folder of the host executable

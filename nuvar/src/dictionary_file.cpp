@@ -1,12 +1,6 @@
 #include "dictionary_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <memory>
 
 #include "text.h"
 #include "utf8.h"
@@ -45,35 +39,6 @@ std::u16string DecodeCp1251(std::string_view Bytes) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::string& Path) {
-  // Opened without blocking: a FIFO named like the dictionary must not stall the host program
-  // (the dictionary is read while the library loads, before the host's main). Only a regular file
-  // of sane size is read; a device such as /dev/zero would otherwise be read until memory runs out.
-  const int Fd = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (Fd < 0) return std::nullopt;
-  const std::unique_ptr<int, void (*)(int*)> Closer(new int(Fd), [](int* F) {
-    ::close(*F);
-    delete F;
-  });
-  struct stat Info {};
-  if (::fstat(Fd, &Info) != 0 || !S_ISREG(Info.st_mode)) return std::nullopt;
-  if (Info.st_size > static_cast<off_t>(MaxReadableFileSize)) return std::nullopt;
-  std::string Bytes;
-  Bytes.reserve(static_cast<size_t>(Info.st_size));
-  char Chunk[8192];
-  for (;;) {
-    const ssize_t Read = ::read(Fd, Chunk, sizeof Chunk);
-    if (Read < 0 && errno == EINTR) continue;
-    // A read error counts as a file that cannot be read.
-    if (Read < 0) return std::nullopt;
-    if (Read == 0) break;
-    Bytes.append(Chunk, static_cast<size_t>(Read));
-    // The file grew while being read: refuse it rather than follow it without end.
-    if (Bytes.size() > MaxReadableFileSize) return std::nullopt;
-  }
-  return Bytes;
-}
 
 std::u16string DecodeDictionaryText(std::string_view Bytes) {
   if (Bytes.starts_with(Utf8Bom)) return Utf8ToUtf16(Bytes.substr(Utf8Bom.size()));

@@ -7,6 +7,7 @@
 
 #include "dictionary.h"
 #include "dictionary_file.h"
+#include "platform.h"
 #include "text.h"
 #include "utf8.h"
 
@@ -70,12 +71,13 @@ bool ParseFlag(std::string_view Value) {
 }
 
 bool FileExists(const std::string& Path) {
-  std::error_code Error;
-  return std::filesystem::is_regular_file(Path, Error);
+  return IsRegularFile(Path);
 }
 
 }  // namespace
 
+// Where the settings are kept on POSIX systems; on Windows, in the registry (platform_windows.cpp).
+#ifndef _WIN32
 SettingsSources RealSettingsSources() {
   SettingsSources Sources;
   Sources.ConfigFiles.push_back("/etc/nuvar/nuvar.conf");
@@ -91,10 +93,12 @@ SettingsSources RealSettingsSources() {
   if (!Error) Sources.HostProgramDir = Exe.parent_path().string();
   return Sources;
 }
+#endif
 
 DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
   RawSettings Raw;
   for (const std::string& Path : Sources.ConfigFiles) ReadConfigFile(Path, Raw);
+  for (const auto& [Name, Value] : Sources.RegistryValues) Raw.Set(Name, Value);
   for (const auto& [Name, Value] : Sources.Environment) Raw.Set(Name, Value);
 
   DictionaryLocation Location;
@@ -106,14 +110,15 @@ DictionaryLocation FindExceptionsFile(const SettingsSources& Sources) {
   if (Raw.ExceptionDicDir) {
     std::string Dir(TrimBlanks(*Raw.ExceptionDicDir));
     if (!Dir.empty()) {
-      if (!Dir.ends_with('/')) Dir += '/';
+      if (!Dir.ends_with('/') && !Dir.ends_with(PathSeparator)) Dir += PathSeparator;
       if (FileExists(Dir + std::string(DictionaryFileName)))
         Path = Dir + std::string(DictionaryFileName);
     }
   }
   // A dictionary shipped beside the host program wins over the configured folder.
   if (!Sources.HostProgramDir.empty()) {
-    const std::string Beside = Sources.HostProgramDir + "/" + std::string(DictionaryFileName);
+    const std::string Beside =
+        Sources.HostProgramDir + PathSeparator + std::string(DictionaryFileName);
     if (FileExists(Beside)) Path = Beside;
   }
   Location.FileName = Utf8ToUtf16(Path);

@@ -9,19 +9,6 @@
 
 using namespace nuvar::detail;
 
-namespace {
-
-// Find the dictionary and its settings as soon as the library is loaded, before the first call.
-[[gnu::constructor]] void LoadDictionaryAtStartup() {
-  try {
-    ExceptionDic();
-  } catch (...) {
-    // Out of memory while loading: the first call tries again.
-  }
-}
-
-}  // namespace
-
 int32_t GetSex(const char16_t* MiddleName) {
   return RunValueExport<int32_t>(-1, [&] {
     switch (SexByMiddleName(ArgText(MiddleName))) {

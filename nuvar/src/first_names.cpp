@@ -41,10 +41,47 @@ void MansNameInA(NameWord& Name) {
   SpellAAfterVelarOrHushing(Name, false);
 }
 
+// Names in -ия take -и in the dative and prepositional (Марии, о Марии; Захарии), unless the
+// dictionary records the stress on the final -я, or the и is the only vowel of the stem: Ия and
+// Лия decline like Зоя (Ие, о Лие).
+void DativeIAfterI(NameWord& Name) {
+  const std::u16string_view BeforeIa =
+      std::u16string_view(Name.Word).substr(0, Name.Word.size() - 2);
+  if (Name.BeforeFinal() == u'и' && Name.Stress() != 1 &&
+      LowerCase(BeforeIa).find_first_of(Vowels) != std::u16string::npos) {
+    Name.SetEnding(kDative, u"и");
+    Name.SetEnding(kPrepositional, u"и");
+  }
+}
+
+// A man's name in -я: a two-letter one keeps its vowel; one in -ия takes -и as a woman's does
+// (Захарии, об Илии).
+void MansNameInYa(NameWord& Name) {
+  KeepShortNameWhole(Name);
+  DativeIAfterI(Name);
+}
+
 // Nouns in a hushing letter or ц take the instrumental -ем: Лукашем.
 void InstrumentalEmAfterHushing(NameWord& Name) {
   if (CharInStr(Name.FromEnd(1), u"чщцшж")) Name.SetEnding(kInstrumental, u"ем");
 }
+
+// Diminutives in -ёк lose their ё, which leaves a soft consonant or й before the к: Игорёк,
+// Игорька; Санёк, Санька. After a hushing letter the о or е of -ок, -ек goes the same
+// way: Сашок, Сашка; Олежек, Олежка. The ending is then stressed: Игорьком.
+void FleetingVowelOfDiminutive(NameWord& Name) {
+  const char16_t Before = Name.BeforeFinal();
+  std::u16string Stem = Name.Word.substr(0, Name.Word.size() - 2);
+  if (Name.EndsWith(u"ёк") && !CharInStr(Before, u"жшчщ"))
+    Stem += CharInStr(Before, Vowels) ? u'й' : u'ь';
+  Name.Stem = Stem + u"к";
+}
+
+bool IsDiminutiveInOk(const NameWord& Name) {
+  return Name.EndsWith(u"ёк") || (CharInStr(Name.BeforeFinal(), u"жшчщ") && Name.Word.size() > 4);
+}
+
+constexpr std::u16string_view ConsonantsOrSoftSignOrI = u"бвгджзйклмнпрстфхцчшщьи";
 
 // Men's first names, first fitting row wins.
 // clang-format off
@@ -52,9 +89,10 @@ constexpr NameClass MenFirstNames[] = {
     // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
     {{u""},        u"",                  IsLev,   0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfLev},
     {{u""},        u"",                  IsPavel, 0, {u"а", u"у", u"а", u"ом", u"е"}, StemOfPavel},
+    {{u"ёк", u"ок", u"ек"}, u"",         IsDiminutiveInOk, 0, {u"а", u"у", u"а", u"ом", u"е"}, FleetingVowelOfDiminutive},
     {{u"й", u"ь"}, u"",                  nullptr, 1, {u"я", u"ю", u"я", u"ем", u"е"}, PrepositionalIAfterI},
     {{u"а"},       Consonants,           nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, MansNameInA},
-    {{u"я"},       ConsonantsOrSoftSign, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, KeepShortNameWhole},
+    {{u"я"},       ConsonantsOrSoftSignOrI, nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, MansNameInYa},
     {{u""},        Consonants,           nullptr, 0, {u"а", u"у", u"а", u"ом", u"е"}, InstrumentalEmAfterHushing},
     // Anything else stays as written.
 };
@@ -62,16 +100,16 @@ constexpr NameClass MenFirstNames[] = {
 
 // ---- Women's names -------------------------------------------------------------------------
 
-void WomansNameInA(NameWord& Name) {
-  SpellAAfterVelarOrHushing(Name, false);
-}
+// What may stand before the -а of a woman's name that declines: a consonant, or и. After another
+// vowel the name is a foreign one that stays as written (Андреа).
+constexpr std::u16string_view ConsonantsOrI = u"бвгджзйклмнпрстфхцчшщи";
 
-// Names in -ия take -и in the dative and prepositional (Марии, о Марии), unless the dictionary
-// records the stress on the final -я.
-void DativeIAfterI(NameWord& Name) {
-  if (Name.BeforeFinal() == u'и' && Name.Stress() != 1) {
-    Name.SetEnding(kDative, u"и");
-    Name.SetEnding(kPrepositional, u"и");
+// Мариа, Лидиа are spellings of Мария, Лидия and decline as they do.
+void SpellIaAsIya(NameWord& Name) {
+  if (Name.BeforeFinal() == u'и') {
+    Name.SetOblique({u"и", u"и", u"ю", u"ей", u"и"});
+  } else {
+    SpellAAfterVelarOrHushing(Name, false);
   }
 }
 
@@ -80,7 +118,7 @@ void DativeIAfterI(NameWord& Name) {
 // clang-format off
 constexpr NameClass WomenFirstNames[] = {
     // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
-    {{u"а"}, u"", nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, WomansNameInA},
+    {{u"а"}, ConsonantsOrI, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, SpellIaAsIya},
     {{u"я"}, u"", nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, DativeIAfterI},
     {{u"ь"}, u"", nullptr, 1, {u"и", u"и", u"ь", u"ью", u"и"}, nullptr},
     // Anything else stays as written.

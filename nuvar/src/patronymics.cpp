@@ -27,6 +27,15 @@ constexpr PatronymicRule MansPatronymic = {
 constexpr PatronymicRule WomansPatronymic = {
     Sex::Female, u"кызы", u'а', 1, {u"ы", u"е", u"у", u"ой", u"е"}, DeclineFirstNameW};
 
+// The short patronymics of Илья, Кузьма, Фома, Лука are stressed on -ич, so their instrumental
+// ending is stressed and written -ом: Ильичом, Кузьмичом. The full ones are not: Ивановичем.
+bool IsStressedShortForm(std::u16string_view Word) {
+  constexpr std::u16string_view Stressed[] = {u"Ильич", u"Кузьмич", u"Фомич", u"Лукич"};
+  for (std::u16string_view Form : Stressed)
+    if (Word == Form) return true;
+  return false;
+}
+
 std::u16string DeclineMiddleName(const PatronymicRule& Rule, CallContext& Context,
                                  std::u16string_view MiddleName, int CaseNumber) {
   if (MiddleName.empty()) return {};
@@ -51,7 +60,9 @@ std::u16string DeclineMiddleName(const PatronymicRule& Rule, CallContext& Contex
   // stay as they are.
   if (Word.back() != Rule.LastLetter) return Word;
   Word.resize(Word.size() - Rule.Cut);
-  Word += Rule.Oblique[CaseNumber - kGenitive];
+  Word += Rule.Told == Sex::Male && CaseNumber == kInstrumental && IsStressedShortForm(Word)
+              ? std::u16string_view(u"ом")
+              : Rule.Oblique[CaseNumber - kGenitive];
   return Word;
 }
 

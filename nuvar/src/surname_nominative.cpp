@@ -22,6 +22,50 @@ bool IsListed(std::u16string_view Text, const std::u16string_view (&List)[N]) {
   return std::ranges::find(List, Text) != std::end(List);
 }
 
+// Armenian surnames in "-анц", "-янц" (Алексаньянц) and German ones in "-ольц", "-ульц" (Шульц,
+// Штольц, Берггольц) keep "ц" right after the consonant in every case. The Russian nouns that
+// drop an "е" before "ц" have other vowels before it (Стрелец → Стрельца, Палец → Пальца), or
+// are long compounds (Богомолец → Богомольца, Доброволец). Ending is the length of the matched
+// ending, which begins with "ц".
+bool HasNoFleetingVowel(const WordEnd& Word, std::size_t Ending) {
+  const std::u16string_view Before = Word.LettersBefore(Ending, 2);
+  if (Before == u"ан" || Before == u"ян") return true;
+  const std::u16string_view Three = Word.LettersBefore(Ending, 3);
+  return (Three == u"оль" || Three == u"уль") && Word.Vowels() <= 3;
+}
+
+// Genitive in "-и" of either sex. Nouns in "-а" after a velar or hushing consonant give it
+// (Шишки → Шишка), and so do nouns in "-я" (Зозули → Зозуля, Гмыри → Гмыря, Берии → Берия,
+// Свиньи → Свинья). A Russian stem in "-я" rarely has another consonant before it, whereas the
+// many Italian, Georgian, Japanese and Persian surnames in "-и" (Модильяни, Руставели, Верди,
+// Такахаси, Низами) do not decline at all and already stand in the nominative; so does any word
+// with a doubled consonant before its "-и" (Боттичелли, Мастроянни, Бертолуччи).
+NominativeEdit GenitiveI(const WordEnd& Word, std::size_t Ending) {
+  const char16_t C = Word.FromEnd(Ending + 1);
+  const char16_t B = Word.FromEnd(Ending + 2);
+  if (C == B) return {};
+  if (CharInStr(C, kVelarsAndHushing)) return {1, u"а"};
+  if (CharInStr(C, u"ьи")) return {1, u"я"};
+  if (C == u'л' && CharInStr(B, u"оуыюя")) return {1, u"я"};
+  if (C == u'р' && CharInStr(B, u"ыу")) return {1, u"я"};
+  return {};
+}
+
+// Dative in "-е" of either sex, of a noun in "-а" or "-я": Глинке → Глинка, Зозуле → Зозуля,
+// Свинье → Свинья, Гмыре → Гмыря. A doubled consonant or a consonant before "л" (Гессе, Рабле)
+// marks a French or German surname in "-е", which does not decline.
+NominativeEdit DativeE(const WordEnd& Word, std::size_t Ending) {
+  const char16_t C = Word.FromEnd(Ending + 1);
+  const char16_t B = Word.FromEnd(Ending + 2);
+  if (C == B || (C == u'л' && CharInStr(B, Consonants))) return {};
+  if (CharInStr(C, u"ьл") || Word.LettersBefore(Ending, 2) == u"ыр") return {1, u"я"};
+  return {1, u"а"};
+}
+
+// "-ю" after a velar, a hushing consonant, "ц" or "м" is no case ending: no Russian noun ends in
+// "-кь", "-мь" or "-мя" among surnames. Such a word (Камю) stands in the nominative.
+constexpr std::u16string_view kNoSoftEndingAfter = u"гкхжшчщцм";
+
 // ---- Men ---------------------------------------------------------------------------------------
 
 // Genitive Пушка, Новика of Пушок, Новик: "ка" of a word of three syllables or more, or after
@@ -58,6 +102,7 @@ NominativeEdit InstrumentalVym(const WordEnd& Word, std::size_t) {
 // Instrumental in -цом/-цем: Молодцом → Молодец (fleeting vowel), Кузнецом → Кузнец (the vowel
 // before "ц" stayed), Шульцем → Шульц (a two-syllable word keeps its stem).
 NominativeEdit InstrumentalTsom(const WordEnd& Word, std::size_t Ending) {
+  if (HasNoFleetingVowel(Word, Ending)) return {2, u""};
   const bool TwoVowels = Word.Vowels() == 2;
   if (Word.LettersBefore(Ending, 2) == u"ль")
     return TwoVowels ? NominativeEdit{2, u""} : NominativeEdit{4, u"ец"};
@@ -79,6 +124,13 @@ NominativeEdit InstrumentalEj(const WordEnd& Word, std::size_t Ending) {
       CharInStr(Word.FromEnd(Ending + 1), kHushingAndZh) && IsVowel(Word.FromEnd(Ending + 2));
   return {2, HushingAfterVowel ? u"а" : u"я"};
 }
+// Prepositional "-аве", "-аме", "-яме": Georgian and Japanese surnames in "-ава", "-ама", "-яма"
+// (Окуджаве, Куросаве, Обаме, Накаяме) decline like nouns in "-а", while Russian surnames hardly
+// ever end in "-ав" or "-ам". Names in "-рам" and "-там" (Абрам, Рустам, Мандельштам) keep their
+// consonant.
+bool NounInA(const WordEnd& Word, std::size_t Ending) {
+  return !(Word.EndsWith(u"аме") && CharInStr(Word.FromEnd(Ending + 1), u"рт"));
+}
 NominativeEdit PrepositionalOm(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   if (CharInStr(Before, Velars)) return {2, u"ий"};
@@ -96,7 +148,7 @@ constexpr NominativeRow kManGenitive[] = {
     {.Endings = u"а", .Guard = ThirdFromEndIsZhOrSh, .Remove = 2, .Append = u"ок"},
     {.Endings = u"а", .Remove = 1},
     {.Endings = u"я", .Remove = 1, .Append = u"ь", .AppendAfter = {Vowels, u"й"}},
-    {.Endings = u"и", .Remove = 1, .Append = u"я", .AppendAfter = {kVelarsAndHushing, u"а"}},
+    {.Endings = u"и", .Edit = GenitiveI},
     {.Endings = u"ы", .Remove = 1, .Append = u"а"},
 };
 
@@ -107,10 +159,12 @@ constexpr NominativeRow kManDative[] = {
     {.Endings = u"ею аю ою", .Remove = 1, .Append = u"й"},
     {.Endings = u"ку", .After = u"тнсдрблшчфпж", .Edit = DativeKu},
     {.Endings = u"цу", .Edit = RestoreFleetingVowel},
+    {.Endings = u"ю", .After = kNoSoftEndingAfter},
     {.Endings = u"ю", .Remove = 1, .Append = u"й", .AppendAfter = {Consonants, u"ь"}},
     {.Endings = u"я", .Edit = DativeYa},
-    {.Endings = u"у", .Remove = 1},
-    {.Endings = u"е", .Remove = 1, .Append = u"а", .AppendAfter = {u"л", u"я"}},
+    {.Endings = u"у", .After = Consonants, .Remove = 1},
+    {.Endings = u"ии", .Remove = 1, .Append = u"я"},
+    {.Endings = u"е", .Edit = DativeE},
 };
 
 constexpr NominativeRow kManAccusative[] = {
@@ -119,6 +173,7 @@ constexpr NominativeRow kManAccusative[] = {
     {.Endings = u"его", .Remove = 3, .Append = u"ий"},
     {.Endings = u"ца", .Edit = RestoreFleetingVowel},
     {.Endings = u"у", .Remove = 1, .Append = u"а"},
+    {.Endings = u"ю", .After = kNoSoftEndingAfter},
     {.Endings = u"ю", .Remove = 1, .Append = u"я"},
     {.Endings = u"а", .Remove = 1},
     {.Endings = u"я", .Remove = 1, .Append = u"й"},
@@ -144,11 +199,14 @@ constexpr NominativeRow kManInstrumental[] = {
 };
 
 constexpr NominativeRow kManPrepositional[] = {
-    {.Endings = u"еле аре але ене зде ыре", .Remove = 1, .Append = u"ь"},
+    {.Endings = u"еле аре але зде ыре", .Remove = 1, .Append = u"ь"},
     {.Endings = u"це", .Edit = RestoreFleetingVowel},
     {.Endings = u"ке", .After = u"нстдб", .Remove = 2, .Append = u"ок"},
+    {.Endings = u"аве аме яме", .Guard = NounInA, .Remove = 1, .Append = u"а"},
     {.Endings = u"ом", .Edit = PrepositionalOm},
     {.Endings = u"ем", .Remove = 2, .Append = u"ий"},
+    // A soft sign stays before "е" only in nouns in "-ья" (Свинье); Гоголь gives Гоголе.
+    {.Endings = u"ии ье", .Remove = 1, .Append = u"я"},
     {.Endings = u"е", .Remove = 1, .AppendAfter = {u"аеои", u"й"}},
 };
 
@@ -209,27 +267,27 @@ constexpr NominativeRow kWomanGenitive[] = {
     {.Endings = u"ой", .Edit = WomanObliqueOj},
     {.Endings = u"ей", .Edit = WomanObliqueEj},
     {.Endings = u"ы", .Remove = 1, .Append = u"а"},
-    {.Endings = u"и", .Remove = 1, .Append = u"я", .AppendAfter = {kVelarsAndHushing, u"а"}},
+    {.Endings = u"и", .Edit = GenitiveI},
 };
 
 constexpr NominativeRow kWomanDative[] = {
     {.Endings = u"ой", .Edit = WomanObliqueOj},
     {.Endings = u"ей", .Edit = WomanObliqueEj},
-    {.Endings = u"е",
-     .Guard = LongerThanThreeLetters,
-     .Remove = 1,
-     .Append = u"а",
-     .AppendAfter = {u"ьл", u"я"}},
+    {.Endings = u"ии", .Remove = 1, .Append = u"я"},
+    {.Endings = u"е", .Guard = LongerThanThreeLetters, .Edit = DativeE},
 };
 
 constexpr NominativeRow kWomanAccusative[] = {
     {.Endings = u"ую", .Remove = 2, .Append = u"ая"},
     {.Endings = u"юю", .Remove = 2, .Append = u"яя"},
     {.Endings = u"у", .Guard = AfterNonVowel, .Remove = 1, .Append = u"а"},
+    {.Endings = u"ю", .After = kNoSoftEndingAfter},
+    {.Endings = u"ию", .Remove = 1, .Append = u"я"},
     {.Endings = u"ю", .Guard = AfterNonVowel, .Remove = 1, .Append = u"я"},
 };
 
 constexpr NominativeRow kWomanInstrumental[] = {
+    {.Endings = u"ией ьей ырей", .Remove = 2, .Append = u"я"},
     {.Endings = u"ой", .Edit = WomanInstrumentalOj},
     {.Endings = u"ей", .Edit = WomanInstrumentalEj},
 };
@@ -263,8 +321,10 @@ std::u16string NominativeLastName(const CallContext& Context, std::u16string_vie
   }
   std::u16string Word = LowerCase(LastName);
   const ExceptionDictionary& Dic = Context.Dic();
-  // Surnames that do not decline already stand in the nominative.
-  const bool Undeclined = HasForeignEnding(Word) ||
+  // Surnames that do not decline already stand in the nominative. The Lithuanian "-ене" is a
+  // married woman's ending; a man's "-ене" is the prepositional of "-ен" (Дюмулене, Ибсене).
+  const bool MansEne = PersonSex == Sex::Male && Word.ends_with(u"ене");
+  const bool Undeclined = (HasForeignEnding(Word) && !MansEne) ||
                           (FirstPart && Dic.Present(Word, Section::FirstPartLastName)) ||
                           Dic.Present(Word, Section::LastName) ||
                           (PersonSex == Sex::Female && Dic.Present(Word, Section::LastNameW));
@@ -307,7 +367,7 @@ NominativeEdit RestoreAdjectiveEnding(const WordEnd& Word, std::size_t Ending) {
 NominativeEdit RestoreFleetingVowel(const WordEnd& Word, std::size_t Ending) {
   const char16_t C = Word.FromEnd(Ending + 1);  // the letter before "ц"
   const char16_t B = Word.FromEnd(Ending + 2);
-  if (IsVowel(C)) return {1, u""};
+  if (IsVowel(C) || HasNoFleetingVowel(Word, Ending)) return {1, u""};
   if (Word.Vowels() != 2) return {CharInStr(C, u"ьй") ? 3 : 2, u"ец"};
   if (CharInStr(C, u"бв") || Word.LettersBefore(Ending, 2) == u"яр") return {2, u"ец"};
   if (CharInStr(C, u"йь"))

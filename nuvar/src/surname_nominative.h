@@ -3,7 +3,9 @@
 // Declension gives case endings to adjectival surnames (-ый, -ий, -ой), possessive ones (-ов,
 // -ин), nouns in -а, -я, -ь and nouns with a fleeting vowel (-ок, -ец). Here the case and the sex
 // are already known, and the table chosen by them reads the last letters of the oblique form and
-// says how to put the nominative back.
+// says how to put the nominative back. Many foreign surnames in a vowel do not decline; where the
+// ending could not have come from a Russian noun in that case (Модильяни as a genitive, Камю as
+// an accusative), the word stays as written.
 #pragma once
 
 #include <cstddef>

@@ -12,9 +12,12 @@ namespace nuvar::detail {
 namespace {
 
 // First parts of compound surnames that never decline before the hyphen: Бонч-Бруевича,
-// Тер-Петросяна, Кара-Мурзы.
-constexpr std::array<std::u16string_view, 6> FirstPartPrefixes = {u"Бут",  u"Тер",  u"Аскер",
-                                                                  u"Кара", u"Бонч", u"Куй"};
+// Тер-Петросяна, Кара-Мурзы. Most are particles or titles of the East that are not surnames of
+// their own: Абдул-Хакима, Мелик-Пашаева, Мир-Касимова, Шах-Назарова, Султан-Галиева.
+constexpr std::array<std::u16string_view, 24> FirstPartPrefixes = {
+    u"Бут",    u"Тер",   u"Аскер",  u"Кара",  u"Бонч",  u"Куй",   u"Абд",  u"Абдул",
+    u"Абдель", u"Абу",   u"Ага",    u"Бек",   u"Гаджи", u"Мелик", u"Мир",  u"Мирза",
+    u"Сеид",   u"Сейид", u"Султан", u"Хаджи", u"Хан",   u"Шах",   u"Шейх", u"Эмир"};
 
 bool IsListedNonRussian(const NameWord& Name) {
   return Name.Listed(Section::BaseNonRussian);
@@ -52,19 +55,34 @@ void FleetingO(NameWord& Name) {
   }
 }
 
-// The fleeting е of -ец: Кравец, Кравца; Боец, Бойца; Палец, Пальца. It stays after two
-// consonants (Кузнеца, Швеца) and in the surnames the dictionary lists. A stem that loses it
-// takes the instrumental -ом unless the ending follows a vowel (Бойцем) or the stress falls
-// before the ending (Кравцем).
+// The syllables of the letters before -ец: none in Швец, Жнец; one in Кравец, Купец; two in
+// Гребенец, Коломиец.
+int StemSyllables(const NameWord& Name) {
+  return SyllableCount(std::u16string_view(Name.Word).substr(0, Name.Word.size() - 2));
+}
+
+// The fleeting е of -ец. A surname keeps it wherever dropping it would change the name too much:
+// after two consonants (Кузнеца, Швеца), after a hushing letter or ц, in a stem of no syllable
+// or of one (Кравеца, Купеца), and in the surnames the dictionary lists. It is lost in a longer
+// stem (Гребенца), after a vowel, which turns into й (Коломийца, Бойца), and in a stem of one
+// syllable that the dictionary records as stressed on the stem, a common noun like Палец or
+// Немец (Пальца, Немца). A surname that keeps its е takes the unstressed instrumental -ем unless
+// the dictionary puts the stress on the ending (Кузнецом); one that loses it takes -ом unless a
+// vowel comes before (Бойцем) or the stress falls before the ending (Пальцем).
 void FleetingE(NameWord& Name) {
   const char16_t A = Name.BeforeFinal(1);
   const char16_t B = Name.BeforeFinal(2);
   const bool AIsVowel = CharInStr(A, Vowels);
-  const bool Drops =
-      Name.Word.size() > 3 &&
-      (AIsVowel || (CharInStr(A, Consonants) && (CharInStr(B, Vowels) || B == u'й'))) &&
-      !Name.Listed(Section::NonLeaveVocalic);
-  if (!Drops) return;
+  const int Syllables = StemSyllables(Name);
+  const bool DropsAfterConsonant = CharInStr(A, Consonants) && !CharInStr(A, u"жшчщц") &&
+                                   (CharInStr(B, Vowels) || B == u'й') &&
+                                   (Syllables >= 2 || Name.Stress() == 2);
+  const bool Drops = Name.Word.size() > 3 && Syllables >= 1 && (AIsVowel || DropsAfterConsonant) &&
+                     !Name.Listed(Section::NonLeaveVocalic);
+  if (!Drops) {
+    if (Name.Stress() == 1) Name.SetEnding(kInstrumental, u"ом");
+    return;
+  }
   const std::u16string Base = Name.Word.substr(0, Name.Word.size() - 2);
   Name.SetEnding(kInstrumental, u"ом");
   if (AIsVowel) {
@@ -82,9 +100,26 @@ void SurnameInA(NameWord& Name) {
   SpellAAfterVelarOrHushing(Name, true);
 }
 
-// Nouns in ц and ш take the instrumental -ем: Кулишем, Кузнецем.
-void InstrumentalEmAfterCOrSh(NameWord& Name) {
-  if (CharInStr(Name.FromEnd(1), u"цш")) Name.SetEnding(kInstrumental, u"ем");
+// A surname keeps its stress on the stem, so after a hushing letter or ц its instrumental ending
+// is the unstressed -ем: Кулишем, Шульцем, Стрижем, Борщем. The dictionary may put the stress on
+// the ending (Кузнецом).
+void InstrumentalEmAfterHushing(NameWord& Name) {
+  if (CharInStr(Name.FromEnd(1), u"жшчщц") && Name.Stress() != 1)
+    Name.SetEnding(kInstrumental, u"ем");
+}
+
+// The same for the nouns in -ич, -ач, which take -ем unless stressed on the ending.
+void InstrumentalOmWhenStressed(NameWord& Name) {
+  if (Name.Stress() == 1) Name.SetEnding(kInstrumental, u"ом");
+}
+
+// Georgian and Abkhaz surnames in a vowel and -я decline as nouns: Шенгелая, Шенгелаи,
+// Шенгелае; in -ия the dative and prepositional take -и as well (Берии, о Берии).
+void VowelAndYa(NameWord& Name) {
+  if (Name.BeforeFinal() == u'и') {
+    Name.SetEnding(kDative, u"и");
+    Name.SetEnding(kPrepositional, u"и");
+  }
 }
 
 // Men's surnames, first fitting row wins. The first two rows turn the Polish and
@@ -103,13 +138,14 @@ constexpr NameClass MenSurnames[] = {
     {{u"ий"},                             u"чщцшнж",            nullptr,            2, {u"его", u"ему", u"его", u"им", u"ем"}, nullptr},
     {{u"ий", u"ей", u"ай", u"яй", u"уй"}, u"",                  nullptr,            1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
     {{u"ын", u"ин", u"ев", u"ёв", u"ов"}, u"",                  nullptr,            0, {u"а", u"у", u"а", u"ым", u"е"},        PossessiveAdjustments},
-    {{u"ич", u"ач"},                      u"",                  nullptr,            0, {u"а", u"у", u"а", u"ем", u"е"},        nullptr},
+    {{u"ич", u"ач"},                      u"",                  nullptr,            0, {u"а", u"у", u"а", u"ем", u"е"},        InstrumentalOmWhenStressed},
     {{u"ок"},                             u"",                  nullptr,            0, {u"а", u"у", u"а", u"ом", u"е"},        FleetingO},
     {{u"ец"},                             u"",                  nullptr,            0, {u"а", u"у", u"а", u"ем", u"е"},        FleetingE},
     {{u"а"},                              Consonants,           nullptr,            1, {u"ы", u"е", u"у", u"ой", u"е"},        SurnameInA},
     {{u"я"},                              ConsonantsOrSoftSign, nullptr,            1, {u"и", u"е", u"ю", u"ей", u"е"},        nullptr},
+    {{u"я"},                              u"аеиоуэю",           nullptr,            1, {u"и", u"е", u"ю", u"ей", u"е"},        VowelAndYa},
     {{u"ь"},                              u"",                  nullptr,            1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
-    {{u""},                               Consonants,           nullptr,            0, {u"а", u"у", u"а", u"ом", u"е"},        InstrumentalEmAfterCOrSh},
+    {{u""},                               Consonants,           nullptr,            0, {u"а", u"у", u"а", u"ом", u"е"},        InstrumentalEmAfterHushing},
     // Anything else stays as written.
 };
 // clang-format on
@@ -129,7 +165,8 @@ void AdjectiveAfterHushing(NameWord& Name) {
 
 // Women's surnames, first fitting row wins. The Polish short forms (Вишневска, Потоцка) first
 // become the full adjective (Вишневская, Потоцкая). A possessive surname declines as an
-// adjective (Ивановой) unless the dictionary lists it as a noun (Щербина: Щербины).
+// adjective (Ивановой) unless the dictionary lists it as a noun (Щербина: Щербины); so does a
+// surname in -ая, which the dictionary may list as a Georgian noun (Шенгелая: Шенгелаи).
 // clang-format off
 constexpr NameClass WomenSurnames[] = {
     // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment,
@@ -139,6 +176,7 @@ constexpr NameClass WomenSurnames[] = {
     {{u"цка"},                         u"",                  nullptr,          0, {},                                  nullptr,               u"я"},
     {{u"ова", u"ева", u"ёва", u"ина"}, u"",                  IsListedNounLike, 1, {u"ы", u"е", u"у", u"ой", u"е"},     nullptr},
     {{u"ова", u"ева", u"ёва", u"ина"}, u"",                  nullptr,          1, {u"ой", u"ой", u"у", u"ой", u"ой"},  nullptr},
+    {{u"ая"},                          u"",                  IsListedNounLike, 1, {u"и", u"е", u"ю", u"ей", u"е"},     nullptr},
     {{u"ая"},                          u"",                  nullptr,          2, {u"ой", u"ой", u"ую", u"ой", u"ой"}, AdjectiveAfterHushing},
     {{u"яя"},                          u"",                  nullptr,          2, {u"ей", u"ей", u"юю", u"ей", u"ей"}, nullptr},
     {{u"а"},                           Consonants,           nullptr,          1, {u"ы", u"е", u"у", u"ой", u"е"},     SurnameInA},
@@ -161,6 +199,14 @@ char16_t LetterFromEnd(std::u16string_view Word, size_t K) {
   return K >= 1 && K <= Word.size() ? Word[Word.size() - K] : char16_t{0};
 }
 
+// Черных, Седых, Долгих, Синих: old genitive plurals of adjectives that never decline. A Russian
+// adjective has -их only after a velar, a hushing letter, н or ь; any other letter before -их
+// marks a foreign (mostly German) stem that declines as a noun: Рериха, Дитриха, Эрлиха.
+bool IsOldGenitivePlural(std::u16string_view Word) {
+  if (EndsWith(Word, u"ых")) return true;
+  return EndsWith(Word, u"их") && CharInStr(LetterFromEnd(Word, 3), u"гкхжшчщнь");
+}
+
 bool IsFirstNameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view Word, bool Male) {
   const char16_t Last = LastLetter(Word);
   if (CharInStr(Last, u"иы")) return true;
@@ -176,17 +222,14 @@ bool IsSurnameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view W
       if (Word == Prefix) return true;
     if (Dic.Present(Word, Section::FirstPartLastName)) return true;
   }
-  // Georgian and Latin surnames in -иа, -ия stay as they are: Гамсахурдиа, Берия.
-  if (EndsWith(Word, u"иа") || EndsWith(Word, u"ия")) return true;
+  // Georgian surnames in -иа stay as they are (Гамсахурдиа); so do women's in -ия (Нино Берия),
+  // while a man's declines (Лаврентия Берии).
+  if (EndsWith(Word, u"иа") || (!Male && EndsWith(Word, u"ия"))) return true;
   const char16_t Last = LastLetter(Word);
   if (Male) {
     if (Last == u'и' && !EndsWith(Word, u"ски")) return true;
     if (Last == u'ы' && LetterFromEnd(Word, 2) != u'н') return true;
-    // Черных, Седых: old genitive plurals that never decline, unless the stem is foreign
-    // (Дитрих, Рейх).
-    if ((EndsWith(Word, u"их") || EndsWith(Word, u"ых")) &&
-        !Dic.Present(Word, Section::BaseNonRussian))
-      return true;
+    if (IsOldGenitivePlural(Word) && !Dic.Present(Word, Section::BaseNonRussian)) return true;
     return Dic.Present(Word, Section::LastName);
   }
   // A woman's surname ending in a consonant or a soft sign does not decline (Ким, Гоголь).
@@ -222,7 +265,8 @@ bool IsTwoWords(std::u16string_view Text) {
 }
 
 // Hyphenated surnames decline in every part but the fixed first parts: Римского-Корсакова,
-// Бонч-Бруевича. A Turkic "son of" / "daughter of" compound (Мамед-оглы) stays as it is.
+// Бонч-Бруевича. A Turkic or Persian "son of" / "daughter of" compound (Мамед-оглы,
+// Ахмед-заде) stays as it is.
 std::u16string DeclineLastName(CallContext& Context, std::u16string_view LastName, int CaseNumber,
                                bool FirstPart, bool Male) {
   if (LastName.find(u'-') == std::u16string_view::npos)
@@ -239,7 +283,10 @@ std::u16string DeclineLastName(CallContext& Context, std::u16string_view LastNam
     }
     const std::u16string_view Left = TrimView(Rest.substr(0, Hyphen));
     const std::u16string_view Right = TrimView(Rest.substr(Hyphen + 1));
-    if (IsTwoWords(Rest) && LowerCase(Rest).find(TurkicTail) != std::u16string::npos) {
+    // Мамед-оглы, Ахмед-заде: the second word means "son of", and the whole stays as it is.
+    const std::u16string Lower = LowerCase(Rest);
+    if (IsTwoWords(Rest) && (Lower.find(TurkicTail) != std::u16string::npos ||
+                             Lower.ends_with(u"-заде") || Lower.ends_with(u"- заде"))) {
       Result += CapitalizeWords(Left, u" ");
       Result += u'-';
       Result += Right;

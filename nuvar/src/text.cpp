@@ -2,33 +2,11 @@
 
 #include <algorithm>
 
-#include <clocale>
-#include <cwctype>
-
-#include <locale.h>
+#include "platform.h"
 
 namespace nuvar::detail {
 
 namespace {
-
-// The C library's Unicode case tables, independent of the host program's locale.
-locale_t UnicodeLocale() {
-  static const locale_t Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-  return Locale;
-}
-
-bool IsSurrogate(char16_t Ch) {
-  return Ch >= 0xD800 && Ch <= 0xDFFF;
-}
-
-template <class Map>
-char16_t MapOther(char16_t Ch, Map map) {
-  const locale_t Locale = UnicodeLocale();
-  if (Locale == locale_t{} || IsSurrogate(Ch)) return Ch;
-  const wint_t Mapped = map(static_cast<wint_t>(Ch), Locale);
-  // Simple mappings stay in the basic plane; keep the character if one ever leaves it.
-  return Mapped <= 0xFFFF ? static_cast<char16_t>(Mapped) : Ch;
-}
 
 // Moves over the words of S, calling OnWord(position0, length) for each; stops when it returns
 // false.
@@ -51,20 +29,15 @@ bool IsRussianLetter(char16_t Ch) {
   return CharInStr(Ch, RussianLetters);
 }
 
-char16_t LowerChar(char16_t Ch) {
-  if (Ch < 0x80) return (Ch >= u'A' && Ch <= u'Z') ? static_cast<char16_t>(Ch + 32) : Ch;
-  if (Ch >= 0x0410 && Ch <= 0x042F) return static_cast<char16_t>(Ch + 0x20);
-  if (Ch >= 0x0430 && Ch <= 0x045F) return Ch;
+char16_t LowerOtherChar(char16_t Ch) {
   if (Ch >= 0x0400 && Ch <= 0x040F) return static_cast<char16_t>(Ch + 0x50);
-  return MapOther(Ch, [](wint_t C, locale_t L) { return towlower_l(C, L); });
+  return SystemLowerChar(Ch);
 }
 
-char16_t UpperChar(char16_t Ch) {
-  if (Ch < 0x80) return (Ch >= u'a' && Ch <= u'z') ? static_cast<char16_t>(Ch - 32) : Ch;
-  if (Ch >= 0x0430 && Ch <= 0x044F) return static_cast<char16_t>(Ch - 0x20);
-  if (Ch >= 0x0400 && Ch <= 0x042F) return Ch;
+char16_t UpperOtherChar(char16_t Ch) {
+  if (Ch >= 0x0400 && Ch <= 0x040F) return Ch;
   if (Ch >= 0x0450 && Ch <= 0x045F) return static_cast<char16_t>(Ch - 0x50);
-  return MapOther(Ch, [](wint_t C, locale_t L) { return towupper_l(C, L); });
+  return SystemUpperChar(Ch);
 }
 
 std::u16string LowerCase(std::u16string_view S) {
@@ -123,7 +96,9 @@ std::u16string ExtractWord(int N, std::u16string_view S, std::u16string_view Del
 std::vector<std::u16string_view> SplitWords(std::u16string_view S, std::u16string_view Delims) {
   std::vector<std::u16string_view> Words;
   if (Delims.size() == 1) {
-    // Phrases are cut at blanks and words at hyphens: one delimiter, searched for directly.
+    // Phrases are cut at blanks and words at hyphens: one delimiter, searched for directly. The
+    // list is made as long as it can get at once rather than grown word by word.
+    Words.reserve(static_cast<size_t>(std::count(S.begin(), S.end(), Delims[0])) + 1);
     for (size_t Start = 0; Start < S.size();) {
       const size_t End = std::min(S.find(Delims[0], Start), S.size());
       if (End > Start) Words.push_back(S.substr(Start, End - Start));
@@ -220,8 +195,9 @@ void CaseEndingTable::Set(int CaseNumber, std::u16string_view Ending) {
 void SetCaseEndings(CaseEndingTable& CaseEndings, std::u16string_view E1, std::u16string_view E2,
                     std::u16string_view E3, std::u16string_view E4, std::u16string_view E5,
                     std::u16string_view E6) {
-  CaseEndings.endings_ = {std::u16string(E1), std::u16string(E2), std::u16string(E3),
-                          std::u16string(E4), std::u16string(E5), std::u16string(E6)};
+  // Assigned in place: the six strings keep their storage from one word to the next.
+  const std::array<std::u16string_view, 6> Endings = {E1, E2, E3, E4, E5, E6};
+  for (size_t I = 0; I < Endings.size(); ++I) CaseEndings.endings_[I].assign(Endings[I]);
 }
 
 void ClearCaseEndings(CaseEndingTable& CaseEndings) {

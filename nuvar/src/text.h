@@ -49,9 +49,23 @@ bool IsRussianLetter(char16_t Ch);
 
 // ---- Case mapping and trimming -------------------------------------------------------------
 
-// Full Cyrillic, Latin and other alphabets' simple case mapping of one UTF-16 code unit.
-char16_t LowerChar(char16_t Ch);
-char16_t UpperChar(char16_t Ch);
+// Full Cyrillic, Latin and other alphabets' simple case mapping of one UTF-16 code unit. The
+// Russian and ASCII letters are mapped inline (every lookup of a word lower-cases it letter by
+// letter); other alphabets go to the C library's tables.
+char16_t LowerOtherChar(char16_t Ch);
+char16_t UpperOtherChar(char16_t Ch);
+inline char16_t LowerChar(char16_t Ch) {
+  if (Ch < 0x80) return (Ch >= u'A' && Ch <= u'Z') ? static_cast<char16_t>(Ch + 32) : Ch;
+  if (Ch >= 0x0430 && Ch <= 0x045F) return Ch;
+  if (Ch >= 0x0410 && Ch <= 0x042F) return static_cast<char16_t>(Ch + 0x20);
+  return LowerOtherChar(Ch);
+}
+inline char16_t UpperChar(char16_t Ch) {
+  if (Ch < 0x80) return (Ch >= u'a' && Ch <= u'z') ? static_cast<char16_t>(Ch - 32) : Ch;
+  if (Ch >= 0x0430 && Ch <= 0x044F) return static_cast<char16_t>(Ch - 0x20);
+  if (Ch >= 0x0410 && Ch <= 0x042F) return Ch;
+  return UpperOtherChar(Ch);
+}
 std::u16string LowerCase(std::u16string_view S);
 std::u16string UpperCase(std::u16string_view S);
 // Removes the characters with codes up to 32 at both ends.

@@ -1,5 +1,6 @@
 #include "titles.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -21,6 +22,26 @@ std::vector<std::u16string_view> HyphenParts(std::u16string_view Word) {
 
 bool IsDigit(char16_t Ch) {
   return Ch >= u'0' && Ch <= u'9';
+}
+
+// Whether TrimAroundChar would give the text back as it is: no blank at either end, and none
+// beside any C. Most phrases are like that, and are then copied without being rebuilt.
+bool IsTrimmedAround(std::u16string_view Text, char16_t C) {
+  if (Text.empty()) return true;
+  if (Text.front() <= u' ' || Text.back() <= u' ') return false;
+  for (size_t P = Text.find(C); P != std::u16string_view::npos; P = Text.find(C, P + 1)) {
+    if ((P > 0 && Text[P - 1] <= u' ') || (P + 1 < Text.size() && Text[P + 1] <= u' '))
+      return false;
+  }
+  return true;
+}
+
+// Whether Word is Lower (a lower-case word) in any letter case, without making a copy.
+bool EqualsIgnoringCase(std::u16string_view Word, std::u16string_view Lower) {
+  if (Word.size() != Lower.size()) return false;
+  for (size_t I = 0; I < Word.size(); ++I)
+    if (LowerChar(Word[I]) != Lower[I]) return false;
+  return true;
 }
 
 // Endings of an ordinal number written with digits, by gender and by whether the number ends in
@@ -48,7 +69,8 @@ class PhraseDecliner {
   PhraseDecliner(CallContext& Context, std::u16string_view Phrase, int CaseNumber,
                  bool IsAppointment)
       : context_(Context), caseNumber_(CaseNumber), isAppointment_(IsAppointment) {
-    phrase_ = TrimAroundChar(SpacePunctuation(Phrase), u'-');
+    phrase_ = SpacePunctuation(Phrase);
+    if (!IsTrimmedAround(phrase_, u'-')) phrase_ = TrimAroundChar(phrase_, u'-');
     words_ = SplitWords(phrase_, u" ");
   }
 
@@ -96,8 +118,17 @@ class PhraseDecliner {
       Result += u' ';
       Result += std::u16string_view(phrase_).substr(words_[Last].data() - phrase_.data());
     }
-    Result = Trim(TrimAroundChar(Result, u' '));
-    return ReplaceAll(Result, u". )", u".)");
+    // Words were joined with a blank before each: trim in place unless blanks need squeezing.
+    const std::u16string_view Body = TrimView(Result);
+    if (IsTrimmedAround(Body, u' ')) {
+      Result.resize(Body.data() + Body.size() - Result.data());
+      Result.erase(0, Body.data() - Result.data());
+    } else {
+      Result = TrimAroundChar(Body, u' ');
+    }
+    // «(по кадрам.)»: a full stop spaced out before a closing bracket is joined to it again.
+    if (Result.find(u". )") != std::u16string::npos) return ReplaceAll(Result, u". )", u".)");
+    return Result;
   }
 
  private:
@@ -112,9 +143,8 @@ class PhraseDecliner {
     if (I + 1 >= words_.size()) return true;
     const std::u16string_view Next = words_[I + 1];
     if (Next == u"по" || Next == u"на" || Next == u"в") return true;
-    const std::u16string Current = LowerCase(words_[I]);
     for (std::u16string_view Governing : GoverningAdjectives) {
-      if (Current != Governing) continue;
+      if (!EqualsIgnoringCase(words_[I], Governing)) continue;
       const std::u16string NextLower = LowerCase(Next);
       if (NextLower.ends_with(u"а") || NextLower.ends_with(u"ом") || NextLower.ends_with(u"ой") ||
           NextLower.ends_with(u"ем") || IsNumeral(Next) || IsOrdinalNumber(Next)) {
@@ -194,7 +224,9 @@ bool IsPlainWord(std::u16string_view Phrase) {
 }
 
 std::u16string SpacePunctuation(std::u16string_view Text) {
-  if (Text.find_first_of(u".,(") == std::u16string_view::npos) return std::u16string(Text);
+  if (std::none_of(Text.begin(), Text.end(),
+                   [](char16_t Ch) { return Ch == u'.' || Ch == u',' || Ch == u'('; }))
+    return std::u16string(Text);
   std::u16string Result;
   Result.reserve(Text.size() + 8);
   for (size_t P = 0; P < Text.size(); ++P) {
@@ -212,6 +244,7 @@ std::u16string SpacePunctuation(std::u16string_view Text) {
 }
 
 std::u16string TrimAroundChar(std::u16string_view Text, char16_t C) {
+  if (IsTrimmedAround(Text, C)) return std::u16string(Text);
   std::u16string Result;
   std::u16string_view Rest = TrimView(Text);
   for (size_t P = Rest.find(C); !Rest.empty() && P != std::u16string_view::npos; P = Rest.find(C)) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary.h"
+#include "platform.h"
 #include "test_files.h"
 #include "utf8.h"
 
@@ -50,11 +51,11 @@ TEST(DictionarySettings, DictionaryBesideTheHostProgramWins) {
   Sources.Environment = {{"NUVAR_EXCEPTION_DIC_DIR", FolderWithDictionary("configured")}};
   Sources.HostProgramDir = FolderWithDictionary("program");
   EXPECT_EQ(FindExceptionsFile(Sources).FileName,
-            Utf8ToUtf16(Sources.HostProgramDir + "/Except.dic"));
+            Utf8ToUtf16(Sources.HostProgramDir + PathSeparator + "Except.dic"));
   // A host folder without the file leaves the configured one.
   Sources.HostProgramDir = test::TestDir().string();
   EXPECT_EQ(FindExceptionsFile(Sources).FileName,
-            Utf8ToUtf16(Sources.Environment[0].second + "/Except.dic"));
+            Utf8ToUtf16(Sources.Environment[0].second + PathSeparator + "Except.dic"));
 }
 
 TEST(DictionarySettings, UnusableValuesFallBackToDefaults) {
@@ -75,6 +76,31 @@ TEST(DictionarySettings, UnusableValuesFallBackToDefaults) {
     const DictionaryLocation Location = FindExceptionsFile(Sources);
     EXPECT_EQ(Location.Settings.AccentSymbol, C.ExpectedSymbol);
     EXPECT_EQ(Location.Settings.AccentPosition, C.ExpectedPosition);
+  }
+}
+
+// On Windows the three settings are values of a registry key, the folder usually written with
+// backslashes; a folder that already ends in a separator gets no second one.
+TEST(DictionarySettings, RegistryValuesNameTheFolderAndTheAccentMark) {
+  const std::string Folder = FolderWithDictionary("registry");
+  const struct {
+    std::string Dir;
+    std::string Expected;
+  } Cases[] = {
+      {Folder, Folder + PathSeparator + "Except.dic"},
+      {Folder + PathSeparator, Folder + PathSeparator + "Except.dic"},
+      {" " + Folder + "/ ", Folder + "/Except.dic"},
+      {Folder + PathSeparator + "missing", ""},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Dir);
+    SettingsSources Sources;
+    Sources.RegistryValues = {
+        {"ExceptionDicDir", C.Dir}, {"AccentSymbol", "'"}, {"AccentPosition", "1"}};
+    const DictionaryLocation Location = FindExceptionsFile(Sources);
+    EXPECT_EQ(Location.FileName, Utf8ToUtf16(C.Expected));
+    EXPECT_EQ(Location.Settings.AccentSymbol, u'\'');
+    EXPECT_TRUE(Location.Settings.AccentPosition);
   }
 }
 

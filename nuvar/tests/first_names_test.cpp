@@ -64,6 +64,30 @@ TEST(WomensFirstNames, DeclineByTheirClass) {
   }
 }
 
+TEST(FirstNames, SpellingsInIaAndDiminutivesWithAFleetingVowel) {
+  CallContext Context = ContextWithoutDictionary();
+  struct Case {
+    std::string_view Name;
+    bool Male;
+    Forms Oblique;
+  };
+  for (const Case& C : {
+           Case{"Мариа", false, {"Марии", "Марии", "Марию", "Марией", "Марии"}},
+           {"Лидиа", false, {"Лидии", "Лидии", "Лидию", "Лидией", "Лидии"}},
+           {"Андреа", false, {"Андреа", "Андреа", "Андреа", "Андреа", "Андреа"}},
+           {"Игорёк", true, {"Игорька", "Игорьку", "Игорька", "Игорьком", "Игорьке"}},
+           {"Санёк", true, {"Санька", "Саньку", "Санька", "Саньком", "Саньке"}},
+           {"Сашок", true, {"Сашка", "Сашку", "Сашка", "Сашком", "Сашке"}},
+           {"Олежек", true, {"Олежка", "Олежку", "Олежка", "Олежком", "Олежке"}},
+           // Not diminutives: the vowel stays.
+           {"Марек", true, {"Марека", "Мареку", "Марека", "Мареком", "Мареке"}},
+       }) {
+    SCOPED_TRACE(C.Name);
+    EXPECT_EQ(ObliqueForms(Context, C.Name, C.Male ? DeclineFirstNameM : DeclineFirstNameW),
+              C.Oblique);
+  }
+}
+
 TEST(FirstNames, FollowTheExceptionsDictionary) {
   CallContext Context = ContextWithDictionary("first_names",
                                               "[FirstNameM]\n"

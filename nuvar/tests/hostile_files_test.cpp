@@ -1,8 +1,10 @@
 // Files that are not what their names promise: the dictionary and the settings are read while the
 // library loads, inside the host program, so a FIFO, a device or a huge file in their place must
 // end in a failed load at once, never in a hang or a read without end.
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -16,12 +18,14 @@ namespace {
 using detail::ExceptionDictionary;
 using detail::ReadFileBytes;
 
+#ifndef _WIN32  // FIFOs and device files are POSIX things
 std::string MakeFifo(const std::string& Name) {
   const std::string Path = (test::TestDir() / Name).string();
   std::filesystem::remove(Path);
   EXPECT_EQ(::mkfifo(Path.c_str(), 0600), 0);
   return Path;
 }
+#endif
 
 // A sparse file just over the size limit: no disk space is used.
 std::string MakeOversizedFile(const std::string& Name) {
@@ -35,8 +39,12 @@ TEST(HostileFiles, OnlyRegularFilesOfSaneSizeAreRead) {
     const char* What;
     std::string Path;
   } Cases[] = {
+#ifndef _WIN32
       {"a FIFO with no writer", MakeFifo("fifo.dic")},
       {"an endless device", "/dev/zero"},
+#else
+      {"a device", "NUL"},
+#endif
       {"a file over the size limit", MakeOversizedFile("huge.dic")},
       {"a folder", test::TestDir().string()},
   };
@@ -52,6 +60,7 @@ TEST(HostileFiles, OnlyRegularFilesOfSaneSizeAreRead) {
   std::filesystem::remove(AtLimit);
 }
 
+#ifndef _WIN32
 TEST(HostileFiles, SettingsFilesThatCannotBeReadLeaveTheDefaults) {
   detail::SettingsSources Sources;
   Sources.ConfigFiles = {MakeFifo("nuvar.conf"), "/dev/zero", MakeOversizedFile("huge.conf")};
@@ -74,6 +83,7 @@ TEST(HostileFiles, AFifoBesideTheHostProgramDoesNotHideTheConfiguredDictionary) 
       {"NUVAR_EXCEPTION_DIC_DIR", std::filesystem::path(Configured).parent_path().string()}};
   EXPECT_EQ(detail::FindExceptionsFile(Sources).FileName, detail::Utf8ToUtf16(Configured));
 }
+#endif
 
 }  // namespace
 }  // namespace nuvar

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "dictionary.h"
 #include "name_test_support.h"
 #include "nuvarw.h"
 
@@ -46,6 +47,28 @@ TEST(NominativeFIO, RebuildsAFullNameInAnyCase) {
       {"Мамедовой Лейле Гусейн кызы", "Мамедова Лейла Гусейн Кызы"},
   };
   ExpectNominatives(Names);
+}
+
+// Surnames of other origins, with the shipped dictionary: the first name and the patronymic tell
+// the case, and the surname's ending decides whether it declined at all.
+TEST(NominativeFIO, SurnamesOfOtherOriginsWithTheShippedDictionary) {
+  const NamePairs Names[] = {
+      {"Модильяни Ивана Ивановича", "Модильяни Иван Иванович"},
+      {"Рабле Ивану Ивановичу", "Рабле Иван Иванович"},
+      {"Бомарше Иване Ивановиче", "Бомарше Иван Иванович"},
+      {"Шнитке Анне Ивановне", "Шнитке Анна Ивановна"},
+      {"Камю Ивана Ивановича", "Камю Иван Иванович"},
+      {"Алексаньянца Ивана Ивановича", "Алексаньянц Иван Иванович"},
+      {"Берггольца Ивана Ивановича", "Берггольц Иван Иванович"},
+      {"Обаме Иване Ивановиче", "Обама Иван Иванович"},
+      {"Гмыре Анне Ивановне", "Гмыря Анна Ивановна"},
+      {"Дюмулене Иване Ивановиче", "Дюмулен Иван Иванович"},
+  };
+  for (const auto& [Oblique, Nominative] : Names) {
+    CallContext Context(
+        std::make_shared<const ExceptionDictionary>(U16(NUVAR_SOURCE_DICT), DictionarySettings{}));
+    EXPECT_EQ(U8(NominativeFIO(Context, U16(Oblique))), Nominative);
+  }
 }
 
 TEST(NominativeFIO, IncompleteNamesComeBackExactlyAsTyped) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary.h"
 #include "full_names.h"
 #include "grammar.h"
 #include "name_test_support.h"
@@ -32,22 +33,26 @@ struct Person {
 
 std::vector<Person> People() {
   std::vector<Person> Result;
-  for (std::string_view LastName : {"Иванов",   "Пушкин",    "Львов",       "Шин",
-                                    "Белый",    "Толстой",   "Трубецкой",   "Цой",
-                                    "Герой",    "Горький",   "Синий",       "Гай",
-                                    "Лазарев",  "Бабич",     "Сурок",       "Кравец",
-                                    "Палец",    "Швец",      "Боец",        "Кузнец",
-                                    "Глинка",   "Сковорода", "Левша",       "Зозуля",
-                                    "Гоголь",   "Блок",      "Кулиш",       "Черных",
-                                    "Шевченко", "Руставели", "Гамсахурдиа", "Римский-Корсаков"})
+  for (std::string_view LastName :
+       {"Иванов", "Пушкин", "Львов", "Шин", "Белый", "Толстой", "Трубецкой", "Цой", "Герой",
+        "Горький", "Синий", "Гай", "Лазарев", "Бабич", "Сурок", "Кравец", "Палец", "Швец", "Боец",
+        "Кузнец", "Глинка", "Сковорода", "Левша", "Зозуля", "Гоголь", "Блок", "Кулиш", "Черных",
+        "Шевченко", "Руставели", "Гамсахурдиа", "Римский-Корсаков",
+        // Surnames that do not decline, though they look as if they did.
+        "Модильяни", "Боттичелли", "Верди", "Такахаси", "Гессе", "Камю", "Шоу",
+        // No fleeting vowel before "ц".
+        "Шульц", "Берггольц", "Алексаньянц",
+        // Nouns in "-а" and "-я" of other origins, and "-ен".
+        "Обама", "Окуджава", "Гмыря", "Дюмулен", "Кекконен"})
     Result.push_back({LastName, "Иван", "Иванович", Sex::Male});
   for (std::string_view FirstName : {"Игорь", "Василий", "Андрей", "Фома", "Лука", "Миша", "Илья",
                                      "Пётр", "Лев", "Павел", "Лукаш", "Жан-Поль", "Али"})
     Result.push_back({"Иванов", FirstName, "Иванович", Sex::Male});
   for (std::string_view MiddleName : {"Ильич", "Ахмед оглы"})
     Result.push_back({"Иванов", "Иван", MiddleName, Sex::Male});
-  for (std::string_view LastName : {"Иванова", "Пушкина", "Птицына", "Толстая", "Горячая", "Синяя",
-                                    "Глинка", "Левша", "Зозуля", "Черных", "Ким"})
+  for (std::string_view LastName :
+       {"Иванова", "Пушкина", "Птицына", "Толстая", "Горячая", "Синяя", "Глинка", "Левша", "Зозуля",
+        "Черных", "Ким", "Модильяни", "Верди", "Гессе", "Камю", "Обама", "Гмыря", "Паулаускене"})
     Result.push_back({LastName, "Анна", "Петровна", Sex::Female});
   for (std::string_view FirstName :
        {"Ольга", "Маша", "Мария", "Татьяна", "Любовь", "Кармен", "Нелли", "Мари"})
@@ -81,16 +86,18 @@ const std::vector<KnownMiss> KnownMisses = {
     // A first name in "-е" reads as a dative, also for a man; a woman's patronymic in "-е" too.
     {"Иванов Иван Ахмед оглы", 6, "Иванова Ивана Ахмед Оглы"},
     {"Иванова Мари Петровна", 6, "Иванова Маря Петровна"},
-    // An undeclined name in "-и" reads as an oblique form: a man's prepositional "-и" of "-й",
-    // a woman's genitive or dative "-и" of "-я", a surname's genitive "-и" of "-я".
+    // An undeclined first name in "-и" reads as an oblique form: a man's prepositional "-и" of
+    // "-й", a woman's genitive or dative "-и" of "-я".
     {"Иванов Али Иванович", 6, "Иванов Алй Иванович"},
     {"Иванова Мари Петровна", 2, "Иванова Маря Петровна"},
     {"Иванова Мари Петровна", 3, "Иванова Маря Петровна"},
-    {"Руставели Иван Иванович", 2, "Руставеля Иван Иванович"},
-    {"Руставели Иван Иванович", 4, "Руставеля Иван Иванович"},
+    // A man's prepositional "-е" after a doubled consonant is read as that of a German surname
+    // in a consonant (Гесс → Гессе), not as the undeclined Гессе.
+    {"Гессе Иван Иванович", 6, "Гесс Иван Иванович"},
     // A man's prepositional "-е" after a consonant stands for a bare stem: only Игорь and the
-    // surname endings -еле, -але, -аре, -ене, -зде, -ыре get their soft sign back, and nouns in
-    // "-а"/"-я" lose theirs.
+    // surname endings -еле, -але, -аре, -зде, -ыре get their soft sign back, and nouns in
+    // "-а"/"-я" lose theirs, except "-ава", "-ама", "-яма" (Окуджава, Обама).
+    {"Гмыря Иван Иванович", 6, "Гмырь Иван Иванович"},
     {"Гоголь Иван Иванович", 6, "Гогол Иван Иванович"},
     {"Иванов Жан-Поль Иванович", 6, "Иванов Жан-Пол Иванович"},
     {"Зозуля Иван Иванович", 6, "Зозул Иван Иванович"},
@@ -112,7 +119,7 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Горячая Анна Петровна", 5, "Горяча Анна Петровна"},
     {"Синяя Анна Петровна", 5, "Синя Анна Петровна"},
     // Fleeting vowels in two-syllable words: -ка, -ку, -ке, -ком keep a bare "к" (Волка →
-    // Волк); -йца, -йцу, -йце after "о" keep "йц"; -льцом keeps "льц" (Шульцем → Шульц).
+    // Волк); -йца, -йцу, -йце after "о" keep "йц".
     {"Сурок Иван Иванович", 2, "Сурк Иван Иванович"},
     {"Сурок Иван Иванович", 3, "Сурк Иван Иванович"},
     {"Сурок Иван Иванович", 4, "Сурк Иван Иванович"},
@@ -122,7 +129,6 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Боец Иван Иванович", 3, "Бойц Иван Иванович"},
     {"Боец Иван Иванович", 4, "Бойц Иван Иванович"},
     {"Боец Иван Иванович", 6, "Бойц Иван Иванович"},
-    {"Палец Иван Иванович", 5, "Пальц Иван Иванович"},
     // Adjectival surnames: "-ой" comes back after т only when none of а, и, с, я precedes it,
     // after к only after "а" and in Друцкой and Донской; the instrumental "-ым"/"-им" and the
     // prepositional "-ом" give "-ой" only for Лесной, Друцкой and after в or д.
@@ -136,6 +142,8 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Трубецкой Иван Иванович", 4, "Трубецкий Иван Иванович"},
     {"Трубецкой Иван Иванович", 5, "Трубецкий Иван Иванович"},
     {"Трубецкой Иван Иванович", 6, "Трубецкий Иван Иванович"},
+    // The stressed instrumental "-ичом" of a short patronymic is not read as a patronymic.
+    {"Иванов Иван Ильич", 5, "Ивановым Иваном Ильичом"},
     // The declension writes "е" for "ё" in Пётр; the nominative cannot know it was there.
     {"Иванов Пётр Иванович", 2, "Иванов Петр Иванович"},
     {"Иванов Пётр Иванович", 3, "Иванов Петр Иванович"},
@@ -169,6 +177,27 @@ TEST(RoundTrip, DeclinedNamesComeBackToTheNominative) {
     EXPECT_TRUE(Known.contains(Miss)) << "rebuilt otherwise, not listed as known: " << Miss;
   for (const std::string& Listed : Known)
     EXPECT_TRUE(Misses.contains(Listed)) << "listed as known but now rebuilt right: " << Listed;
+}
+
+// French and German surnames in "-е" read like oblique forms of nouns in "-а" (Рабле, Шнитке);
+// the shipped dictionary lists them, and they come back as they stand in every case.
+TEST(RoundTrip, SurnamesTheDictionaryKeepsComeBackUnchanged) {
+  CallContext Context(
+      std::make_shared<const ExceptionDictionary>(U16(NUVAR_SOURCE_DICT), DictionarySettings{}));
+  const std::pair<std::string_view, std::string_view> Rests[] = {{"Иван", "Иванович"},
+                                                                 {"Анна", "Петровна"}};
+  for (std::string_view LastName :
+       {"Рабле", "Бомарше", "Бизе", "Моне", "Доде", "Гейне", "Шнитке"}) {
+    for (const auto& [FirstName, MiddleName] : Rests) {
+      const Sex PersonSex = FirstName == "Иван" ? Sex::Male : Sex::Female;
+      for (int Case = 1; Case <= 6; ++Case) {
+        const std::u16string Declined =
+            DeclineFIO(Context, U16(LastName), U16(FirstName), U16(MiddleName), PersonSex, Case);
+        const std::string Rebuilt = U8(NominativeFIO(Context, Declined));
+        EXPECT_EQ(Rebuilt.substr(0, Rebuilt.find(' ')), LastName) << U8(Declined);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(MenSurnameNominative, Genitive) {
                 {u"Лесного", u"Лесной"},      {u"Горького", u"Горький"}, {u"Друцкого", u"Друцкой"},
                 {u"Донского", u"Донской"},    {u"Синего", u"Синий"},     {u"Сикка", u"Сикк"},
                 {u"Матвея", u"Матвей"},       {u"Ноя", u"Ной"},          {u"Кравца", u"Кравец"},
-                {u"Стрельца", u"Стрелец"},    {u"Огурца", u"Огурец"},    {u"Шульца", u"Шулец"},
+                {u"Стрельца", u"Стрелец"},    {u"Огурца", u"Огурец"},    {u"Шульца", u"Шульц"},
                 {u"Швеца", u"Швец"},          {u"Новика", u"Новик"},     {u"Цыпка", u"Цыпок"},
                 {u"Пушка", u"Пушок"},         {u"Иванова", u"Иванов"},   {u"Гая", u"Гай"},
                 {u"Гоголя", u"Гоголь"},       {u"Шишки", u"Шишка"},      {u"Зозули", u"Зозуля"},
@@ -222,11 +222,126 @@ TEST(SurnameNominative, ForeignEndingsStandInTheNominative) {
   }
 }
 
+// A surname in case Case, of a man or a woman, and its nominative.
+struct SexedForm {
+  bool Man;
+  int Case;
+  std::u16string_view Oblique;
+  std::u16string_view Nominative;
+};
+
+template <std::size_t N>
+void ExpectForms(const SexedForm (&Forms)[N]) {
+  const CallContext Context = testing::ContextWithoutDictionary();
+  for (const SexedForm& F : Forms) {
+    const auto Rebuild = F.Man ? NominativeLastNameM : NominativeLastNameW;
+    EXPECT_EQ(testing::U8(Rebuild(Context, F.Oblique, F.Case, false)), testing::U8(F.Nominative))
+        << (F.Man ? "man" : "woman") << ", case " << F.Case;
+  }
+}
+
+// Italian, Georgian, Japanese, German and French surnames in a vowel do not decline, and where
+// their ending cannot be a case ending of a Russian noun they stay; the Russian nouns whose
+// forms end alike still come back.
+TEST(SurnameNominative, UndeclinedVowelEndingsStayWhereNoNounCouldEndSo) {
+  const SexedForm Forms[] = {
+      // Genitive "-и": only nouns in "-ка", "-ша" ... and in "-ля", "-ря", "-ия", "-ья" give it.
+      {true, kGenitive, u"Модильяни", u"Модильяни"},
+      {true, kGenitive, u"Руставели", u"Руставели"},
+      {true, kGenitive, u"Верди", u"Верди"},
+      {true, kGenitive, u"Такахаси", u"Такахаси"},
+      {true, kGenitive, u"Низами", u"Низами"},
+      {false, kGenitive, u"Боттичелли", u"Боттичелли"},
+      {false, kGenitive, u"Бертолуччи", u"Бертолуччи"},
+      {true, kGenitive, u"Зозули", u"Зозуля"},
+      {true, kGenitive, u"Гмыри", u"Гмыря"},
+      {true, kGenitive, u"Берии", u"Берия"},
+      {false, kGenitive, u"Свиньи", u"Свинья"},
+      {false, kGenitive, u"Шишки", u"Шишка"},
+      // Dative "-е" after a doubled consonant or a consonant and "л".
+      {true, kDative, u"Гессе", u"Гессе"},
+      {false, kDative, u"Гессе", u"Гессе"},
+      {true, kDative, u"Рабле", u"Рабле"},
+      {false, kDative, u"Рабле", u"Рабле"},
+      {true, kDative, u"Свинье", u"Свинья"},
+      // Dative "-у" after a vowel, "-ю" after "м": no stem of a declined noun ends so.
+      {true, kDative, u"Шоу", u"Шоу"},
+      {true, kDative, u"Камю", u"Камю"},
+      {true, kAccusative, u"Камю", u"Камю"},
+      {false, kAccusative, u"Камю", u"Камю"},
+      {true, kDative, u"Гоголю", u"Гоголь"},
+      {false, kAccusative, u"Зозулю", u"Зозуля"},
+  };
+  ExpectForms(Forms);
+}
+
+// Armenian surnames in "-анц"/"-янц" and German ones in "-ольц"/"-ульц" never had an "е" before
+// "ц"; Russian nouns in "-ец" lose theirs in every case but the nominative.
+TEST(SurnameNominative, FleetingVowelComesBackOnlyWhereItWas) {
+  const SexedForm Forms[] = {
+      {true, kGenitive, u"Алексаньянца", u"Алексаньянц"},
+      {true, kDative, u"Алексаньянцу", u"Алексаньянц"},
+      {true, kPrepositional, u"Алексаньянце", u"Алексаньянц"},
+      {true, kGenitive, u"Берггольца", u"Берггольц"},
+      {true, kAccusative, u"Берггольца", u"Берггольц"},
+      {true, kInstrumental, u"Берггольцем", u"Берггольц"},
+      {true, kPrepositional, u"Шульце", u"Шульц"},
+      {true, kGenitive, u"Штольца", u"Штольц"},
+      {true, kGenitive, u"Стрельца", u"Стрелец"},
+      {true, kGenitive, u"Богомольца", u"Богомолец"},
+      {true, kInstrumental, u"Богомольцем", u"Богомолец"},
+      {true, kGenitive, u"Пальца", u"Палец"},
+      {true, kGenitive, u"Огурца", u"Огурец"},
+      {true, kInstrumental, u"Огурцом", u"Огурец"},
+  };
+  ExpectForms(Forms);
+}
+
+// Nouns in "-а" and "-я" that a reader knows by their ending, in the cases where their forms
+// could be taken for those of other words.
+TEST(SurnameNominative, NounsInAAndYaOfOtherOrigins) {
+  const SexedForm Forms[] = {
+      // A man's prepositional in "-аве", "-аме", "-яме": Georgian and Japanese nouns in "-а".
+      {true, kPrepositional, u"Обаме", u"Обама"},
+      {true, kPrepositional, u"Окуджаве", u"Окуджава"},
+      {true, kPrepositional, u"Накаяме", u"Накаяма"},
+      {true, kPrepositional, u"Мандельштаме", u"Мандельштам"},
+      {true, kPrepositional, u"Абраме", u"Абрам"},
+      {true, kPrepositional, u"Иванове", u"Иванов"},
+      // Nouns in "-ыря" and "-ия", for both sexes.
+      {true, kDative, u"Гмыре", u"Гмыря"},
+      {false, kDative, u"Гмыре", u"Гмыря"},
+      {false, kInstrumental, u"Гмырей", u"Гмыря"},
+      {false, kDative, u"Берии", u"Берия"},
+      {false, kAccusative, u"Берию", u"Берия"},
+      {false, kInstrumental, u"Берией", u"Берия"},
+      {true, kDative, u"Берии", u"Берия"},
+      {true, kPrepositional, u"Берии", u"Берия"},
+      {false, kDative, u"Сковороде", u"Сковорода"},
+      {true, kPrepositional, u"Свинье", u"Свинья"},
+      {false, kInstrumental, u"Свиньей", u"Свинья"},
+  };
+  ExpectForms(Forms);
+}
+
+// The Lithuanian "-ене" belongs to married women (Паулаускене); a man's "-ене" is the
+// prepositional of a surname in "-ен".
+TEST(SurnameNominative, MansEneIsAPrepositional) {
+  const SexedForm Forms[] = {
+      {true, kPrepositional, u"Дюмулене", u"Дюмулен"},
+      {true, kPrepositional, u"Ибсене", u"Ибсен"},
+      {true, kPrepositional, u"Кекконене", u"Кекконен"},
+      {false, kDative, u"Паулаускене", u"Паулаускене"},
+      {false, kGenitive, u"Паулаускене", u"Паулаускене"},
+  };
+  ExpectForms(Forms);
+}
+
 TEST(SurnameNominative, DictionaryKeepsUndeclinedSurnamesAndTellsStress) {
   const CallContext Plain = testing::ContextWithoutDictionary();
   const CallContext Listed = testing::ContextWithDictionary("surname_nominative",
                                                             "[LastName]\nдюма\n\n"
-                                                            "[LastNameW]\nбруни\n\n"
+                                                            "[LastNameW]\nпаоли\n\n"
                                                             "[FirstPartLastName]\nкара\n\n"
                                                             "[Accent]\nкр\"авец\n");
   struct Row {
@@ -237,9 +352,10 @@ TEST(SurnameNominative, DictionaryKeepsUndeclinedSurnamesAndTellsStress) {
   };
   const Row Rows[] = {
       {true, kGenitive, u"Дюма", u"Дюм", u"Дюма"},
-      {false, kGenitive, u"Бруни", u"Бруня", u"Бруни"},
+      // Паоли reads as the genitive of a noun in "-оля" (Доли → Доля).
+      {false, kGenitive, u"Паоли", u"Паоля", u"Паоли"},
       // The women's list does not hold men's surnames.
-      {true, kGenitive, u"Бруни", u"Бруня", u"Бруня"},
+      {true, kGenitive, u"Паоли", u"Паоля", u"Паоля"},
       // A listed first part stays only before a hyphen.
       {true, kGenitive, u"Кара-Мурзы", u"Кар-Мурза", u"Кара-Мурза"},
       {true, kGenitive, u"Кара", u"Кар", u"Кар"},

@@ -54,8 +54,8 @@ TEST(MensSurnames, DeclineByTheirClass) {
           {"Лазарев", {"Лазарева", "Лазареву", "Лазарева", "Лазаревым", "Лазареве"}},
           {"Бабич", {"Бабича", "Бабичу", "Бабича", "Бабичем", "Бабиче"}},
           {"Сурок", {"Сурка", "Сурку", "Сурка", "Сурком", "Сурке"}},
-          {"Кравец", {"Кравца", "Кравцу", "Кравца", "Кравцом", "Кравце"}},
-          {"Палец", {"Пальца", "Пальцу", "Пальца", "Пальцом", "Пальце"}},
+          {"Кравец", {"Кравеца", "Кравецу", "Кравеца", "Кравецем", "Кравеце"}},
+          {"Палец", {"Палеца", "Палецу", "Палеца", "Палецем", "Палеце"}},
           {"Швец", {"Швеца", "Швецу", "Швеца", "Швецем", "Швеце"}},
           {"Боец", {"Бойца", "Бойцу", "Бойца", "Бойцем", "Бойце"}},
           {"Кузнец", {"Кузнеца", "Кузнецу", "Кузнеца", "Кузнецем", "Кузнеце"}},
@@ -92,15 +92,89 @@ TEST(WomensSurnames, DeclineByTheirClass) {
       Woman);
 }
 
+TEST(MensSurnames, GeorgianInVowelAndYaDeclineAsNouns) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(Context,
+                    {
+                        {"Берия", {"Берии", "Берии", "Берию", "Берией", "Берии"}},
+                        {"Гулия", {"Гулии", "Гулии", "Гулию", "Гулией", "Гулии"}},
+                        {"Данелия", {"Данелии", "Данелии", "Данелию", "Данелией", "Данелии"}},
+                        {"Шенгелая", {"Шенгелаи", "Шенгелае", "Шенгелаю", "Шенгелаей", "Шенгелае"}},
+                        {"Цулая", {"Цулаи", "Цулае", "Цулаю", "Цулаей", "Цулае"}},
+                    },
+                    Man);
+}
+
+TEST(MensSurnames, InstrumentalAfterHushingIsUnstressed) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(Context,
+                    {
+                        {"Стриж", {"Стрижа", "Стрижу", "Стрижа", "Стрижем", "Стриже"}},
+                        {"Борщ", {"Борща", "Борщу", "Борща", "Борщем", "Борще"}},
+                        {"Сыч", {"Сыча", "Сычу", "Сыча", "Сычем", "Сыче"}},
+                        {"Шульц", {"Шульца", "Шульцу", "Шульца", "Шульцем", "Шульце"}},
+                        {"Ткач", {"Ткача", "Ткачу", "Ткача", "Ткачем", "Ткаче"}},
+                    },
+                    Man);
+  // The dictionary may put the stress on the ending.
+  CallContext Stressed = ContextWithDictionary("stressed-endings", "[Accent]\nкузн\"ец\nтк\"ач\n");
+  ExpectDeclensions(Stressed,
+                    {
+                        {"Кузнец", {"Кузнеца", "Кузнецу", "Кузнеца", "Кузнецом", "Кузнеце"}},
+                        {"Ткач", {"Ткача", "Ткачу", "Ткача", "Ткачом", "Ткаче"}},
+                    },
+                    Man);
+}
+
+TEST(MensSurnames, InEcKeepTheirEInShortStems) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(
+      Context,
+      {
+          {"Жнец", {"Жнеца", "Жнецу", "Жнеца", "Жнецем", "Жнеце"}},
+          {"Чтец", {"Чтеца", "Чтецу", "Чтеца", "Чтецем", "Чтеце"}},
+          {"Купец", {"Купеца", "Купецу", "Купеца", "Купецем", "Купеце"}},
+          {"Стрелец", {"Стрелеца", "Стрелецу", "Стрелеца", "Стрелецем", "Стрелеце"}},
+          // A longer stem loses it; a vowel before it becomes й.
+          {"Гребенец", {"Гребенца", "Гребенцу", "Гребенца", "Гребенцом", "Гребенце"}},
+          {"Коломиец", {"Коломийца", "Коломийцу", "Коломийца", "Коломийцем", "Коломийце"}},
+      },
+      Man);
+}
+
+TEST(MensSurnames, GermanInIchDeclineRussianOldPluralsDoNot) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(Context,
+                    {
+                        {"Рерих", {"Рериха", "Рериху", "Рериха", "Рерихом", "Рерихе"}},
+                        {"Эрлих", {"Эрлиха", "Эрлиху", "Эрлиха", "Эрлихом", "Эрлихе"}},
+                        {"Долгих", {"Долгих", "Долгих", "Долгих", "Долгих", "Долгих"}},
+                        {"Крайних", {"Крайних", "Крайних", "Крайних", "Крайних", "Крайних"}},
+                    },
+                    Man);
+}
+
+TEST(WomensSurnames, GeorgianInAyaListedAsNounsDeclineAsNouns) {
+  CallContext Context = ContextWithDictionary("georgian-aya", "[DependedLastNameW]\nшенгелая\n");
+  ExpectDeclensions(Context,
+                    {
+                        {"Шенгелая", {"Шенгелаи", "Шенгелае", "Шенгелаю", "Шенгелаей", "Шенгелае"}},
+                        {"Белая", {"Белой", "Белой", "Белую", "Белой", "Белой"}},
+                    },
+                    Woman);
+}
+
 TEST(Surnames, ThatDoNotDeclineStayAsWritten) {
   CallContext Context = ContextWithoutDictionary();
   struct Case {
     std::string_view Surname;
     bool Male;
   };
-  for (const Case& C : {Case{"Черных", true},
+  for (const Case& C : {Case{"Черных", true},  // old genitive plurals
                         {"Седых", true},
-                        {"Дитрих", true},  // old genitive plurals
+                        {"Долгих", true},
+                        {"Синих", true},
+                        {"Польских", true},
                         {"Шоу", true},
                         {"Гюго", true},
                         {"Шевченко", true},
@@ -148,6 +222,12 @@ TEST(Surnames, HyphenatedDeclineInEachPartButFixedFirstParts) {
            {"Иванова-Петрова", false, 2, "Ивановой-Петровой"},
            {"Салтыков - щедрин", true, 2, "Салтыкова-Щедрина"},
            {"Мамед-оглы", true, 2, "Мамед-оглы"},
+           // A first part that is a particle or a title is no surname of its own.
+           {"Абдул-Хамидов", true, 2, "Абдул-Хамидова"},
+           {"Мелик-Пашаев", true, 5, "Мелик-Пашаевым"},
+           {"Шах-Назарова", false, 3, "Шах-Назаровой"},
+           {"Султан-Галиев", true, 6, "Султан-Галиеве"},
+           {"Ахмед-заде", true, 2, "Ахмед-заде"},
            {"мамед-ОГЛЫ", true, 5, "Мамед-ОГЛЫ"},
            {"Алиева-кызы", false, 3, "Алиева-кызы"},
            {"Ахмед-Мамед-оглы", true, 2, "Ахмеда-Мамед-оглы"},

@@ -206,6 +206,13 @@ TEST(TrimAroundChar, RemovesBlanksAroundEveryOccurrence) {
   EXPECT_EQ(TrimAroundChar(u"  Инженер -  программист - ", u'-'), u"Инженер-программист-");
   EXPECT_EQ(TrimAroundChar(u" а   б \t в ", u' '), u"а б в");
   EXPECT_EQ(TrimAroundChar(u"\t", u' '), u"");
+  // Texts already trimmed come back as they are; a blank at one place only is still found.
+  EXPECT_EQ(TrimAroundChar(u"Инженер-программист", u'-'), u"Инженер-программист");
+  EXPECT_EQ(TrimAroundChar(u"-а-б-", u'-'), u"-а-б-");
+  EXPECT_EQ(TrimAroundChar(u"а\t-б", u'-'), u"а-б");
+  EXPECT_EQ(TrimAroundChar(u"а-\tб", u'-'), u"а-б");
+  EXPECT_EQ(TrimAroundChar(u"а-б ", u'-'), u"а-б");
+  EXPECT_EQ(TrimAroundChar(u"а б\tв", u' '), u"а б\tв");
   // Long input is handled without recursion.
   std::u16string Long;
   for (int I = 0; I < 200000; ++I) Long += u"а - ";

@@ -19,6 +19,15 @@
 #include "../src/utf8.h"
 #include "nuvarw.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 namespace {
 
 using nuvar::detail::Utf16ToUtf8;
@@ -342,11 +351,33 @@ int Run(std::span<char* const> Args) {
   return AllGood ? 0 : 1;
 }
 
+#ifdef _WIN32
+// Windows hands a program its arguments in the ANSI code page, which cannot hold every name:
+// take the UTF-16 command line instead, and show UTF-8 output correctly in a console.
+std::vector<std::string> Utf8Arguments(int, char**) {
+  SetConsoleOutputCP(CP_UTF8);
+  int Count = 0;
+  wchar_t** Wide = CommandLineToArgvW(GetCommandLineW(), &Count);
+  std::vector<std::string> Result;
+  for (int I = 0; Wide != nullptr && I < Count; ++I)
+    Result.push_back(Utf16ToUtf8(reinterpret_cast<const char16_t*>(Wide[I])));
+  LocalFree(Wide);
+  return Result;
+}
+#else
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv, argv + argc);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> Arguments = Utf8Arguments(argc, argv);
+  std::vector<char*> Pointers;
+  for (std::string& A : Arguments) Pointers.push_back(A.data());
   try {
-    return Run(std::span<char* const>(argv + 1, static_cast<size_t>(argc - 1)));
+    return Run(std::span<char* const>(Pointers).subspan(Pointers.empty() ? 0 : 1));
   } catch (const UsageError& Error) {
     std::cerr << "nuvar: " << Error.Message << "\n";
     PrintUsage(std::cerr);

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "form2_main_window.h"
-#include "program_windows.h"
-#include "termination_signals.h"
-#include "user_dialogs.h"
-#include "window_style.h"
+#include "app/dialogs/user_dialogs.h"
+#include "app/platform/termination_signals.h"
+#include "app/windows/main_window.h"
+#include "app/windows/program_windows.h"
+#include "app/windows/window_style.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -17,8 +17,8 @@ int main(int argc, char* argv[]) {
   qor::app::QtUserDialogs dialogs;
   qor::app::ProgramWindows windows(dialogs, qor::app::ProgramFolders::ofThisProgram());
   // A request to end takes effect once start-up has returned to the event loop.
-  QObject::connect(windows.Form2, &qor::app::TForm2::programEndRequested, &application,
+  QObject::connect(&windows.mainWindow(), &qor::app::MainWindow::programEndRequested, &application,
                    &QApplication::quit, Qt::QueuedConnection);
-  windows.Form2->show();
+  windows.mainWindow().show();
   return application.exec();
 }

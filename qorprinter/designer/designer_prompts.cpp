@@ -5,19 +5,6 @@
 
 namespace qor::designer {
 
-namespace {
-DesignerPrompts* installedPrompts = nullptr;
-}  // namespace
-
-void setDesignerPrompts(DesignerPrompts* prompts) {
-  installedPrompts = prompts;
-}
-
-DesignerPrompts& designerPrompts() {
-  static QtDesignerPrompts plain;
-  return installedPrompts ? *installedPrompts : plain;
-}
-
 QString QtDesignerPrompts::chooseFile(QWidget* parent, FileKind kind, const QString& title,
                                       const QString& filter, const QString& directory) {
   if (kind == FileKind::SaveTemplate)

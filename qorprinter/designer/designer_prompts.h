@@ -1,7 +1,7 @@
 #pragma once
 // What the designer asks the user outside its own window: which file to open or save, whether
 // to save changes, and the errors it reports. The program routes these through its one
-// user-dialog seam so that tests can answer them; without that, plain Qt dialogs are used.
+// user-dialog seam so that tests can answer them; QtDesignerPrompts asks with plain Qt dialogs.
 
 #include <QString>
 
@@ -22,11 +22,6 @@ class DesignerPrompts {
   virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
   virtual void showError(QWidget* parent, const QString& text) = 0;
 };
-
-// The prompts every designer uses; the program installs its own at start-up (not owned). Null
-// restores the plain Qt dialogs.
-void setDesignerPrompts(DesignerPrompts* prompts);
-DesignerPrompts& designerPrompts();
 
 class QtDesignerPrompts : public DesignerPrompts {
  public:

@@ -6,6 +6,7 @@
 #include "designer_prompts.h"
 #include "fr3_loader.h"
 #include "fr3_saver.h"
+#include "preview_dialog.h"
 #include "property_panel.h"
 #include "report_error.h"
 
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,11 +25,6 @@ namespace qor::designer {
 using namespace qor::report;
 
 namespace {
-
-std::function<void(DesignerWindow&)>& openHook() {
-  static std::function<void(DesignerWindow&)> hook;
-  return hook;
-}
 
 const QString kTemplateFilter = QStringLiteral("Шаблон отчёта (*.fr3)");
 const QList<int> kZoomSteps = {25, 50, 75, 100, 150, 200, 300, 400};
@@ -58,11 +53,9 @@ const QList<BandChoice>& bandChoices() {
 
 }  // namespace
 
-void DesignerWindow::setOpenHook(std::function<void(DesignerWindow&)> hook) {
-  openHook() = std::move(hook);
-}
-
-DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent), report_(report) {
+DesignerWindow::DesignerWindow(Report& report, DesignerPrompts& prompts,
+                               report::PreviewPrompts& previewPrompts, QWidget* parent)
+    : QDialog(parent), report_(report), prompts_(prompts), previewPrompts_(previewPrompts) {
   setObjectName(QStringLiteral("DesignerWindow"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setModal(true);
@@ -78,7 +71,7 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
   dataTree_->setDataSets(report_.dataSets());
   connect(dataTree_, &DataTree::fieldChosen, this, &DesignerWindow::insertField);
 
-  properties_ = new PropertyPanel(document_, this);
+  properties_ = new PropertyPanel(document_, prompts_, this);
   properties_->setDataSetNames(dataTree_->userNames());
   auto* propertyArea = new QScrollArea(this);
   propertyArea->setWidget(properties_);
@@ -231,8 +224,7 @@ void DesignerWindow::zoomOut() {
 
 bool DesignerWindow::confirmDiscard() {
   if (!document_.isModified()) return true;
-  switch (
-      designerPrompts().askYesNoCancel(this, QStringLiteral("Сохранить изменения в шаблоне?"))) {
+  switch (prompts_.askYesNoCancel(this, QStringLiteral("Сохранить изменения в шаблоне?"))) {
     case DesignerPrompts::Answer::Yes:
       return save();
     case DesignerPrompts::Answer::No:
@@ -252,9 +244,9 @@ bool DesignerWindow::newReport() {
 
 bool DesignerWindow::openTemplate() {
   if (!confirmDiscard()) return false;
-  const QString path = designerPrompts().chooseFile(
-      this, DesignerPrompts::FileKind::OpenTemplate, QStringLiteral("Открыть шаблон"),
-      kTemplateFilter, QFileInfo(document_.fileName()).absolutePath());
+  const QString path = prompts_.chooseFile(this, DesignerPrompts::FileKind::OpenTemplate,
+                                           QStringLiteral("Открыть шаблон"), kTemplateFilter,
+                                           QFileInfo(document_.fileName()).absolutePath());
   if (path.isEmpty()) return false;
   return openTemplateFile(path);
 }
@@ -268,7 +260,7 @@ bool DesignerWindow::openTemplateFile(const QString& path) {
     setStatus(warnings.isEmpty() ? QString() : warnings.join(QStringLiteral("; ")));
     return true;
   } catch (const ReportError& error) {
-    designerPrompts().showError(this, error.message());
+    prompts_.showError(this, error.message());
     return false;
   }
 }
@@ -279,9 +271,9 @@ bool DesignerWindow::save() {
 }
 
 bool DesignerWindow::saveAs() {
-  const QString path = designerPrompts().chooseFile(this, DesignerPrompts::FileKind::SaveTemplate,
-                                                    QStringLiteral("Сохранить шаблон"),
-                                                    kTemplateFilter, document_.fileName());
+  const QString path = prompts_.chooseFile(this, DesignerPrompts::FileKind::SaveTemplate,
+                                           QStringLiteral("Сохранить шаблон"), kTemplateFilter,
+                                           document_.fileName());
   if (path.isEmpty()) return false;
   return saveToFile(path);
 }
@@ -291,7 +283,7 @@ bool DesignerWindow::saveToFile(QString path) {
   try {
     saveTemplateFile(document_.report(), path);
   } catch (const ReportError& error) {
-    designerPrompts().showError(this, error.message());
+    prompts_.showError(this, error.message());
     return false;
   }
   document_.markSaved(path);
@@ -303,7 +295,9 @@ bool DesignerWindow::saveToFile(QString path) {
 void DesignerWindow::preview() {
   Report shown(report_.dataSets());
   shown.setDefinition(document_.report());
-  shown.showReport(this);
+  PreviewDialog preview(shown.prepare(), QFileInfo(shown.fileName()).completeBaseName(),
+                        previewPrompts_, this);
+  preview.exec();
 }
 
 void DesignerWindow::insertField(const QString& reference) {
@@ -325,16 +319,6 @@ void DesignerWindow::insertField(const QString& reference) {
 
 void DesignerWindow::addBand(BandKind kind) {
   document_.select(document_.addBand(kind));
-}
-
-void DesignerWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (opened_) return;
-  opened_ = true;
-  // Run once the window's event loop is going, so that the hook can close the window.
-  QTimer::singleShot(0, this, [this] {
-    if (openHook()) openHook()(*this);
-  });
 }
 
 void DesignerWindow::done(int result) {

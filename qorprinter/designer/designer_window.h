@@ -5,6 +5,8 @@
 // window closes.
 
 #include "design_document.h"
+#include "designer_prompts.h"
+#include "preview_prompts.h"
 #include "report.h"
 
 #include <QDialog>
@@ -27,16 +29,16 @@ class DesignerWindow : public QDialog {
   Q_OBJECT
 
  public:
-  DesignerWindow(report::Report& report, QWidget* parent = nullptr);
+  // The designer asks its questions through `prompts` and its print preview through
+  // `previewPrompts`; both must outlive the window.
+  DesignerWindow(report::Report& report, DesignerPrompts& prompts,
+                 report::PreviewPrompts& previewPrompts, QWidget* parent = nullptr);
 
   DesignDocument& document() { return document_; }
   DesignCanvas* canvas() const { return canvas_; }
   PropertyPanel* propertyPanel() const { return properties_; }
   DataTree* dataTree() const { return dataTree_; }
   QString statusText() const;
-
-  // Called with every designer right after it opens; tests use it to drive the modal window.
-  static void setOpenHook(std::function<void(DesignerWindow&)> hook);
 
  public slots:
   // Each returns false when the user cancelled or an error was shown.
@@ -56,7 +58,6 @@ class DesignerWindow : public QDialog {
   void zoomOut();
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void done(int result) override;
 
  private:
@@ -68,6 +69,8 @@ class DesignerWindow : public QDialog {
   bool confirmDiscard();
 
   report::Report& report_;
+  DesignerPrompts& prompts_;
+  report::PreviewPrompts& previewPrompts_;
   DesignDocument document_;
   DesignCanvas* canvas_;
   QScrollArea* canvasArea_;
@@ -77,7 +80,6 @@ class DesignerWindow : public QDialog {
   QComboBox* pageBox_;
   QAction* pageBoxAction_;
   QLabel* status_;
-  bool opened_ = false;
 };
 
 }  // namespace qor::designer

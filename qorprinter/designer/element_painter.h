@@ -16,7 +16,8 @@ void paintBand(QPainter& painter, const report::Band& band, QRectF rect);
 void paintObject(QPainter& painter, const report::ReportObject& object, QRectF rect,
                  const report::FontSpec& pageFont);
 
-// The font an object prints with: its own, or the page's when it follows the page.
+// The Qt font for a template's font. The caller picks the spec: the object's own, or its page's
+// when the object follows the page's font.
 QFont printFont(const report::FontSpec& font);
 // What the band's caption on the design page says: its name and what it prints.
 QString bandCaption(const report::Band& band);

@@ -120,8 +120,8 @@ void setText(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-PropertyPanel::PropertyPanel(DesignDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document) {
+PropertyPanel::PropertyPanel(DesignDocument& document, DesignerPrompts& prompts, QWidget* parent)
+    : QWidget(parent), document_(document), prompts_(prompts) {
   setObjectName(QStringLiteral("PropertyPanel"));
   auto* layout = new QVBoxLayout(this);
   buildPageGroup();
@@ -521,7 +521,7 @@ void PropertyPanel::buildPictureGroup() {
 }
 
 void PropertyPanel::loadPicture() {
-  const QString path = designerPrompts().chooseFile(
+  const QString path = prompts_.chooseFile(
       this, DesignerPrompts::FileKind::OpenPicture, QStringLiteral("Загрузить рисунок"),
       QStringLiteral("Рисунки (*.png *.jpg *.jpeg *.bmp *.gif);;Все файлы (*)"), QString());
   if (path.isEmpty()) return;
@@ -531,7 +531,7 @@ void PropertyPanel::loadPicture() {
       if (o.kind() == ObjectKind::Picture) static_cast<PictureObject&>(o).propData = data;
     });
   } catch (const ReportError& error) {
-    designerPrompts().showError(this, error.message());
+    prompts_.showError(this, error.message());
   }
 }
 

@@ -6,6 +6,7 @@
 // document; typing into one box makes one step.
 
 #include "design_document.h"
+#include "designer_prompts.h"
 
 #include <QWidget>
 
@@ -26,7 +27,7 @@ class PropertyPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PropertyPanel(DesignDocument& document, QWidget* parent = nullptr);
+  PropertyPanel(DesignDocument& document, DesignerPrompts& prompts, QWidget* parent = nullptr);
 
   // The user names offered for a data band's data set.
   void setDataSetNames(const QStringList& names);
@@ -63,6 +64,7 @@ class PropertyPanel : public QWidget {
   void loadPicture();
 
   DesignDocument& document_;
+  DesignerPrompts& prompts_;
   bool refreshing_ = false;
 
   QGroupBox* pageGroup_;

@@ -26,21 +26,16 @@ namespace qor::report {
 
 namespace {
 
-std::function<void(PreviewDialog&)>& openHook() {
-  static std::function<void(PreviewDialog&)> hook;
-  return hook;
-}
-
 constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 
 }  // namespace
 
-void PreviewDialog::setOpenHook(std::function<void(PreviewDialog&)> hook) {
-  openHook() = std::move(hook);
-}
-
-PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, QWidget* parent)
-    : QDialog(parent), report_(std::move(report)), title_(std::move(reportTitle)) {
+PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, PreviewPrompts& prompts,
+                             QWidget* parent)
+    : QDialog(parent),
+      report_(std::move(report)),
+      title_(std::move(reportTitle)),
+      prompts_(prompts) {
   setObjectName(QStringLiteral("PreviewDialog"));
   setWindowTitle(QStringLiteral("Предварительный просмотр"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -181,10 +176,7 @@ void PreviewDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (opened_) return;
   opened_ = true;
-  QTimer::singleShot(0, this, [this] {
-    pages_->fitWidth();
-    if (openHook()) openHook()(*this);
-  });
+  QTimer::singleShot(0, this, [this] { pages_->fitWidth(); });
 }
 
 int PreviewDialog::currentPage() const {
@@ -261,13 +253,13 @@ QString PreviewDialog::suggestedPdfPath() const {
 }
 
 void PreviewDialog::exportToPdf() {
-  QString path = previewPrompts().askPdfFileName(this, suggestedPdfPath());
+  QString path = prompts_.askPdfFileName(this, suggestedPdfPath());
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   try {
     exportPdf(report_, path, title_);
   } catch (const ReportError& e) {
-    previewPrompts().showError(this, e.message());
+    prompts_.showError(this, e.message());
   }
 }
 
@@ -277,7 +269,7 @@ void PreviewDialog::print() {
   printer.setFullPage(true);
   printer.setDocName(title_);
   printer.setFromTo(1, static_cast<int>(report_.pages.size()));
-  if (!previewPrompts().askPrinter(this, printer)) return;
+  if (!prompts_.askPrinter(this, printer)) return;
   int from = 0, to = static_cast<int>(report_.pages.size()) - 1;
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
     from = printer.fromPage() - 1;
@@ -286,7 +278,7 @@ void PreviewDialog::print() {
     from = to = currentPage();
   }
   if (!paintPages(printer, report_, from, to))
-    previewPrompts().showError(this, QStringLiteral("Не удалось напечатать отчёт"));
+    prompts_.showError(this, QStringLiteral("Не удалось напечатать отчёт"));
 }
 
 }  // namespace qor::report

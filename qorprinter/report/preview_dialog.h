@@ -3,10 +3,9 @@
 // text search, the page list and the messages of the preparation.
 
 #include "prepared_report.h"
+#include "preview_prompts.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -24,14 +23,14 @@ class PreviewDialog : public QDialog {
   Q_OBJECT
 
  public:
-  PreviewDialog(PreparedReport report, QString reportTitle, QWidget* parent = nullptr);
+  // `prompts` asks the user for the PDF file and the printer and shows the errors; it must outlive
+  // the preview.
+  PreviewDialog(PreparedReport report, QString reportTitle, PreviewPrompts& prompts,
+                QWidget* parent = nullptr);
 
   const PreparedReport& report() const { return report_; }
   PreviewPagesView* pagesView() const { return pages_; }
   int currentPage() const;
-
-  // Called with every preview right after it opens; tests use it to drive the modal window.
-  static void setOpenHook(std::function<void(PreviewDialog&)> hook);
 
  public slots:
   void print();
@@ -58,6 +57,7 @@ class PreviewDialog : public QDialog {
 
   PreparedReport report_;
   QString title_;
+  PreviewPrompts& prompts_;
   PreviewPagesView* pages_;
   QSpinBox* pageNumber_;
   QLabel* pageTotal_;

@@ -7,19 +7,6 @@
 
 namespace qor::report {
 
-namespace {
-PreviewPrompts* installed = nullptr;
-}
-
-void setPreviewPrompts(PreviewPrompts* prompts) {
-  installed = prompts;
-}
-
-PreviewPrompts& previewPrompts() {
-  static QtPreviewPrompts fallback;
-  return installed ? *installed : fallback;
-}
-
 QString QtPreviewPrompts::askPdfFileName(QWidget* parent, const QString& suggestedPath) {
   return QFileDialog::getSaveFileName(parent, QStringLiteral("Экспорт в PDF"), suggestedPath,
                                       QStringLiteral("Файлы PDF (*.pdf)"));

@@ -1,7 +1,7 @@
 #pragma once
 // What the print preview asks the user outside its own window: the PDF file name, the printer,
 // and the errors it reports. The program routes these through its one user-dialog seam so that
-// tests can answer them; without that, plain Qt dialogs are used.
+// tests can answer them; QtPreviewPrompts asks with plain Qt dialogs.
 
 #include <QString>
 
@@ -19,10 +19,6 @@ class PreviewPrompts {
   virtual bool askPrinter(QWidget* parent, QPrinter& printer) = 0;
   virtual void showError(QWidget* parent, const QString& message) = 0;
 };
-
-// The prompts every preview uses; the program installs its own at start-up (not owned).
-void setPreviewPrompts(PreviewPrompts* prompts);
-PreviewPrompts& previewPrompts();
 
 // Plain Qt dialogs.
 class QtPreviewPrompts : public PreviewPrompts {

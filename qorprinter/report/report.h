@@ -1,6 +1,6 @@
 #pragma once
 // A report as the program's windows use it: load a template by file name, find and change its
-// pages and objects, show it in the print preview, open it in the designer.
+// pages and objects, and prepare its pages from the data sets (for the print preview or a file).
 
 #include "prepared_report.h"
 #include "report_dataset.h"
@@ -8,10 +8,6 @@
 #include "template_model.h"
 
 #include <QString>
-
-#include <functional>
-
-class QWidget;
 
 namespace qor::report {
 
@@ -39,23 +35,8 @@ class Report {
   void setDataSets(const DataSetRegistry* dataSets) { dataSets_ = dataSets; }
 
   // Prepares the report afresh from the data sets (nothing of an earlier preparation is kept).
-  PreparedReport prepare() const;
-
-  // Prepares the report and shows it in the modal print preview; returns when the preview closes,
-  // or at once when the user stopped a long preparation.
-  void showReport(QWidget* parent);
-
-  // Makes the progress callback of one preparation shown over `parent` (the program shows
-  // progress with a Cancel button when preparing takes long). Without one, preparation runs to
-  // its end unwatched.
-  using ProgressWatcher = std::function<PreparationProgress(QWidget* parent)>;
-  static void setProgressWatcher(ProgressWatcher watcher);
-
-  // Opens the report designer modally. The designer installs itself with setDesigner(); without
-  // one the call does nothing.
-  using Designer = std::function<void(Report&, QWidget* parent)>;
-  static void setDesigner(Designer designer);
-  void design(QWidget* parent);
+  // `progress`, when given, is told how far it has got and may stop it (PreparationCancelled).
+  PreparedReport prepare(PreparationProgress progress = {}) const;
 
  private:
   ReportTemplate definition_;

@@ -167,7 +167,7 @@ class PictureObject : public ReportObject {
     return std::make_unique<PictureObject>(*this);
   }
   // The picture as the designer stores it (its class name followed by the image file); see
-  // picture_data.h for reading the image out of it.
+  // embeddedImage() in embedded_content.h for reading the image out of it.
   QByteArray propData;
   bool stretched = true;
   bool keepAspectRatio = true;

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
-#include "app/field_link.h"
-#include "app/form1_window.h"
-#include "app/program_windows.h"
+#include "app/widgets/field_link.h"
+#include "app/windows/data_editing_window.h"
+#include "app/windows/program_windows.h"
+#include "db/query.h"
 #include "support/program_fixture.h"
 
 namespace qor::test {
@@ -18,28 +19,30 @@ namespace {
 TEST(FieldLink, StartUpBindsTheParticipantBoxesToTheirFields) {
   ProgramFixture program;
   program.configureProgramFolder();
-  app::TForm1* editing = program.start().Form1;
-  db::Query* participants = editing->data().IBQuery1;
+  app::DataEditingWindow* editing = &program.start().dataEditingWindow();
+  db::Query* participants = editing->participants();
+  auto* surnameEdit = child<QLineEdit>(*editing, "SEdit");
+  auto* firstNameEdit = child<QLineEdit>(*editing, "NEdit");
   participants->open();
   participants->moveTo(2);
-  EXPECT_EQ(editing->SEdit->text(), participants->value("Surname").toString());
-  EXPECT_EQ(editing->NEdit->text(), participants->value("Name").toString());
+  EXPECT_EQ(surnameEdit->text(), participants->value("Surname").toString());
+  EXPECT_EQ(firstNameEdit->text(), participants->value("Name").toString());
 
   editing->show();
   // Typed key by key, as the user does (the test library's key clicks know only ASCII keys).
   for (QChar c : QStringLiteral("-Ёлкина")) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(editing->SEdit, &press);
+    QApplication::sendEvent(surnameEdit, &press);
   }
   EXPECT_EQ(participants->state(), db::Query::State::Edit);
   EXPECT_TRUE(participants->value("Surname").toString().endsWith(QStringLiteral("-Ёлкина")));
 
   participants->cancel();
-  EXPECT_EQ(editing->SEdit->text(), participants->value("Surname").toString());
+  EXPECT_EQ(surnameEdit->text(), participants->value("Surname").toString());
   participants->next();
-  EXPECT_EQ(editing->NEdit->text(), participants->value("Name").toString());
+  EXPECT_EQ(firstNameEdit->text(), participants->value("Name").toString());
   program.windows().database().close();
-  EXPECT_TRUE(editing->SEdit->text().isEmpty());
+  EXPECT_TRUE(surnameEdit->text().isEmpty());
 }
 
 }  // namespace

@@ -5,15 +5,19 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 
-#include "app/form1_window.h"
-#include "app/form2_main_window.h"
-#include "app/form4_window.h"
-#include "app/form5_window.h"
-#include "app/form7_window.h"
-#include "app/program_windows.h"
-#include "app/user_dialogs.h"
+#include "app/dialogs/user_dialogs.h"
+#include "app/windows/data_editing_window.h"
+#include "app/windows/diplomas_window.h"
+#include "app/windows/main_window.h"
+#include "app/windows/participant_certificates_window.h"
+#include "app/windows/program_windows.h"
+#include "app/windows/teacher_certificate_window.h"
+#include "db/query.h"
 #include "db/results_database.h"
 #include "db/statements.h"
 #include "support/program_fixture.h"
@@ -27,7 +31,7 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest() {
     results = program.configureProgramFolder();
     program.start();
-    form = program.windows().Form2;
+    form = &program.windows().mainWindow();
   }
   // The marks as the file holds them, committed.
   QStringList storedMarks() {
@@ -37,9 +41,11 @@ class MainWindowTest : public ::testing::Test {
     return marks;
   }
 
+  QPushButton* button(const char* name) { return child<QPushButton>(*form, name); }
+
   ProgramFixture program;
   QString results;
-  app::TForm2* form;
+  app::MainWindow* form;
 };
 
 struct ButtonLook {
@@ -54,13 +60,14 @@ TEST_F(MainWindowTest, LooksAsTheUsersKnowIt) {
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(form->Label1->text(), QStringLiteral("Цветные бланки сертификатов и дипломов "));
-  EXPECT_EQ(form->Label2->text(),
+  EXPECT_EQ(child<QLabel>(*form, "Label1")->text(),
+            QStringLiteral("Цветные бланки сертификатов и дипломов "));
+  EXPECT_EQ(child<QLabel>(*form, "Label2")->text(),
             QStringLiteral("необходимо получить в региональном оргкомитете."));
-  EXPECT_EQ(form->Label1->pos(), QPoint(80, 8));
-  EXPECT_EQ(form->Label2->pos(), QPoint(48, 37));
-  EXPECT_EQ(form->Label1->font().pixelSize(), 19);
-  EXPECT_EQ(form->Panel1->geometry(), QRect(24, 72, 497, 257));
+  EXPECT_EQ(child<QLabel>(*form, "Label1")->pos(), QPoint(80, 8));
+  EXPECT_EQ(child<QLabel>(*form, "Label2")->pos(), QPoint(48, 37));
+  EXPECT_EQ(child<QLabel>(*form, "Label1")->font().pixelSize(), 19);
+  EXPECT_EQ(child<QFrame>(*form, "Panel1")->geometry(), QRect(24, 72, 497, 257));
 
   const ButtonLook buttons[] = {
       {"Button1", "Редактировать данные", {40, 40, 185, 57}},
@@ -71,7 +78,7 @@ TEST_F(MainWindowTest, LooksAsTheUsersKnowIt) {
       {"Button7", "Печать сертификата учителя", {280, 186, 185, 47}},
   };
   for (const ButtonLook& look : buttons) {
-    auto* button = form->Panel1->findChild<QPushButton*>(look.name);
+    auto* button = child<QFrame>(*form, "Panel1")->findChild<QPushButton*>(look.name);
     ASSERT_NE(button, nullptr) << look.name;
     // Wrapped captions hold line breaks where the blanks were.
     EXPECT_EQ(button->text().replace(u'\n', u' '), QString::fromUtf8(look.caption)) << look.name;
@@ -84,51 +91,51 @@ TEST_F(MainWindowTest, LooksAsTheUsersKnowIt) {
   }
   // Tahoma, or a stand-in of close metrics where it is not installed.
   EXPECT_TRUE(QStringList({"Tahoma", "DejaVu Sans", "Liberation Sans"})
-                  .contains(QFontInfo(form->Button1->font()).family()))
-      << QFontInfo(form->Button1->font()).family().toStdString();
+                  .contains(QFontInfo(button("Button1")->font()).family()))
+      << QFontInfo(button("Button1")->font()).family().toStdString();
 }
 
 TEST_F(MainWindowTest, LongCaptionsWrapOntoSeveralLines) {
-  EXPECT_TRUE(form->Button3->text().contains(u'\n'));
-  EXPECT_FALSE(form->Button2->text().contains(u'\n'));
+  EXPECT_TRUE(button("Button3")->text().contains(u'\n'));
+  EXPECT_FALSE(button("Button2")->text().contains(u'\n'));
 }
 
 TEST_F(MainWindowTest, TabOrderRunsDownTheLeftColumnFromTheBottom) {
-  const QWidget* expected[] = {form->Button3, form->Button2, form->Button1,
-                               form->Button4, form->Button5, form->Button7};
+  const QWidget* expected[] = {button("Button3"), button("Button2"), button("Button1"),
+                               button("Button4"), button("Button5"), button("Button7")};
   for (std::size_t i = 0; i + 1 < std::size(expected); ++i)
     EXPECT_EQ(expected[i]->nextInFocusChain(), expected[i + 1]) << i;
 }
 
 TEST_F(MainWindowTest, ButtonsShowTheirWindowsWithoutModality) {
-  form->Button1->click();
-  EXPECT_TRUE(program.windows().Form1->isVisible());
-  EXPECT_FALSE(program.windows().Form1->isModal());
-  form->Button7->click();
-  EXPECT_TRUE(program.windows().Form7->isVisible());
-  EXPECT_TRUE(program.windows().Form1->isVisible());
+  button("Button1")->click();
+  EXPECT_TRUE(program.windows().dataEditingWindow().isVisible());
+  EXPECT_FALSE(program.windows().dataEditingWindow().isModal());
+  button("Button7")->click();
+  EXPECT_TRUE(program.windows().teacherCertificateWindow().isVisible());
+  EXPECT_TRUE(program.windows().dataEditingWindow().isVisible());
 }
 
 TEST_F(MainWindowTest, CertificatesButtonOpensTheConnectionFirst) {
   program.windows().database().close();
-  form->Button3->click();
+  button("Button3")->click();
   EXPECT_TRUE(program.windows().database().connected());
-  EXPECT_TRUE(program.windows().Form4->isVisible());
+  EXPECT_TRUE(program.windows().participantCertificatesWindow().isVisible());
 }
 
 TEST_F(MainWindowTest, DiplomasButtonClearsEveryMarkAndDiscardsOtherWindowsEdits) {
   runStatements(results, {db::statements::kMarkAll});
   // The editing window shows a participant with an unsaved change.
-  app::Form1Data& editing = program.windows().Form1->data();
-  editing.IBQuery1->open();
-  const QString id = editing.IBQuery1->value("ID").toString();
-  editing.IBQuery1->setValue("Surname", QStringLiteral("Несохранённая"));
+  db::Query* participants = program.windows().dataEditingWindow().participants();
+  participants->open();
+  const QString id = participants->value("ID").toString();
+  participants->setValue("Surname", QStringLiteral("Несохранённая"));
 
-  form->Button4->click();
+  button("Button4")->click();
 
   EXPECT_EQ(storedMarks(), QStringList{"0"});
-  EXPECT_TRUE(program.windows().Form5->isVisible());
-  EXPECT_FALSE(editing.IBQuery1->isOpen());
+  EXPECT_TRUE(program.windows().diplomasWindow().isVisible());
+  EXPECT_FALSE(participants->isOpen());
   EXPECT_NE(queryRows(results, "select Surname from Answers where ID=" + id)[0][0],
             QStringLiteral("Несохранённая"));
 }
@@ -136,16 +143,16 @@ TEST_F(MainWindowTest, DiplomasButtonClearsEveryMarkAndDiscardsOtherWindowsEdits
 TEST_F(MainWindowTest, AnErrorOfAButtonGoesToTheStandardErrorBox) {
   program.windows().database().close();
   QFile::remove(results);
-  form->Button3->click();
+  button("Button3")->click();
   ASSERT_EQ(program.dialogs.messages.size(), 1);
   EXPECT_EQ(program.dialogs.messages[0].title, app::standardErrorTitle());
   EXPECT_EQ(program.dialogs.messages[0].icon, app::MessageIcon::Error);
   EXPECT_TRUE(program.dialogs.messages[0].text.contains(QStringLiteral("не найден")));
-  EXPECT_FALSE(program.windows().Form4->isVisible());
+  EXPECT_FALSE(program.windows().participantCertificatesWindow().isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingItEndsTheProgram) {
-  QSignalSpy ended(form, &app::TForm2::programEndRequested);
+  QSignalSpy ended(form, &app::MainWindow::programEndRequested);
   form->close();
   EXPECT_EQ(ended.count(), 1);
 }

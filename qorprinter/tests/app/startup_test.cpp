@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QSignalSpy>
 
-#include "app/form2_main_window.h"
-#include "app/profile_file.h"
-#include "app/program_windows.h"
-#include "app/startup.h"
+#include "app/startup/profile_file.h"
+#include "app/startup/startup.h"
+#include "app/windows/main_window.h"
+#include "app/windows/program_windows.h"
 #include "db/results_database.h"
 #include "support/program_fixture.h"
 
@@ -24,7 +24,7 @@ class StartupTest : public ::testing::Test {
  protected:
   StartupOutcome startProgram() {
     app::ProgramWindows& windows = program.start();
-    return *windows.Form2->startupOutcome();
+    return *windows.mainWindow().startupOutcome();
   }
   void writeConfiguration(const QString& file, const QString& section, const QString& path) {
     app::ProfileFile(file).write(section, QStringLiteral("Path"), path);
@@ -66,17 +66,18 @@ TEST_F(StartupTest, SectionNamesCompareWithoutRegardToCase) {
     QFile::remove(fresh.folders().programConfiguration());
     writeConfiguration(fresh.folders().programConfiguration(), section, "school.qor");
     fresh.start();
-    EXPECT_EQ(*fresh.windows().Form2->startupOutcome(), StartupOutcome::Working) << section;
+    EXPECT_EQ(*fresh.windows().mainWindow().startupOutcome(), StartupOutcome::Working) << section;
   }
 }
 
 TEST_F(StartupTest, FirstStartCopiesThePickedFileBesideTheProgramAndAsksForARestart) {
   const QString picked = program.makeResultsFile(QStringLiteral("Школа 3.qor"));
   program.dialogs.pickFile(picked);
-  QSignalSpy endRequested(program.createWindows().Form2, &app::TForm2::programEndRequested);
-  program.windows().Form2->show();
+  QSignalSpy endRequested(&program.createWindows().mainWindow(),
+                          &app::MainWindow::programEndRequested);
+  program.windows().mainWindow().show();
 
-  EXPECT_EQ(*program.windows().Form2->startupOutcome(), StartupOutcome::EndRequested);
+  EXPECT_EQ(*program.windows().mainWindow().startupOutcome(), StartupOutcome::EndRequested);
   EXPECT_EQ(endRequested.count(), 1);
   EXPECT_EQ(program.dialogs.messageTexts(), (QStringList{texts::kAskForResults, texts::kRestart}));
   EXPECT_EQ(program.dialogs.messages[0].icon, MessageIcon::Warning);
@@ -111,7 +112,7 @@ TEST_F(StartupTest, AFileAlreadyBesideTheProgramIsCopiedToTheApplicationFolderIn
 // Neither folder takes the copy: the program ends at once, without configuration or connection.
 void expectCopyRefused(ProgramFixture& run) {
   run.start();
-  EXPECT_EQ(*run.windows().Form2->startupOutcome(), StartupOutcome::EndedAtOnce);
+  EXPECT_EQ(*run.windows().mainWindow().startupOutcome(), StartupOutcome::EndedAtOnce);
   EXPECT_EQ(run.dialogs.messageTexts(), (QStringList{texts::kAskForResults, texts::kCannotCopy}));
   EXPECT_EQ(run.dialogs.messages[1].icon, MessageIcon::Error);
   EXPECT_FALSE(run.windows().database().connected());

@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/data_grid.h"
-#include "app/form2_main_window.h"
-#include "app/form4_window.h"
-#include "app/program_windows.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/widgets/data_grid.h"
+#include "app/windows/main_window.h"
+#include "app/windows/participant_certificates_window.h"
+#include "app/windows/program_windows.h"
 #include "certs_fixture.h"
+#include "db/query.h"
 #include "report.h"
 
 namespace qor::test {
@@ -39,11 +45,13 @@ const QStringList kPlaceFixture = {
 class CertificateWindowTest : public ::testing::Test {
  protected:
   explicit CertificateWindowTest(const QStringList& preparation = {}) : run(preparation) {
-    run.windows().Form2->Button3->click();
+    child<QPushButton>(run.windows().mainWindow(), "Button3")->click();
   }
 
-  app::TForm4& window() { return *run.windows().Form4; }
-  void print() { window().Button5->click(); }
+  app::ParticipantCertificatesWindow& window() {
+    return run.windows().participantCertificatesWindow();
+  }
+  void print() { child<QPushButton>(window(), "Button5")->click(); }
   QString nameOf(int id) {
     return queryRows(run.resultsFile,
                      QStringLiteral("select Surname||' '||Name from Answers where ID=%1").arg(id))
@@ -71,17 +79,19 @@ TEST_F(CertificateWindowTest, ShowingTheWindowClearsEveryMarkAlsoThoseSetForDipl
   window().close();
   // Marks left by the diplomas window, or by anyone, in the file.
   runStatements(run.resultsFile, {QStringLiteral("Update Answers set Reserve=1")});
-  run.windows().Form2->Button3->click();
+  child<QPushButton>(run.windows().mainWindow(), "Button3")->click();
   for (int mark : run.marksInFile()) EXPECT_EQ(mark, 0);
-  ASSERT_GT(window().IBQuery1->recordCount(), 0);
-  EXPECT_EQ(window().IBQuery1->recNo(), 0);
-  EXPECT_EQ(window().DBGridEh1->model()->data(window().DBGridEh1->model()->index(0, 0),
-                                              Qt::CheckStateRole),
+  ASSERT_GT(window().participants()->recordCount(), 0);
+  EXPECT_EQ(window().participants()->recNo(), 0);
+  EXPECT_EQ(child<app::DataGrid>(window(), "DBGridEh1")
+                ->model()
+                ->data(child<app::DataGrid>(window(), "DBGridEh1")->model()->index(0, 0),
+                       Qt::CheckStateRole),
             Qt::Unchecked);
 }
 
 TEST_F(CertificateWindowTest, SelectAllPrintsEveryParticipantOfTheSchoolAndClearingPrintsNone) {
-  window().Button1->click();
+  child<QPushButton>(window(), "Button1")->click();
   for (int mark : run.marksInFile()) EXPECT_EQ(mark, 1);
   print();
   const int schoolParticipants =
@@ -91,22 +101,22 @@ TEST_F(CertificateWindowTest, SelectAllPrintsEveryParticipantOfTheSchoolAndClear
           .value(0);
   EXPECT_EQ(run.previews.last().pageCount, schoolParticipants);
 
-  window().Button2->click();
+  child<QPushButton>(window(), "Button2")->click();
   for (int mark : run.marksInFile()) EXPECT_EQ(mark, 0);
   print();
   EXPECT_EQ(run.previews.last().pageCount, 0);
 }
 
 TEST_F(CertificateWindowTest, ATickIsWrittenWhenTheUserLeavesTheRowOrPrints) {
-  const QList<int> ids = CertsFixture::listedIds(window().DBGridEh1);
+  const QList<int> ids = CertsFixture::listedIds(child<app::DataGrid>(window(), "DBGridEh1"));
   ASSERT_GE(ids.size(), 3);
-  CertsFixture::clickMark(window().DBGridEh1, ids[0]);
+  CertsFixture::clickMark(child<app::DataGrid>(window(), "DBGridEh1"), ids[0]);
   EXPECT_EQ(run.marksInFile()[ids[0]], 0) << "written before the user left the row";
-  CertsFixture::moveToRow(window().DBGridEh1, 2);
+  CertsFixture::moveToRow(child<app::DataGrid>(window(), "DBGridEh1"), 2);
   EXPECT_EQ(run.marksInFile()[ids[0]], 1);
 
   // Ticked and printed at once, without leaving the row.
-  CertsFixture::clickMark(window().DBGridEh1, ids[1]);
+  CertsFixture::clickMark(child<app::DataGrid>(window(), "DBGridEh1"), ids[1]);
   print();
   EXPECT_EQ(run.marksInFile()[ids[1]], 1);
   ASSERT_EQ(run.previews.last().pageCount, 2);
@@ -117,7 +127,8 @@ TEST_F(CertificateWindowTest, ATickIsWrittenWhenTheUserLeavesTheRowOrPrints) {
 class CertificatePlacesTest : public CertificateWindowTest {
  protected:
   CertificatePlacesTest() : CertificateWindowTest(kPlaceFixture) {
-    for (int id : {3, 5, 10, 11}) CertsFixture::clickMark(window().DBGridEh1, id);
+    for (int id : {3, 5, 10, 11})
+      CertsFixture::clickMark(child<app::DataGrid>(window(), "DBGridEh1"), id);
   }
 };
 
@@ -138,8 +149,8 @@ TEST_F(CertificatePlacesTest, PlacesArePrintedInTheFormatTheOptionsAsk) {
   for (const Case& c : cases) {
     SCOPED_TRACE(
         QStringLiteral("counts %1, extended %2").arg(c.counts).arg(c.extended).toStdString());
-    window().CheckBox3->setChecked(c.counts);
-    window().CheckBox4->setChecked(c.extended);
+    child<QCheckBox>(window(), "CheckBox3")->setChecked(c.counts);
+    child<QCheckBox>(window(), "CheckBox4")->setChecked(c.extended);
     print();
     ASSERT_EQ(run.previews.last().pageCount, 4);
     const int grade5 = pageOf(5);
@@ -161,7 +172,7 @@ TEST_F(CertificatePlacesTest, PlacesArePrintedInTheFormatTheOptionsAsk) {
 TEST_F(CertificatePlacesTest, WithoutThePlaceInRussiaItsLineAndCaptionAreNotPrinted) {
   print();
   EXPECT_EQ(printed(pageOf(5), "Memo6"), "Место в России:");
-  window().CheckBox2->setChecked(false);
+  child<QCheckBox>(window(), "CheckBox2")->setChecked(false);
   print();
   const int page = pageOf(5);
   EXPECT_EQ(printed(page, "Memo5"), "<not printed>");
@@ -184,23 +195,23 @@ TEST_F(CertificatePlacesTest, TheMarginsShiftThePrintAndAnEmptyBoxMeansTenMillim
   const Case cases[] = {{"25", "7,5", 25, 7.5}, {"0", " 12.25 ", 0, 12.25}, {"", "", 10, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.left) + " / " + c.top);
-    window().Edit1->setText(c.left);
-    window().Edit2->setText(c.top);
+    child<QLineEdit>(window(), "Edit1")->setText(c.left);
+    child<QLineEdit>(window(), "Edit2")->setText(c.top);
     print();
     const QRectF rect = run.previews.last().item(pageOf(5), "frxDBDataset1NAME")->rect;
     constexpr double kPixelsPerMm = 96 / 25.4;
     EXPECT_NEAR(rect.left() - atTen.left(), (c.leftMm - 10) * kPixelsPerMm, 0.01);
     EXPECT_NEAR(rect.top() - atTen.top(), (c.topMm - 10) * kPixelsPerMm, 0.01);
   }
-  EXPECT_EQ(window().Edit1->text(), "10");
-  EXPECT_EQ(window().Edit2->text(), "10");
+  EXPECT_EQ(child<QLineEdit>(window(), "Edit1")->text(), "10");
+  EXPECT_EQ(child<QLineEdit>(window(), "Edit2")->text(), "10");
 }
 
 TEST_F(CertificatePlacesTest, AMarginThatIsNoNumberIsReportedAndNothingIsPrinted) {
   for (const char* wrong : {"abc", "1,2,3", "10 мм"}) {
     SCOPED_TRACE(wrong);
     run.program.dialogs.messages.clear();
-    window().Edit2->setText(wrong);
+    child<QLineEdit>(window(), "Edit2")->setText(wrong);
     const auto previewsBefore = run.previews.previews().size();
     print();
     EXPECT_EQ(run.previews.previews().size(), previewsBefore);
@@ -214,7 +225,7 @@ TEST_F(CertificatePlacesTest, ATemplateWithoutAnObjectIsNamedAndTheRestStillPrin
   // A copy of the certificate template without "Memo5".
   const EditedTemplate edited(QStringLiteral("SertPart.fr3"), QStringLiteral("Name=\"Memo5\""),
                               QStringLiteral("Name=\"Memo55\""));
-  window().CheckBox3->setChecked(false);
+  child<QCheckBox>(window(), "CheckBox3")->setChecked(false);
   print();
 
   ASSERT_EQ(run.program.dialogs.messages.size(), 1);

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/data_grid.h"
+#include "app/widgets/data_grid.h"
 #include "db/query.h"
 #include "support/sample_files.h"
 

@@ -3,18 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include "app/data_grid.h"
-#include "app/form2_main_window.h"
-#include "app/form5_window.h"
-#include "app/program_windows.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/widgets/data_grid.h"
+#include "app/windows/diplomas_window.h"
+#include "app/windows/main_window.h"
+#include "app/windows/program_windows.h"
 #include "certs_fixture.h"
 #include "db/query.h"
 
 namespace qor::test {
 namespace {
 
+using app::DiplomasWindow;
 using app::MessageIcon;
-using app::TForm5;
 
 // Participant 5 holds a second-degree diploma and shared places in the school and the region.
 const QStringList kDiplomaFixture = {
@@ -26,18 +31,19 @@ const QStringList kDiplomaFixture = {
 class DiplomaWindowTest : public ::testing::Test {
  protected:
   explicit DiplomaWindowTest(const QStringList& preparation = kDiplomaFixture) : run(preparation) {
-    run.windows().Form2->Button4->click();
+    child<QPushButton>(run.windows().mainWindow(), "Button4")->click();
   }
 
-  TForm5& window() { return *run.windows().Form5; }
+  DiplomasWindow& window() { return run.windows().diplomasWindow(); }
   // The user picks a kind of diploma in the choice box.
   void choose(int entry) {
-    window().ComboBox1->setCurrentIndex(entry);
-    emit window().ComboBox1->activated(entry);
+    child<QComboBox>(window(), "ComboBox1")->setCurrentIndex(entry);
+    emit child<QComboBox>(window(), "ComboBox1")->activated(entry);
   }
   QList<bool> columnsShown() {
     QList<bool> shown;
-    for (int column : {5, 6, 7}) shown << !window().DBGridEh1->isColumnHidden(column);
+    for (int column : {5, 6, 7})
+      shown << !child<app::DataGrid>(window(), "DBGridEh1")->isColumnHidden(column);
     return shown;
   }
   QString printedOnFirstPage(const QString& objectName) {
@@ -60,25 +66,26 @@ TEST_F(DiplomaWindowTest, EachKindListsItsParticipantsShowsItsColumnAndClearsThe
     bool optionEnabled;
     const QList<int>* listed;
   };
-  const Case cases[] = {{TForm5::PlaceInRegion, {false, true, false}, true, &withRussiaPlace},
-                        {TForm5::WinnersAndPrizeWinners, {false, false, true}, false, &holders},
-                        {TForm5::PlaceInSchool, {true, false, false}, true, &withRussiaPlace}};
+  const Case cases[] = {
+      {DiplomasWindow::PlaceInRegion, {false, true, false}, true, &withRussiaPlace},
+      {DiplomasWindow::WinnersAndPrizeWinners, {false, false, true}, false, &holders},
+      {DiplomasWindow::PlaceInSchool, {true, false, false}, true, &withRussiaPlace}};
   EXPECT_EQ(columnsShown(), (QList<bool>{true, false, false}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    CertsFixture::clickMark(window().DBGridEh1, 5);
-    CertsFixture::moveToRow(window().DBGridEh1, 0);
+    CertsFixture::clickMark(child<app::DataGrid>(window(), "DBGridEh1"), 5);
+    CertsFixture::moveToRow(child<app::DataGrid>(window(), "DBGridEh1"), 0);
     ASSERT_EQ(run.marksInFile()[5], 1);
     choose(c.entry);
     for (int mark : run.marksInFile()) EXPECT_EQ(mark, 0);
     EXPECT_EQ(columnsShown(), c.columns);
-    EXPECT_EQ(window().CheckBox4->isEnabled(), c.optionEnabled);
-    QList<int> listed = CertsFixture::listedIds(window().DBGridEh1);
+    EXPECT_EQ(child<QCheckBox>(window(), "CheckBox4")->isEnabled(), c.optionEnabled);
+    QList<int> listed = CertsFixture::listedIds(child<app::DataGrid>(window(), "DBGridEh1"));
     std::sort(listed.begin(), listed.end());
     QList<int> expected = *c.listed;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listed, expected);
-    EXPECT_EQ(window().IBQuery1->recNo(), 0);
+    EXPECT_EQ(window().participants()->recNo(), 0);
   }
 }
 
@@ -88,7 +95,8 @@ TEST_F(DiplomaWindowTest, AParticipantWithoutAnAllRussiaPlaceIsNotListed) {
                      "where p.Score=a.Score and p.Class=a.Class)"));
   ASSERT_FALSE(withoutPlace.isEmpty());
   for (int id : withoutPlace)
-    EXPECT_FALSE(CertsFixture::listedIds(window().DBGridEh1).contains(id)) << id;
+    EXPECT_FALSE(CertsFixture::listedIds(child<app::DataGrid>(window(), "DBGridEh1")).contains(id))
+        << id;
 }
 
 TEST_F(DiplomaWindowTest, EachKindPrintsItsTemplateWithTheShortOrFullPlace) {
@@ -99,19 +107,20 @@ TEST_F(DiplomaWindowTest, EachKindPrintsItsTemplateWithTheShortOrFullPlace) {
     const char* text;
   };
   const Case cases[] = {
-      {TForm5::PlaceInSchool, true, "Memo7", "за 33-35 место"},
-      {TForm5::PlaceInSchool, false, "Memo7", "за 33 место"},
-      {TForm5::PlaceInRegion, true, "Memo7", "за 47-49 место"},
-      {TForm5::PlaceInRegion, false, "Memo7", "за 47 место"},
+      {DiplomasWindow::PlaceInSchool, true, "Memo7", "за 33-35 место"},
+      {DiplomasWindow::PlaceInSchool, false, "Memo7", "за 33 место"},
+      {DiplomasWindow::PlaceInRegion, true, "Memo7", "за 47-49 место"},
+      {DiplomasWindow::PlaceInRegion, false, "Memo7", "за 47 место"},
       // The option has no say over the winners' diploma.
-      {TForm5::WinnersAndPrizeWinners, false, "frxDBDataset1DIPLOM", "II"},
+      {DiplomasWindow::WinnersAndPrizeWinners, false, "frxDBDataset1DIPLOM", "II"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.entry).arg(c.extended).toStdString());
-    if (window().ComboBox1->currentIndex() != c.entry) choose(c.entry);
-    window().CheckBox4->setChecked(c.extended);
-    if (run.marksInFile()[5] == 0) CertsFixture::clickMark(window().DBGridEh1, 5);
-    window().Button5->click();
+    if (child<QComboBox>(window(), "ComboBox1")->currentIndex() != c.entry) choose(c.entry);
+    child<QCheckBox>(window(), "CheckBox4")->setChecked(c.extended);
+    if (run.marksInFile()[5] == 0)
+      CertsFixture::clickMark(child<app::DataGrid>(window(), "DBGridEh1"), 5);
+    child<QPushButton>(window(), "Button5")->click();
     ASSERT_EQ(run.previews.last().pageCount, 1);
     EXPECT_EQ(printedOnFirstPage(c.object), c.text);
     EXPECT_TRUE(run.previews.last().pageLines[0].join(u' ').contains(c.text));
@@ -120,7 +129,7 @@ TEST_F(DiplomaWindowTest, EachKindPrintsItsTemplateWithTheShortOrFullPlace) {
 }
 
 TEST_F(DiplomaWindowTest, PrintingWithNothingTickedShowsAnEmptyPreview) {
-  window().Button5->click();
+  child<QPushButton>(window(), "Button5")->click();
   EXPECT_EQ(run.previews.last().pageCount, 0);
 }
 
@@ -131,17 +140,17 @@ class DiplomaWithoutWinnersTest : public DiplomaWindowTest {
 };
 
 TEST_F(DiplomaWithoutWinnersTest, ChoosingWinnersTellsThereAreNoneAndGoesBackToTheSchoolPlace) {
-  choose(TForm5::PlaceInRegion);
-  choose(TForm5::WinnersAndPrizeWinners);
+  choose(DiplomasWindow::PlaceInRegion);
+  choose(DiplomasWindow::WinnersAndPrizeWinners);
   ASSERT_EQ(run.program.dialogs.messages.size(), 1);
   EXPECT_EQ(run.program.dialogs.messages[0].text, "Победители и призеры отсутствуют");
   EXPECT_EQ(run.program.dialogs.messages[0].title, "");
   EXPECT_EQ(run.program.dialogs.messages[0].icon, MessageIcon::Warning);
-  EXPECT_EQ(window().ComboBox1->currentIndex(), TForm5::PlaceInSchool);
+  EXPECT_EQ(child<QComboBox>(window(), "ComboBox1")->currentIndex(), DiplomasWindow::PlaceInSchool);
   EXPECT_EQ(columnsShown(), (QList<bool>{true, false, false}));
-  EXPECT_TRUE(window().CheckBox4->isEnabled());
-  EXPECT_GT(window().IBQuery1->recordCount(), 0);
-  EXPECT_EQ(window().IBQuery1->recNo(), 0);
+  EXPECT_TRUE(child<QCheckBox>(window(), "CheckBox4")->isEnabled());
+  EXPECT_GT(window().participants()->recordCount(), 0);
+  EXPECT_EQ(window().participants()->recNo(), 0);
 }
 
 }  // namespace

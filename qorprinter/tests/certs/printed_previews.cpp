@@ -1,37 +1,15 @@
 #include "printed_previews.h"
 
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 #include "page_renderer.h"
 #include "preview_dialog.h"
+#include "support/pdf_text.h"
 
 namespace qor::test {
 
-namespace {
-
-std::vector<QStringList> pdfPageLines(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-  process.waitForFinished(60000);
-  std::vector<QStringList> pages;
-  // pdftotext ends every page with a form feed.
-  const QStringList pageTexts = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-  for (qsizetype i = 0; i + 1 < pageTexts.size(); ++i) {
-    QStringList lines;
-    for (const QString& line : pageTexts[i].split(u'\n'))
-      if (!line.trimmed().isEmpty()) lines << line.trimmed();
-    pages.push_back(lines);
-  }
-  return pages;
-}
-
-}  // namespace
-
 PreviewRecorder::PreviewRecorder() {
-  report::PreviewDialog::setOpenHook([this](report::PreviewDialog& dialog) {
+  watch_.onOpen = [this](report::PreviewDialog& dialog) {
     PrintedPreview preview;
     preview.pageCount = static_cast<int>(dialog.report().pages.size());
     if (preview.pageCount > 0) {
@@ -48,12 +26,10 @@ PreviewRecorder::PreviewRecorder() {
     preview.prepared = dialog.report();
     previews_.push_back(preview);
     dialog.reject();
-  });
+  };
 }
 
-PreviewRecorder::~PreviewRecorder() {
-  report::PreviewDialog::setOpenHook(nullptr);
-}
+PreviewRecorder::~PreviewRecorder() = default;
 
 const report::PreparedItem* PrintedPreview::item(int page, const QString& objectName) const {
   if (page < 0 || page >= static_cast<int>(prepared.pages.size())) return nullptr;

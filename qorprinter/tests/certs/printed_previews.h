@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "prepared_report.h"
+#include "preview_dialog.h"
+#include "support/open_watch.h"
 
 namespace qor::test {
 
@@ -40,6 +42,7 @@ class PreviewRecorder {
  private:
   QTemporaryDir folder_;
   std::vector<PrintedPreview> previews_;
+  OpenWatch<report::PreviewDialog> watch_;
 };
 
 }  // namespace qor::test

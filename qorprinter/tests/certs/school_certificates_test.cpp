@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <QtTest/QTest>
 
-#include "app/form2_main_window.h"
-#include "app/form7_window.h"
-#include "app/program_windows.h"
+#include "app/windows/main_window.h"
+#include "app/windows/program_windows.h"
+#include "app/windows/teacher_certificate_window.h"
 #include "certs_fixture.h"
 
 namespace qor::test {
@@ -18,7 +23,7 @@ const QString kOwnSchoolCounts =
 
 TEST(SchoolCertificate, PrintsTheSchoolItsMunicipalityRegionAndTheSummedCount) {
   CertsFixture run;
-  run.windows().Form2->Button5->click();
+  child<QPushButton>(run.windows().mainWindow(), "Button5")->click();
   const int sum =
       run.numbers("select sum(CountName) from count_forreport where code=" + kOwnSchoolCounts)
           .value(0);
@@ -36,14 +41,14 @@ TEST(SchoolCertificate, PrintsTheSchoolItsMunicipalityRegionAndTheSummedCount) {
 
 TEST(SchoolCertificate, ASchoolWithoutACountRowGetsNoCertificate) {
   CertsFixture run({"delete from count_forreport where code=" + kOwnSchoolCounts});
-  run.windows().Form2->Button5->click();
+  child<QPushButton>(run.windows().mainWindow(), "Button5")->click();
   EXPECT_EQ(run.previews.last().pageCount, 0);
 }
 
 class TeacherCertificateTest : public ::testing::Test {
  protected:
-  TeacherCertificateTest() { run.windows().Form2->Button7->click(); }
-  app::TForm7& window() { return *run.windows().Form7; }
+  TeacherCertificateTest() { child<QPushButton>(run.windows().mainWindow(), "Button7")->click(); }
+  app::TeacherCertificateWindow& window() { return run.windows().teacherCertificateWindow(); }
   QString organiserLine() {
     const report::PreparedItem* item = run.previews.last().item(0, QStringLiteral("Memo3"));
     return item ? item->text : QStringLiteral("<not printed>");
@@ -54,25 +59,26 @@ class TeacherCertificateTest : public ::testing::Test {
 TEST_F(TeacherCertificateTest, TheOrganiserIsPrintedAsTypedAndKeptWhileTheProgramRuns) {
   // Typed key by key, as the user does.
   for (const QChar letter : QStringLiteral("Соколова Анна-Мария Петровна"))
-    QTest::sendKeyEvent(QTest::Click, window().Edit1, Qt::Key_unknown, letter, Qt::NoModifier);
-  window().Button1->click();
+    QTest::sendKeyEvent(QTest::Click, child<QLineEdit>(window(), "Edit1"), Qt::Key_unknown, letter,
+                        Qt::NoModifier);
+  child<QPushButton>(window(), "Button1")->click();
   ASSERT_EQ(run.previews.last().pageCount, 1);
   EXPECT_EQ(organiserLine(), "Соколова Анна-Мария Петровна");
   EXPECT_TRUE(run.previews.last().pageLines[0].contains("Соколова Анна-Мария Петровна"));
 
   window().close();
-  run.windows().Form2->Button7->click();
-  EXPECT_EQ(window().Edit1->text(), "Соколова Анна-Мария Петровна");
+  child<QPushButton>(run.windows().mainWindow(), "Button7")->click();
+  EXPECT_EQ(child<QLineEdit>(window(), "Edit1")->text(), "Соколова Анна-Мария Петровна");
 }
 
 TEST_F(TeacherCertificateTest, SquareBracketsInTheNameAreReadByTheReport) {
-  window().Edit1->setText(QStringLiteral("Иванов И. И. [2+3]"));
-  window().Button1->click();
+  child<QLineEdit>(window(), "Edit1")->setText(QStringLiteral("Иванов И. И. [2+3]"));
+  child<QPushButton>(window(), "Button1")->click();
   EXPECT_EQ(organiserLine(), "Иванов И. И. 5");
 }
 
 TEST_F(TeacherCertificateTest, AnEmptyNamePrintsAnEmptyLine) {
-  window().Button1->click();
+  child<QPushButton>(window(), "Button1")->click();
   ASSERT_EQ(run.previews.last().pageCount, 1);
   EXPECT_EQ(organiserLine(), "");
 }
@@ -80,8 +86,8 @@ TEST_F(TeacherCertificateTest, AnEmptyNamePrintsAnEmptyLine) {
 TEST_F(TeacherCertificateTest, ATemplateWithoutTheNameLineIsNamedAndTheRestStillPrints) {
   const EditedTemplate edited(QStringLiteral("SertOrg.fr3"), QStringLiteral("Name=\"Memo3\""),
                               QStringLiteral("Name=\"Organiser\""));
-  window().Edit1->setText(QStringLiteral("Соколова Анна Петровна"));
-  window().Button1->click();
+  child<QLineEdit>(window(), "Edit1")->setText(QStringLiteral("Соколова Анна Петровна"));
+  child<QPushButton>(window(), "Button1")->click();
 
   ASSERT_EQ(run.program.dialogs.messages.size(), 1);
   EXPECT_TRUE(run.program.dialogs.messages[0].text.contains("SertOrg.fr3"));

@@ -71,7 +71,7 @@ TEST(DataTree, DoubleClickOnAFieldInsertsItsReferenceIntoTheSelectedText) {
   test_support::ScriptedDesignerPrompts prompts;
   StatementDataSets sets;
   Report report(&sets.registry);
-  DesignerWindow window(report);
+  DesignerWindow window(report, prompts, prompts.previewPrompts);
   DesignDocument& document = window.document();
   DataTree* tree = window.dataTree();
   ASSERT_EQ(tree->topLevelItemCount(), 5);

@@ -5,10 +5,10 @@
 #include "design_canvas.h"
 #include "fr3_loader.h"
 #include "fr3_saver.h"
-#include "install_designer.h"
 #include "preview_dialog.h"
 #include "property_panel.h"
 #include "scripted_designer_prompts.h"
+#include "support/open_watch.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -59,7 +59,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 class DesignerWindowTest : public ::testing::Test {
  protected:
-  DesignerWindowTest() : window(report) {}
+  DesignerWindowTest() : window(report, prompts, prompts.previewPrompts) {}
 
   DesignDocument& document() { return window.document(); }
   const MemoObject& memo1() {
@@ -146,7 +146,7 @@ TEST_F(DesignerWindowTest, ClosingWithUnsavedChangesAsksAndKeepsTheDesignInTheRe
   EXPECT_EQ(report.definition().pages[0].bands.at(0).name, "MasterData1");
 
   // Answering "yes" saves first; a save the user cancels keeps the designer open.
-  DesignerWindow second(report);
+  DesignerWindow second(report, prompts, prompts.previewPrompts);
   second.addBand(BandKind::PageHeader);
   prompts.answers.enqueue(Answer::Yes);
   prompts.files.enqueue(QString());
@@ -257,36 +257,32 @@ TEST_F(DesignerWindowTest, PreviewShowsTheTemplateAsDesignedWithTheProgramsData)
   MemoryDataSet participants("frxDBDataset1", {"SURNAME"}, {{"Иванов"}, {"Петрова"}});
   registry.add(&participants);
   report.setDataSets(&registry);
-  DesignerWindow designer(report);
+  DesignerWindow designer(report, prompts, prompts.previewPrompts);
   const ElementRef band = designer.document().addBand(BandKind::MasterData);
   designer.document().editBand(band, "data", [](Band& b) { b.dataSetName = "frxDBDataset1"; });
   designer.document().select(band);
   designer.insertField("[frxDBDataset1.\"SURNAME\"]");
   QString shownText;
-  PreviewDialog::setOpenHook([&](PreviewDialog& preview) {
+  qor::test::OpenWatch<PreviewDialog> watch([&](PreviewDialog& preview) {
     shownText = preview.report().pages.at(0).text();
     preview.reject();
   });
   designer.preview();
-  PreviewDialog::setOpenHook({});
   EXPECT_TRUE(shownText.contains("Иванов")) << shownText.toStdString();
   EXPECT_TRUE(shownText.contains("Петрова")) << shownText.toStdString();
 }
 
-TEST(ReportDesigner, ReportOpensTheDesignerModallyOnItself) {
+TEST(ReportDesigner, RunsModallyAndLeavesTheDesignInTheReport) {
   test_support::ScriptedDesignerPrompts prompts;
-  installReportDesigner();
   Report report;
   bool opened = false;
-  DesignerWindow::setOpenHook([&](DesignerWindow& designer) {
+  qor::test::OpenWatch<DesignerWindow> watch([&](DesignerWindow& designer) {
     opened = designer.isModal() && designer.isVisible();
     designer.addBand(BandKind::ReportTitle);
     prompts.answers.enqueue(Answer::No);
     designer.reject();
   });
-  report.design(nullptr);
-  DesignerWindow::setOpenHook({});
-  Report::setDesigner({});
+  DesignerWindow(report, prompts, prompts.previewPrompts).exec();
   EXPECT_TRUE(opened);
   EXPECT_EQ(report.definition().pages.at(0).bands.at(0).name, "ReportTitle1");
 }

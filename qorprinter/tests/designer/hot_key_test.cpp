@@ -1,9 +1,9 @@
 // The hot key Alt + Shift + F9: the main window opens the report designer for hot key 1, on an
 // empty report that reads the data sets of all windows, and ignores other hot keys.
-#include "app/designer_hot_key.h"
-#include "app/form2_main_window.h"
-#include "app/global_hot_key.h"
-#include "app/program_windows.h"
+#include "app/platform/global_hot_key.h"
+#include "app/windows/designer_hot_key.h"
+#include "app/windows/main_window.h"
+#include "app/windows/program_windows.h"
 #include "data_tree.h"
 #include "designer_window.h"
 #include "support/program_fixture.h"
@@ -22,15 +22,14 @@ namespace {
 
 // Counts the designers that open, notes what they offered, and closes each at once.
 struct DesignerWatch {
-  DesignerWatch() {
-    DesignerWindow::setOpenHook([this](DesignerWindow& designer) {
-      ++opened;
-      dataSets = designer.dataTree()->userNames();
-      if (whileOpen) whileOpen(designer);
-      designer.reject();
-    });
-  }
-  ~DesignerWatch() { DesignerWindow::setOpenHook({}); }
+  DesignerWatch()
+      : watch([this](DesignerWindow& designer) {
+          ++opened;
+          dataSets = designer.dataTree()->userNames();
+          if (whileOpen) whileOpen(designer);
+          designer.reject();
+        }) {}
+  test::OpenWatch<DesignerWindow> watch;
   int opened = 0;
   QStringList dataSets;
   std::function<void(DesignerWindow&)> whileOpen;
@@ -41,16 +40,17 @@ struct DesignerWatch {
 TEST(DesignerHotKey, OpensTheDesignerForIdentifierOneOnTheDataSetsOfAllWindows) {
   test::ProgramFixture program;
   program.configureProgramFolder();
-  app::TForm2& form = *program.start().Form2;
+  app::MainWindow& form = program.start().mainWindow();
   DesignerWatch watch;
-  for (int id : {0, 2, 9}) form.WMHotkey(id);
+  for (int id : {0, 2, 9}) form.onHotKey(id);
   EXPECT_EQ(watch.opened, 0);
 
   // A second press while the designer is open does not open another one over it.
-  watch.whileOpen = [&form](DesignerWindow&) { form.WMHotkey(app::kDesignerHotKeyId); };
-  form.WMHotkey(app::kDesignerHotKeyId);
+  watch.whileOpen = [&form](DesignerWindow&) { form.onHotKey(app::kDesignerHotKeyId); };
+  form.onHotKey(app::kDesignerHotKeyId);
   EXPECT_EQ(watch.opened, 1);
-  EXPECT_TRUE(form.frxReport1.definition().pages.size() == 1);  // designed on the empty report
+  EXPECT_TRUE(form.designedReport().definition().pages.size() ==
+              1);  // designed on the empty report
   for (const char* name : {"frxDBDataset1", "frxDBDataset2", "frxDBDataset3", "frxDBDataset6"})
     EXPECT_TRUE(watch.dataSets.contains(name)) << name;
 }
@@ -58,22 +58,22 @@ TEST(DesignerHotKey, OpensTheDesignerForIdentifierOneOnTheDataSetsOfAllWindows) 
 TEST(DesignerHotKey, DesignerAsksThroughTheProgramsDialogs) {
   test::ProgramFixture program;
   program.configureProgramFolder();
-  app::TForm2& form = *program.start().Form2;
+  app::MainWindow& form = program.start().mainWindow();
   DesignerWatch watch;
   watch.whileOpen = [](DesignerWindow& designer) {
     designer.addBand(report::BandKind::ReportTitle);
   };
   // The scripted user answers "no" to saving the changes.
-  form.WMHotkey(app::kDesignerHotKeyId);
+  form.onHotKey(app::kDesignerHotKeyId);
   EXPECT_TRUE(program.dialogs.messageTexts().contains("Сохранить изменения в шаблоне?"));
 }
 
 TEST(DesignerHotKey, KeysWorkInTheProgramWithoutAnX11GrabAndStopWhenTheMainWindowCloses) {
   test::ProgramFixture program;
   program.configureProgramFolder();
-  app::TForm2& form = *program.start().Form2;
+  app::MainWindow& form = program.start().mainWindow();
   // The offscreen platform of the tests has no X server to grab the key from.
-  ASSERT_EQ(form.HotKey->scope(), GlobalHotKey::Scope::Application);
+  ASSERT_EQ(form.hotKey().scope(), GlobalHotKey::Scope::Application);
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   DesignerWatch watch;
@@ -83,7 +83,7 @@ TEST(DesignerHotKey, KeysWorkInTheProgramWithoutAnX11GrabAndStopWhenTheMainWindo
   EXPECT_EQ(watch.opened, 1);
 
   form.close();
-  EXPECT_EQ(form.HotKey->scope(), GlobalHotKey::Scope::None);
+  EXPECT_EQ(form.hotKey().scope(), GlobalHotKey::Scope::None);
 }
 
 TEST(X11HotKeyPress, MatchesTheKeyWithExactlyItsModifiersWhateverTheLockKeys) {

@@ -1,8 +1,9 @@
 #pragma once
-// Answers the designer's questions from a script and records what was asked, and installs
-// itself for the lifetime of a test.
+// Answers the designer's questions from a script and records what was asked. The print preview's
+// questions go to plain Qt dialogs, which the tests never reach.
 
 #include "designer_prompts.h"
+#include "preview_prompts.h"
 
 #include <QQueue>
 #include <QStringList>
@@ -11,9 +12,6 @@ namespace qor::designer::test_support {
 
 class ScriptedDesignerPrompts : public DesignerPrompts {
  public:
-  ScriptedDesignerPrompts() { setDesignerPrompts(this); }
-  ~ScriptedDesignerPrompts() override { setDesignerPrompts(nullptr); }
-
   QString chooseFile(QWidget*, FileKind kind, const QString&, const QString& filter,
                      const QString&) override;
   Answer askYesNoCancel(QWidget*, const QString& text) override;
@@ -24,6 +22,7 @@ class ScriptedDesignerPrompts : public DesignerPrompts {
   QStringList fileFilters;  // filters of the file dialogs shown
   QStringList questions;
   QStringList errors;
+  report::QtPreviewPrompts previewPrompts;
 };
 
 }  // namespace qor::designer::test_support

@@ -5,27 +5,27 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/data_grid.h"
-#include "app/form2_main_window.h"
+#include "app/widgets/data_grid.h"
+#include "app/windows/main_window.h"
 #include "db/query.h"
 #include "support/sample_files.h"
 
 namespace qor::test {
 
-app::TForm1& EditWindowTest::openEditor(const sample::SampleOptions& options) {
+app::DataEditingWindow& EditWindowTest::openEditor(const sample::SampleOptions& options) {
   file = program.configureProgramFolder(QStringLiteral("school.qor"), options);
   program.start();
   return reopenEditor();
 }
 
-app::TForm1& EditWindowTest::restartAndOpenEditor() {
+app::DataEditingWindow& EditWindowTest::restartAndOpenEditor() {
   program.stop();
   program.start();
   return reopenEditor();
 }
 
-app::TForm1& EditWindowTest::reopenEditor() {
-  program.windows().Form2->Button1->click();
+app::DataEditingWindow& EditWindowTest::reopenEditor() {
+  child<QPushButton>(program.windows().mainWindow(), "Button1")->click();
   return editor();
 }
 
@@ -43,29 +43,30 @@ void EditWindowTest::type(QLineEdit* edit, const QString& text) {
 }
 
 void EditWindowTest::clickRow(int row) {
-  app::DataGrid* grid = editor().DBGridEh1;
-  const QModelIndex cell = grid->queryModel()->index(row, 1);
-  grid->scrollTo(cell);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+  app::DataGrid* participants = grid();
+  const QModelIndex cell = participants->queryModel()->index(row, 1);
+  participants->scrollTo(cell);
+  QTest::mouseClick(participants->viewport(), Qt::LeftButton, {},
+                    participants->visualRect(cell).center());
 }
 
 void EditWindowTest::clickPage(QWidget* page) {
-  QTabBar* tabs = editor().PageControl1->tabBar();
-  const int index = editor().PageControl1->indexOf(page);
+  QTabBar* tabs = pages()->tabBar();
+  const int index = pages()->indexOf(page);
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
 
 int EditWindowTest::gridRow() {
-  return editor().DBGridEh1->currentIndex().row();
+  return grid()->currentIndex().row();
 }
 
 QString EditWindowTest::gridText(int row, const QString& field) {
-  db::QueryModel* model = editor().DBGridEh1->queryModel();
+  db::QueryModel* model = grid()->queryModel();
   return model->index(row, model->columnOf(field)).data().toString();
 }
 
 int EditWindowTest::gridRowCount() {
-  return editor().DBGridEh1->queryModel()->rowCount();
+  return grid()->queryModel()->rowCount();
 }
 
 QString EditWindowTest::fileValue(const QString& select) {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
+#include <QTabWidget>
 
-#include "app/form1_window.h"
+#include "app/widgets/data_grid.h"
+#include "app/widgets/data_navigator.h"
+#include "app/windows/data_editing_window.h"
 #include "sample/sample_results.h"
 #include "support/program_fixture.h"
 
@@ -18,12 +22,28 @@ class EditWindowTest : public ::testing::Test {
  protected:
   // Configures the program folder with a sample file (made with `options`), starts the program
   // and presses "Редактировать данные".
-  app::TForm1& openEditor(const sample::SampleOptions& options = {});
+  app::DataEditingWindow& openEditor(const sample::SampleOptions& options = {});
   // Ends the program and starts it again on the same file, then opens the window.
-  app::TForm1& restartAndOpenEditor();
+  app::DataEditingWindow& restartAndOpenEditor();
   // Presses "Редактировать данные" again (after the window was closed).
-  app::TForm1& reopenEditor();
-  app::TForm1& editor() { return *program.windows().Form1; }
+  app::DataEditingWindow& reopenEditor();
+  app::DataEditingWindow& editor() { return program.windows().dataEditingWindow(); }
+
+  // The window's controls, found by their object names.
+  QTabWidget* pages() { return child<QTabWidget>(editor(), "PageControl1"); }
+  QWidget* schoolPage() { return child<QWidget>(editor(), "TabSheet1"); }
+  QWidget* participantsPage() { return child<QWidget>(editor(), "TabSheet2"); }
+  QLineEdit* regionEdit() { return child<QLineEdit>(editor(), "DBEdit1"); }
+  QLineEdit* municipalityEdit() { return child<QLineEdit>(editor(), "DBEdit2"); }
+  QLineEdit* schoolEdit() { return child<QLineEdit>(editor(), "DBEdit3"); }
+  QPushButton* saveSchoolButton() { return child<QPushButton>(editor(), "Button3"); }
+  QPushButton* cancelSchoolButton() { return child<QPushButton>(editor(), "Button4"); }
+  app::DataGrid* grid() { return child<app::DataGrid>(editor(), "DBGridEh1"); }
+  app::DataNavigator* navigator() { return child<app::DataNavigator>(editor(), "DBNavigator1"); }
+  QLineEdit* surnameEdit() { return child<QLineEdit>(editor(), "SEdit"); }
+  QLineEdit* firstNameEdit() { return child<QLineEdit>(editor(), "NEdit"); }
+  QPushButton* saveParticipantButton() { return child<QPushButton>(editor(), "Button1"); }
+  QPushButton* cancelParticipantButton() { return child<QPushButton>(editor(), "Button2"); }
 
   // Replaces the text of an edit box keystroke by keystroke.
   static void type(QLineEdit* edit, const QString& text);

@@ -7,18 +7,20 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
-#include "app/data_grid.h"
-#include "app/form1_window.h"
-#include "app/form2_main_window.h"
-#include "app/window_style.h"
+#include "app/widgets/data_grid.h"
+#include "app/windows/data_editing_window.h"
+#include "app/windows/main_window.h"
+#include "app/windows/window_style.h"
 #include "db/query.h"
 #include "support/program_fixture.h"
+#include "support/widget_lookup.h"
 
 namespace {
 
@@ -61,9 +63,9 @@ int main(int argc, char* argv[]) {
   program.start();
 
   timer.restart();
-  program.windows().Form2->Button1->click();
-  qor::app::TForm1& form = *program.windows().Form1;
-  qor::app::DataGrid* grid = form.DBGridEh1;
+  qor::test::child<QPushButton>(program.windows().mainWindow(), "Button1")->click();
+  qor::app::DataEditingWindow& form = program.windows().dataEditingWindow();
+  qor::app::DataGrid* grid = qor::test::child<qor::app::DataGrid>(form, "DBGridEh1");
   std::printf("window shown with %d rows in %.1f ms\n", grid->queryModel()->rowCount(),
               elapsedMs(timer));
 

@@ -4,7 +4,7 @@
 
 #include <QTabWidget>
 
-#include "app/user_dialogs.h"
+#include "app/dialogs/user_dialogs.h"
 #include "db/results_database.h"
 #include "edit_window_fixture.h"
 #include "support/sample_files.h"
@@ -17,9 +17,9 @@ namespace texts = app::edit_texts;
 
 class SchoolEditTest : public EditWindowTest {
  protected:
-  app::TForm1& openSchoolPage() {
-    app::TForm1& form = openEditor();
-    clickPage(form.TabSheet1);
+  app::DataEditingWindow& openSchoolPage() {
+    app::DataEditingWindow& form = openEditor();
+    clickPage(schoolPage());
     return form;
   }
   QString ownName(const QString& table, const QString& column) {
@@ -33,21 +33,21 @@ class SchoolEditTest : public EditWindowTest {
 };
 
 TEST_F(SchoolEditTest, SaveWritesEachChangedNameToTheFilesOwnRow) {
-  app::TForm1& form = openSchoolPage();
+  openSchoolPage();
   EXPECT_TRUE(messageTexts().isEmpty()) << "nothing was pending when the page changed";
-  EXPECT_EQ(form.DBEdit1->text(), ownName("Region", "NAME_REGION"));
-  EXPECT_EQ(form.DBEdit2->text(), ownName("OBLAST", "NAME_OBLAST"));
-  EXPECT_EQ(form.DBEdit3->text(), ownName("Schools", "NAME_School"));
-  const QString municipality = form.DBEdit2->text();
+  EXPECT_EQ(regionEdit()->text(), ownName("Region", "NAME_REGION"));
+  EXPECT_EQ(municipalityEdit()->text(), ownName("OBLAST", "NAME_OBLAST"));
+  EXPECT_EQ(schoolEdit()->text(), ownName("Schools", "NAME_School"));
+  const QString municipality = municipalityEdit()->text();
 
-  type(form.DBEdit1, "Тверская область");
-  type(form.DBEdit3, "МБОУ «СОШ № 7»");
-  EXPECT_TRUE(form.Button3->isEnabled());
-  EXPECT_TRUE(form.Button4->isEnabled());
-  form.Button3->click();
+  type(regionEdit(), "Тверская область");
+  type(schoolEdit(), "МБОУ «СОШ № 7»");
+  EXPECT_TRUE(saveSchoolButton()->isEnabled());
+  EXPECT_TRUE(cancelSchoolButton()->isEnabled());
+  saveSchoolButton()->click();
   EXPECT_TRUE(messageTexts().isEmpty());
-  EXPECT_FALSE(form.Button3->isEnabled());
-  EXPECT_FALSE(form.Button4->isEnabled());
+  EXPECT_FALSE(saveSchoolButton()->isEnabled());
+  EXPECT_FALSE(cancelSchoolButton()->isEnabled());
   EXPECT_EQ(ownName("Region", "NAME_REGION"), "Тверская область");
   EXPECT_EQ(ownName("Schools", "NAME_School"), "МБОУ «СОШ № 7»");
   EXPECT_EQ(ownName("OBLAST", "NAME_OBLAST"), municipality);
@@ -57,43 +57,43 @@ TEST_F(SchoolEditTest, SaveWritesEachChangedNameToTheFilesOwnRow) {
 }
 
 TEST_F(SchoolEditTest, CancelRestoresAllThreeNames) {
-  app::TForm1& form = openSchoolPage();
-  const QString region = form.DBEdit1->text();
-  const QString municipality = form.DBEdit2->text();
-  type(form.DBEdit1, "Тверская область");
-  type(form.DBEdit2, "Бежецкий район");
-  form.Button4->click();
-  EXPECT_EQ(form.DBEdit1->text(), region);
-  EXPECT_EQ(form.DBEdit2->text(), municipality);
-  EXPECT_FALSE(form.Button3->isEnabled());
-  EXPECT_FALSE(form.Button4->isEnabled());
+  openSchoolPage();
+  const QString region = regionEdit()->text();
+  const QString municipality = municipalityEdit()->text();
+  type(regionEdit(), "Тверская область");
+  type(municipalityEdit(), "Бежецкий район");
+  cancelSchoolButton()->click();
+  EXPECT_EQ(regionEdit()->text(), region);
+  EXPECT_EQ(municipalityEdit()->text(), municipality);
+  EXPECT_FALSE(saveSchoolButton()->isEnabled());
+  EXPECT_FALSE(cancelSchoolButton()->isEnabled());
   EXPECT_EQ(ownName("Region", "NAME_REGION"), region);
 }
 
 TEST_P(EditQuestionTest, SwitchingToTheParticipantsAsksAboutTheRegionName) {
-  app::TForm1& form = openEditor();
-  clickPage(form.TabSheet1);
-  const QString region = form.DBEdit1->text();
-  type(form.DBEdit1, "Республика Карелия");
+  openEditor();
+  clickPage(schoolPage());
+  const QString region = regionEdit()->text();
+  type(regionEdit(), "Республика Карелия");
   program.dialogs.answer(GetParam());
-  clickPage(form.TabSheet2);
-  EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
+  clickPage(participantsPage());
+  EXPECT_EQ(pages()->currentWidget(), participantsPage());
   expectQuestion(0, texts::kSaveSchool);
   EXPECT_EQ(messageTexts().size(), 1);
   const QString expected = yes() ? "Республика Карелия" : region;
   EXPECT_EQ(fileValue("select NAME_REGION from Region where Dest=1"), expected);
-  EXPECT_EQ(form.DBEdit1->text(), expected);
-  EXPECT_FALSE(form.Button3->isEnabled());
-  EXPECT_FALSE(form.Button4->isEnabled());
+  EXPECT_EQ(regionEdit()->text(), expected);
+  EXPECT_FALSE(saveSchoolButton()->isEnabled());
+  EXPECT_FALSE(cancelSchoolButton()->isEnabled());
 }
 
 // Closing asks about an unsaved name; either way the window closes and so does the shared
 // connection.
 TEST_P(EditQuestionTest, ClosingWithAChangedSchoolNameAsksAboutIt) {
-  app::TForm1& form = openEditor();
-  clickPage(form.TabSheet1);
-  const QString school = form.DBEdit3->text();
-  type(form.DBEdit3, "Гимназия № 2");
+  app::DataEditingWindow& form = openEditor();
+  clickPage(schoolPage());
+  const QString school = schoolEdit()->text();
+  type(schoolEdit(), "Гимназия № 2");
   program.dialogs.answer(GetParam());
   EXPECT_TRUE(form.close());
   expectQuestion(0, texts::kSaveSchool);
@@ -105,10 +105,10 @@ TEST_P(EditQuestionTest, ClosingWithAChangedSchoolNameAsksAboutIt) {
 }
 
 TEST_P(EditQuestionTest, ClosingWithAChangedParticipantAsksAboutHim) {
-  app::TForm1& form = openEditor();
+  app::DataEditingWindow& form = openEditor();
   const QString id = idAt(0);
-  const QString surname = form.SEdit->text();
-  type(form.SEdit, "Зайцева");
+  const QString surname = surnameEdit()->text();
+  type(surnameEdit(), "Зайцева");
   program.dialogs.answer(GetParam());
   EXPECT_TRUE(form.close());
   expectQuestion(0, texts::kSaveParticipant);
@@ -121,13 +121,13 @@ TEST_P(EditQuestionTest, ClosingWithAChangedParticipantAsksAboutHim) {
 // error, and the window keeps the change pending so the user can decide.
 class TwoOwnSchoolsTest : public SchoolEditTest {
  protected:
-  app::TForm1& openOnTwoOwnSchools() {
+  app::DataEditingWindow& openOnTwoOwnSchools() {
     file = program.configureProgramFolder();
     runStatements(file, {"update Schools set Dest=1 where Code3='031'"});
     program.start();
-    app::TForm1& form = reopenEditor();
-    clickPage(form.TabSheet1);
-    type(form.DBEdit3, "Школа № 1");
+    app::DataEditingWindow& form = reopenEditor();
+    clickPage(schoolPage());
+    type(schoolEdit(), "Школа № 1");
     return form;
   }
   void expectUpdateError() {
@@ -141,15 +141,15 @@ class TwoOwnSchoolsTest : public SchoolEditTest {
 };
 
 TEST_F(TwoOwnSchoolsTest, SavingWritesBothRowsThenReportsTheUpdateError) {
-  app::TForm1& form = openOnTwoOwnSchools();
-  form.Button3->click();
+  openOnTwoOwnSchools();
+  saveSchoolButton()->click();
   expectUpdateError();
-  EXPECT_TRUE(form.Button3->isEnabled());
-  EXPECT_EQ(form.DBEdit3->text(), "Школа № 1");
+  EXPECT_TRUE(saveSchoolButton()->isEnabled());
+  EXPECT_EQ(schoolEdit()->text(), "Школа № 1");
 }
 
 TEST_F(TwoOwnSchoolsTest, AFailedSaveOnClosingKeepsTheWindowOpen) {
-  app::TForm1& form = openOnTwoOwnSchools();
+  app::DataEditingWindow& form = openOnTwoOwnSchools();
   program.dialogs.answer(MessageButton::Yes);
   EXPECT_FALSE(form.close());
   ASSERT_EQ(messageTexts().size(), 2);
@@ -157,7 +157,7 @@ TEST_F(TwoOwnSchoolsTest, AFailedSaveOnClosingKeepsTheWindowOpen) {
   expectUpdateError();
   EXPECT_TRUE(form.isVisible());
   EXPECT_TRUE(program.windows().database().connected());
-  EXPECT_EQ(form.DBEdit3->text(), "Школа № 1");
+  EXPECT_EQ(schoolEdit()->text(), "Школа № 1");
 
   program.dialogs.answer(MessageButton::No);
   EXPECT_TRUE(form.close());

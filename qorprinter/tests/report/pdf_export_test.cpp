@@ -1,8 +1,8 @@
 // Reports exported to PDF carry real, searchable text in the right paper size.
 #include "page_renderer.h"
-#include "pdf_text.h"
 #include "report_error.h"
 #include "report_layout.h"
+#include "support/pdf_text.h"
 #include "template_builder.h"
 
 #include <QTemporaryDir>
@@ -11,6 +11,7 @@
 
 using namespace qor::report;
 using namespace qor::report::testing;
+using namespace qor::test;
 
 TEST(PdfExport, WritesSearchableRussianTextAndLeavesOffNonPrintingObjects) {
   TemplateBuilder t;

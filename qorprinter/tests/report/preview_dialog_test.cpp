@@ -1,9 +1,10 @@
 // The print preview driven as the user drives it.
 #include "preview_dialog.h"
-#include "pdf_text.h"
 #include "preview_pages_view.h"
 #include "preview_prompts.h"
 #include "report.h"
+#include "support/open_watch.h"
+#include "support/pdf_text.h"
 #include "template_builder.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 
 using namespace qor::report;
 using namespace qor::report::testing;
+using qor::test::OpenWatch;
+using qor::test::pdfText;
 
 namespace {
 
@@ -34,13 +37,11 @@ class ScriptedPrompts : public PreviewPrompts {
   int printerRequests = 0;
 };
 
-struct PromptsInstalled {
-  explicit PromptsInstalled(PreviewPrompts* p) { setPreviewPrompts(p); }
-  ~PromptsInstalled() {
-    setPreviewPrompts(nullptr);
-    PreviewDialog::setOpenHook(nullptr);
-  }
-};
+// Shows the report in the modal preview, as the program's print does.
+void showPreview(const Report& report, PreviewPrompts& prompts) {
+  PreviewDialog preview(report.prepare(), QStringLiteral("report"), prompts);
+  preview.exec();
+}
 
 Report numberedReport(MemoryDataSet& rows, DataSetRegistry& registry) {
   TemplateBuilder t;
@@ -60,12 +61,11 @@ TEST(PreviewDialog, NavigatesFindsExportsAndCloses) {
   DataSetRegistry registry;
   Report report = numberedReport(rows, registry);
   ScriptedPrompts prompts;
-  PromptsInstalled installed(&prompts);
   QTemporaryDir dir;
   prompts.pdfPath = dir.filePath("statement");
 
   bool hookRan = false;
-  PreviewDialog::setOpenHook([&](PreviewDialog& preview) {
+  OpenWatch<PreviewDialog> watch([&](PreviewDialog& preview) {
     hookRan = true;
     EXPECT_TRUE(preview.isModal());
     EXPECT_EQ(preview.report().pages.size(), 4u);  // three 300 px rows to an A4 page
@@ -82,7 +82,7 @@ TEST(PreviewDialog, NavigatesFindsExportsAndCloses) {
     preview.findChild<QAction*>("ExportPdfAction")->trigger();
     preview.accept();
   });
-  report.showReport(nullptr);
+  showPreview(report, prompts);
   EXPECT_TRUE(hookRan);
   EXPECT_EQ(prompts.printerRequests, 1);
   ASSERT_EQ(prompts.suggestions.size(), 1);
@@ -93,14 +93,14 @@ TEST(PreviewDialog, NavigatesFindsExportsAndCloses) {
 TEST(PreviewDialog, EmptyReportShowsAnEmptyPreview) {
   Report report;
   report.loadFromFile("/nonexistent/MainFerp.fr3");
-  PromptsInstalled installed(nullptr);
+  QtPreviewPrompts prompts;
   int pages = -1;
-  PreviewDialog::setOpenHook([&](PreviewDialog& preview) {
+  OpenWatch<PreviewDialog> watch([&](PreviewDialog& preview) {
     pages = static_cast<int>(preview.report().pages.size());
     preview.nextPage();
     preview.find("x");
     preview.reject();
   });
-  report.showReport(nullptr);
+  showPreview(report, prompts);
   EXPECT_EQ(pages, 0);
 }

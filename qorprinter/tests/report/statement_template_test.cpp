@@ -1,9 +1,9 @@
 // The statement template shipped with the program, prepared from rows shaped like the results
 // file's and checked on paper (as PDF text).
 #include "page_renderer.h"
-#include "pdf_text.h"
 #include "report.h"
 #include "statement_sample.h"
+#include "support/pdf_text.h"
 
 #include <QTemporaryDir>
 
@@ -11,6 +11,7 @@
 
 using namespace qor::report;
 using namespace qor::report::testing;
+using namespace qor::test;
 
 TEST(StatementTemplate, LoadsWithoutWarningsAndPrintsEverySection) {
   StatementSample sample(40);

@@ -4,26 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "app/form2_main_window.h"
-#include "app/program_windows.h"
+#include "app/windows/main_window.h"
+#include "app/windows/program_windows.h"
 #include "db/results_database.h"
 #include "preview_dialog.h"
+#include "support/pdf_text.h"
 #include "support/program_fixture.h"
 #include "support/sample_files.h"
+#include "support/widget_lookup.h"
 
 namespace qor::test {
 namespace {
-
-QString pdfText(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {"-layout", "-enc", "UTF-8", path, "-"});
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class StatementPrintTest : public ::testing::Test {
  protected:
@@ -31,7 +25,6 @@ class StatementPrintTest : public ::testing::Test {
     results = program.configureProgramFolder();
     program.start();
   }
-  void TearDown() override { report::PreviewDialog::setOpenHook(nullptr); }
 
   // Presses "Печать ведомости"; the preview exports its pages to a PDF file and closes.
   // Returns the PDF's text (empty when no preview opened) and keeps the preview's pages.
@@ -39,7 +32,7 @@ class StatementPrintTest : public ::testing::Test {
     const QString pdf = scratch.filePath(QStringLiteral("statement%1.pdf").arg(++prints));
     program.dialogs.pickFile(pdf);
     bool previewOpened = false;
-    report::PreviewDialog::setOpenHook([&](report::PreviewDialog& preview) {
+    OpenWatch<report::PreviewDialog> exportAndClose([&](report::PreviewDialog& preview) {
       previewOpened = true;
       connectedDuringPreview = program.windows().database().connected();
       pages.clear();
@@ -48,7 +41,7 @@ class StatementPrintTest : public ::testing::Test {
       preview.exportToPdf();
       preview.accept();
     });
-    program.windows().Form2->Button2->click();
+    child<QPushButton>(program.windows().mainWindow(), "Button2")->click();
     return previewOpened && QFile::exists(pdf) ? pdfText(pdf) : QString();
   }
 

@@ -2,8 +2,9 @@
 
 #include <QDir>
 
-#include "app/form2_main_window.h"
-#include "app/profile_file.h"
+#include "app/startup/profile_file.h"
+#include "app/windows/main_window.h"
+#include "app/windows/program_windows.h"
 #include "sample_files.h"
 
 namespace qor::test {
@@ -44,7 +45,7 @@ app::ProgramWindows& ProgramFixture::createWindows() {
 
 app::ProgramWindows& ProgramFixture::start() {
   createWindows();
-  windows_->Form2->show();
+  windows_->mainWindow().show();
   return *windows_;
 }
 

@@ -4,10 +4,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/program_folders.h"
-#include "app/program_windows.h"
+#include "app/startup/program_folders.h"
+#include "app/windows/program_windows.h"
+#include "db/results_database.h"
 #include "sample/sample_results.h"
 #include "scripted_user_dialogs.h"
+#include "support/open_watch.h"
+#include "support/widget_lookup.h"
 
 namespace qor::test {
 
@@ -18,7 +21,7 @@ namespace qor::test {
 //   ProgramFixture program;
 //   program.configureProgramFolder();       // results file + ConfigQor.ini beside the program
 //   app::ProgramWindows& windows = program.start();   // windows made, start-up run, connected
-//   windows.Form2->Button1->click();
+//   windows.mainWindow().Button1->click();
 class ProgramFixture {
  public:
   ProgramFixture();
@@ -39,9 +42,9 @@ class ProgramFixture {
   QString configureProgramFolder(const QString& fileName = QStringLiteral("school.qor"),
                                  const sample::SampleOptions& options = {});
 
-  // Makes the six windows and shows the main window, which runs start-up.
+  // Makes the windows and shows the main window, which runs start-up.
   app::ProgramWindows& start();
-  // Makes the six windows without showing any.
+  // Makes the windows without showing any.
   app::ProgramWindows& createWindows();
   app::ProgramWindows& windows() { return *windows_; }
   // Ends the run: the windows go, the connection closes.

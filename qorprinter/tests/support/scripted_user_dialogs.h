@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVector>
 
-#include "app/user_dialogs.h"
+#include "app/dialogs/user_dialogs.h"
 
 namespace qor::test {
 

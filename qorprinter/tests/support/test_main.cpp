@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "app/window_style.h"
+#include "app/windows/window_style.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,3 @@
+# 32-bit Windows, cross-compiled with Debian's mingw-w64.
+set(NUVAR_MINGW_TRIPLE i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)

@@ -1,0 +1,89 @@
+#include "app/dialogs/user_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "db/database_error.h"
+
+namespace qor::app {
+
+void UserDialogs::tell(const QString& text, const QString& title, MessageIcon icon,
+                       QWidget* owner) {
+  showMessage({text, title, MessageButton::Ok, icon, owner});
+}
+
+bool UserDialogs::askYesNo(const QString& text, const QString& title, QWidget* owner) {
+  return showMessage({text, title, MessageButton::Yes | MessageButton::No, MessageIcon::Question,
+                      owner}) == MessageButton::Yes;
+}
+
+void UserDialogs::showError(const QString& text, QWidget* owner) {
+  tell(text, standardErrorTitle(), MessageIcon::Error, owner);
+}
+
+QString standardErrorTitle() {
+  return QStringLiteral("QorPrinter");
+}
+
+QString errorMessage(const std::exception& error) {
+  if (auto* dbError = dynamic_cast<const db::DatabaseError*>(&error)) return dbError->message();
+  return QString::fromUtf8(error.what());
+}
+
+bool runGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()>& action) {
+  try {
+    action();
+    return true;
+  } catch (const std::exception& error) {
+    dialogs.showError(errorMessage(error), owner);
+    return false;
+  }
+}
+
+MessageButton QtUserDialogs::showMessage(const MessageRequest& request) {
+  QMessageBox box(request.owner);
+  box.setText(request.text);
+  box.setWindowTitle(request.title);
+  switch (request.icon) {
+    case MessageIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MessageIcon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MessageIcon::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MessageIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MessageIcon::None:
+      break;
+  }
+  struct Pair {
+    MessageButton ours;
+    QMessageBox::StandardButton qt;
+  };
+  static constexpr Pair kButtons[] = {{MessageButton::Ok, QMessageBox::Ok},
+                                      {MessageButton::Yes, QMessageBox::Yes},
+                                      {MessageButton::No, QMessageBox::No},
+                                      {MessageButton::Cancel, QMessageBox::Cancel}};
+  QMessageBox::StandardButtons buttons;
+  for (const Pair& pair : kButtons)
+    if (request.buttons.testFlag(pair.ours)) buttons |= pair.qt;
+  box.setStandardButtons(buttons ? buttons : QMessageBox::Ok);
+  const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+  for (const Pair& pair : kButtons)
+    if (pair.qt == pressed) return pair.ours;
+  return MessageButton::None;
+}
+
+QString QtUserDialogs::chooseFile(const FileRequest& request) {
+  if (request.kind == FileRequest::Kind::Save)
+    return QFileDialog::getSaveFileName(request.owner, request.title, request.directory,
+                                        request.filter);
+  return QFileDialog::getOpenFileName(request.owner, request.title, request.directory,
+                                      request.filter);
+}
+
+}  // namespace qor::app

@@ -1,0 +1,36 @@
+#include "app/printing/print_workflow.h"
+
+#include <QFileInfo>
+
+#include "app/printing/template_objects.h"
+#include "app/session/results_session.h"
+#include "db/query.h"
+#include "preview_dialog.h"
+#include "report.h"
+#include "template_locator.h"
+
+namespace qor::app {
+
+PrintWorkflow::PrintWorkflow(ResultsSession& session, UserDialogs& dialogs,
+                             report::PreviewPrompts& prompts)
+    : session_(session), dialogs_(dialogs), prompts_(prompts) {}
+
+void PrintWorkflow::print(report::Report& report, const PrintRequest& request, QWidget* owner) {
+  session_.database().reconnect();
+  for (db::Query* dataSet : request.dataSets) dataSet->open();
+  if (!request.templateName.isEmpty()) {
+    const bool loaded = request.tellMissingTemplate
+                            ? loadTemplate(report, request.templateName, dialogs_, owner)
+                            : report.loadFromFile(report::locateTemplate(request.templateName));
+    if (loaded && request.adjust) {
+      TemplateObjects objects(report, request.templateName);
+      request.adjust(objects);
+      objects.tellMissing(dialogs_, owner);
+    }
+  }
+  report::PreviewDialog preview(report.prepare(), QFileInfo(report.fileName()).completeBaseName(),
+                                prompts_, owner);
+  preview.exec();
+}
+
+}  // namespace qor::app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace qor::db {
+class Query;
+}
+
+namespace qor::report {
+class PreviewPrompts;
+class Report;
+}  // namespace qor::report
+
+namespace qor::app {
+
+class ResultsSession;
+class TemplateObjects;
+class UserDialogs;
+
+// What one print of a window needs: the data sets its template reads, the template and the
+// changes the window's options make to it.
+struct PrintRequest {
+  // Opened after the reconnect, in this order.
+  std::vector<db::Query*> dataSets;
+  // The template's file name; empty to show the report as it was last loaded.
+  QString templateName;
+  // Changes to the loaded template for this print (margins, place lines, the organiser's name);
+  // none when the template prints as it stands. Objects the template lacks are told to the user
+  // once afterwards.
+  std::function<void(TemplateObjects&)> adjust;
+  // Whether a missing template is told to the user; otherwise the preview just shows no pages.
+  bool tellMissingTemplate = true;
+};
+
+// The one way every print of the program runs: the connection is reconnected so that the print
+// reads the committed state of the file (which empties every window's data sets), the data sets
+// are opened, the template is read afresh from its file (an edited template needs no restart) and
+// adjusted, and the report is shown in the modal print preview over `owner`.
+class PrintWorkflow {
+ public:
+  PrintWorkflow(ResultsSession& session, UserDialogs& dialogs, report::PreviewPrompts& prompts);
+
+  void print(report::Report& report, const PrintRequest& request, QWidget* owner);
+
+ private:
+  ResultsSession& session_;
+  UserDialogs& dialogs_;
+  report::PreviewPrompts& prompts_;
+};
+
+}  // namespace qor::app

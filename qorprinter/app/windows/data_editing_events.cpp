@@ -1,0 +1,176 @@
+// What the data-editing window does when it is shown, closed, switched between its pages and
+// when its buttons are pressed, with the questions it asks about unsaved names.
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/dialogs/user_dialogs.h"
+#include "app/session/results_session.h"
+#include "app/startup/startup.h"
+#include "app/windows/data_editing_window.h"
+#include "app/windows/program_windows.h"
+#include "db/query.h"
+#include "db/results_database.h"
+
+namespace qor::app {
+
+void DataEditingWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Restoring a minimised window is not a new showing.
+  if (!event->spontaneous()) runGuarded(windows_.dialogs(), this, [this] { readFile(); });
+}
+
+void DataEditingWindow::closeEvent(QCloseEvent* event) {
+  // A save that fails while closing keeps the window open with the change, so nothing is lost
+  // without the user seeing why.
+  if (runGuarded(windows_.dialogs(), this, [this] { finishEditing(); })) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void DataEditingWindow::readFile() {
+  // Each showing reads the committed state of the file: another window may have written to it.
+  windows_.database().reconnect();
+  for (db::Query* dataSet : {participants_, region_, municipality_, school_}) dataSet->open();
+  setParticipantPending(false);
+  setSchoolPending(false);
+  // The data sets fetch all their rows on opening; the window starts at the first participant.
+  participants_->first();
+}
+
+void DataEditingWindow::finishEditing() {
+  if (participantPending()) {
+    if (askYesNo(edit_texts::kSaveParticipant)) {
+      setParticipantPending(false);
+      participants_->post();
+    } else {
+      participants_->cancel();
+    }
+  }
+  if (schoolPending()) {
+    if (askYesNo(edit_texts::kSaveSchool)) {
+      // The participant question has been answered: the posts below must not ask it again.
+      setParticipantPending(false);
+      postChanged({region_, municipality_, school_});
+    } else {
+      cancelSchoolEdits();
+    }
+  }
+  windows_.database().close();
+}
+
+void DataEditingWindow::saveParticipant() {
+  setParticipantPending(false);
+  try {
+    participants_->post();
+  } catch (const std::exception& error) {
+    // The rows on screen may no longer match the file (the participant is gone, or the update
+    // wrote several rows and committed them): the read transaction is rolled back, which empties
+    // every data set reading through it, here and in the other windows, until the window is
+    // shown again and re-reads the file.
+    if (region_->isOpen()) {
+      try {
+        windows_.session().readTransaction()->rollback();
+      } catch (const std::exception&) {
+        // The data sets are emptied before the engine is asked; the save's own error below is
+        // the one that tells the user what went wrong.
+      }
+    }
+    windows_.dialogs().tell(errorMessage(error), startup_texts::kErrorTitle, MessageIcon::Error,
+                            this);
+  }
+}
+
+void DataEditingWindow::cancelParticipant() {
+  participants_->cancel();
+  setParticipantPending(false);
+}
+
+void DataEditingWindow::saveSchool() {
+  runGuarded(windows_.dialogs(), this, [this] {
+    postChanged({region_, municipality_, school_});
+    setSchoolPending(false);
+  });
+}
+
+void DataEditingWindow::cancelSchool() {
+  runGuarded(windows_.dialogs(), this, [this] {
+    cancelSchoolEdits();
+    setSchoolPending(false);
+  });
+}
+
+void DataEditingWindow::onPageChanged() {
+  runGuarded(windows_.dialogs(), this, [this] {
+    if (participantPending()) {
+      const bool save = askYesNo(edit_texts::kSaveParticipant);
+      setParticipantPending(false);
+      if (save) {
+        participants_->post();
+      } else {
+        participants_->cancel();
+      }
+    }
+    if (schoolPending()) {
+      const bool save = askYesNo(edit_texts::kSaveSchool);
+      setSchoolPending(false);
+      if (save) {
+        postChanged({participants_, region_, municipality_, school_});
+      } else {
+        cancelSchoolEdits();
+      }
+    }
+  });
+}
+
+void DataEditingWindow::beforePost(db::Query* dataSet) {
+  if (participantPending() &&
+      !askYesNo(edit_texts::kSaveParticipant, edit_texts::kBeforePostTitle)) {
+    // Declining restores the participant's names; a move to another row that caused the post is
+    // refused, so the cursor stays on the participant.
+    participants_->cancel();
+    setParticipantPending(false);
+    dataSet->abortPost();
+    return;
+  }
+  setParticipantPending(false);
+}
+
+bool DataEditingWindow::participantPending() const {
+  return saveParticipantButton_->isEnabled();
+}
+
+bool DataEditingWindow::schoolPending() const {
+  return saveSchoolButton_->isEnabled();
+}
+
+void DataEditingWindow::setParticipantPending(bool pending) {
+  saveParticipantButton_->setEnabled(pending);
+  cancelParticipantButton_->setEnabled(pending);
+}
+
+void DataEditingWindow::setSchoolPending(bool pending) {
+  saveSchoolButton_->setEnabled(pending);
+  cancelSchoolButton_->setEnabled(pending);
+}
+
+void DataEditingWindow::postChanged(std::initializer_list<db::Query*> dataSets) {
+  for (db::Query* dataSet : dataSets)
+    if (dataSet->isModified()) dataSet->post();
+}
+
+void DataEditingWindow::cancelSchoolEdits() {
+  for (db::Query* dataSet : {region_, municipality_, school_}) dataSet->cancel();
+}
+
+bool DataEditingWindow::askYesNo(const QString& question, const QString& title) {
+  return windows_.dialogs().askYesNo(question, title, this);
+}
+
+}  // namespace qor::app

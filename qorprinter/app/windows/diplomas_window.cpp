@@ -1,0 +1,175 @@
+#include "app/windows/diplomas_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/dialogs/user_dialogs.h"
+#include "app/printing/place_texts.h"
+#include "app/printing/print_workflow.h"
+#include "app/printing/template_objects.h"
+#include "app/session/results_session.h"
+#include "app/widgets/data_grid.h"
+#include "app/windows/program_windows.h"
+#include "app/windows/window_style.h"
+#include "db/results_database.h"
+#include "db/statements.h"
+#include "db/update_object.h"
+
+namespace qor::app {
+
+namespace sql = db::statements;
+
+namespace {
+
+// Grid columns by position: 5 the school place, 6 the region place, 7 the diploma degree; one of
+// them is shown, by the diploma kind.
+constexpr int kSchoolPlaceColumn = 5;
+constexpr int kRegionPlaceColumn = 6;
+constexpr int kDegreeColumn = 7;
+
+const QString kPlaceLine = QStringLiteral("Memo7");
+
+QString templateOf(int entry) {
+  switch (entry) {
+    case DiplomasWindow::PlaceInSchool:
+      return QStringLiteral("DiplSch.fr3");
+    case DiplomasWindow::PlaceInRegion:
+      return QStringLiteral("DiplReg.fr3");
+    case DiplomasWindow::WinnersAndPrizeWinners:
+      return QStringLiteral("DiplRus.fr3");
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+DiplomasWindow::DiplomasWindow(ProgramWindows& windows)
+    : QWidget(nullptr), windows_(windows), report_(&windows.session().reportDataSets()) {
+  setUpFixedWindow(this, {"Form5", QStringLiteral("Редактирование данных"), 640, 589});
+  dataSets_ =
+      windows.session().makePrintDataSets(this, sql::kDiplomaAllParticipants, sql::diplomaMain(),
+                                          QStringLiteral("frxDBDatasetDipl"), true);
+  buildControls();
+}
+
+void DiplomasWindow::buildControls() {
+  QWidget* page = makeSinglePageControl(this, QStringLiteral("Участники"));
+
+  grid_ = new DataGrid(dataSets_.participants,
+                       {{QStringLiteral("RESERVE"), QStringLiteral("Печать"), false, true},
+                        {QStringLiteral("SURNAME"), QStringLiteral("Фамилия")},
+                        {QStringLiteral("NAME"), QStringLiteral("Имя")},
+                        {QStringLiteral("CLASS"), QStringLiteral("Класс")},
+                        {QStringLiteral("SCORE"), QStringLiteral("Баллы")},
+                        {QStringLiteral("PLACEINSCHOOL"), QStringLiteral("Место в школе")},
+                        {QStringLiteral("PLACEINUNITEDREGION"), QStringLiteral("Место регионе")},
+                        {QStringLiteral("DIPLOM"), QStringLiteral("Диплом степени")}},
+                       windows_.dialogs(), page);
+  grid_->setObjectName(QStringLiteral("DBGridEh1"));
+  grid_->setGeometry(6, 6, 620, 430);
+  grid_->setColumnWidth(kSchoolPlaceColumn, 85);
+  grid_->setColumnWidth(kRegionPlaceColumn, 81);
+  grid_->setColumnWidth(kDegreeColumn, 88);
+  grid_->setColumnHidden(kRegionPlaceColumn, true);
+  grid_->setColumnHidden(kDegreeColumn, true);
+
+  auto* printed = new QGroupBox(QStringLiteral("Впечатывать в диплом"), page);
+  printed->setObjectName(QStringLiteral("GroupBox1"));
+  printed->setGeometry(6, 446, 330, 100);
+  diplomaKindBox_ = new QComboBox(printed);
+  diplomaKindBox_->setObjectName(QStringLiteral("ComboBox1"));
+  diplomaKindBox_->addItems({QStringLiteral("Место по ОО"), QStringLiteral("Место по региону"),
+                             QStringLiteral("Победители и призеры")});
+  diplomaKindBox_->setCurrentIndex(PlaceInSchool);
+  diplomaKindBox_->setGeometry(14, 26, 300, 24);
+  extendedPlacesBox_ = new QCheckBox(QStringLiteral("Расширенный формат мест"), printed);
+  extendedPlacesBox_->setObjectName(QStringLiteral("CheckBox4"));
+  extendedPlacesBox_->setChecked(true);
+  extendedPlacesBox_->setGeometry(14, 62, 300, 20);
+
+  QPushButton* printButton =
+      makeLargeButton(page, "Button5", QStringLiteral("Печать"), {460, 490, 161, 41});
+
+  // Only a choice made by the user runs the change; the window's own reset to the first entry
+  // does not.
+  connect(diplomaKindBox_, &QComboBox::activated, this, [this](int entry) {
+    runGuarded(windows_.dialogs(), this, [this, entry] { onDiplomaKindChosen(entry); });
+  });
+  connect(printButton, &QPushButton::clicked, this,
+          [this] { runGuarded(windows_.dialogs(), this, [this] { print(); }); });
+}
+
+void DiplomasWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  runGuarded(windows_.dialogs(), this, [this] {
+    windows_.database().open();
+    for (db::Query* dataSet : dataSets_.listed) dataSet->open();
+    dataSets_.participants->last();
+    dataSets_.participants->first();
+  });
+}
+
+void DiplomasWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  runGuarded(windows_.dialogs(), this, [this] { windows_.database().close(); });
+}
+
+void DiplomasWindow::showColumnsOf(int entry) {
+  grid_->setColumnHidden(kSchoolPlaceColumn, entry != PlaceInSchool);
+  grid_->setColumnHidden(kRegionPlaceColumn, entry != PlaceInRegion);
+  grid_->setColumnHidden(kDegreeColumn, entry != WinnersAndPrizeWinners);
+}
+
+void DiplomasWindow::reopenList(int entry) {
+  dataSets_.participants->close();
+  dataSets_.participants->setSql(entry == WinnersAndPrizeWinners ? sql::kDiplomaHoldersList
+                                                                 : sql::kDiplomaAllParticipants);
+  dataSets_.participants->open();
+  dataSets_.participants->last();
+  dataSets_.participants->first();
+}
+
+void DiplomasWindow::onDiplomaKindChosen(int entry) {
+  if (templateOf(entry).isEmpty()) return;
+  // The degree of a winner's diploma is printed as stored; the place format does not apply.
+  extendedPlacesBox_->setEnabled(entry != WinnersAndPrizeWinners);
+  // Marks made for one kind of diploma must not print another kind.
+  windows_.database().reconnect();
+  windows_.session().clearAllMarks();  // closing the connection commits it
+  windows_.database().reconnect();
+  showColumnsOf(entry);
+  reopenList(entry);
+  if (entry == WinnersAndPrizeWinners && dataSets_.participants->isEmpty()) {
+    windows_.dialogs().tell(QStringLiteral("Победители и призеры отсутствуют"), QString(),
+                            MessageIcon::Warning, this);
+    diplomaKindBox_->setCurrentIndex(PlaceInSchool);
+    extendedPlacesBox_->setEnabled(true);
+    showColumnsOf(PlaceInSchool);
+    reopenList(PlaceInSchool);
+  }
+}
+
+void DiplomasWindow::print() {
+  if (dataSets_.participants->isModified()) dataSets_.participants->post();
+  const int entry = diplomaKindBox_->currentIndex();
+  PrintRequest request;
+  request.dataSets = dataSets_.all();
+  // With no kind chosen nothing is loaded and the report last loaded is shown again.
+  request.templateName = templateOf(entry);
+  if (entry != WinnersAndPrizeWinners && !extendedPlacesBox_->isChecked()) {
+    request.adjust = [entry](TemplateObjects& objects) {
+      if (report::MemoObject* line = objects.memo(kPlaceLine))
+        line->text = entry == PlaceInSchool ? shortSchoolPlaceLine() : shortRegionPlaceLine();
+    };
+  }
+  windows_.printing().print(report_, request, this);
+  if (dataSets_.participants->isModified()) dataSets_.participants->post();
+}
+
+}  // namespace qor::app
