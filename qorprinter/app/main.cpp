@@ -14,8 +14,11 @@
 #include "app/windows/main_window.h"
 #include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
+#include "db/engine_lifetime.h"
 
 int main(int argc, char* argv[]) {
+  // First, before any thread starts; ends last, after every window and connection.
+  qor::db::EngineLifetime engine;
   QApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("QorPrinter"));
   application.setApplicationVersion(QStringLiteral(QOR_VERSION));
@@ -34,7 +37,7 @@ int main(int argc, char* argv[]) {
   parser.process(application);
 
   qor::app::installFontSubstitutes();
-  qor::app::quitOnTerminationSignals(application);
+  const qor::app::QuitOnTerminationSignals quitOnSignals(application, engine);
 
   qor::app::ProgramFolders folders = qor::app::ProgramFolders::ofThisProgram();
   if (!parser.positionalArguments().isEmpty())

@@ -11,15 +11,21 @@ namespace qor::db {
 class DatabaseError : public std::runtime_error {
  public:
   enum class Kind {
-    FileMissing,    // the results file does not exist or cannot be read
-    NotADatabase,   // the file exists but is not a Firebird database
-    WrongVersion,   // a database of an engine version this one cannot open
-    FileLocked,     // another program holds the file
-    Credentials,    // user name or password refused
-    MissingObject,  // a table, view or column the statements need is absent
-    UpdateCount,    // an update object changed a number of rows other than one
-    ReadOnly,       // a post on a data set without an update object
-    Statement,      // any other error of a statement or transaction
+    FileMissing,     // the results file does not exist or cannot be read
+    NotADatabase,    // the file exists but is not a Firebird database
+    WrongVersion,    // a database of an engine version this one cannot open
+    FileLocked,      // another program holds the file
+    EngineBusy,      // another process keeps the engine's start-up lock
+    FileReadOnly,    // the file or its disk allows reading only, and the engine must write
+    NoPermission,    // the operating system refuses access to the file
+    DiskFull,        // no room left on the file's disk: the change was not written
+    Damaged,         // damaged database pages
+    ConnectionLost,  // the connection or the engine went away
+    Credentials,     // user name or password refused
+    MissingObject,   // a table, view or column the statements need is absent
+    UpdateCount,     // an update object changed a number of rows other than one
+    ReadOnly,        // a post on a data set without an update object
+    Statement,       // any other error of a statement or transaction
     Other,
   };
 

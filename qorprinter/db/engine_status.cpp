@@ -1,5 +1,7 @@
 #include "engine_status.h"
 
+#include <errno.h>
+
 #include <QVector>
 
 #include "database_error.h"
@@ -26,8 +28,48 @@ bool contains(const QVector<long>& codes, long code) {
   return codes.contains(code);
 }
 
-Kind classify(const QVector<long>& codes, const QString& text) {
+// The operating system's error number that the engine put in the vector, 0 when none: it tells a
+// full disk from a read-only one whatever language the system speaks.
+int systemError(const ISC_STATUS* status) {
+  for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+    const ISC_STATUS arg = *p++;
+    if (arg == isc_arg_unix) return static_cast<int>(*p);
+    if (arg == isc_arg_cstring) ++p;
+    ++p;
+  }
+  return 0;
+}
+
+bool containsAny(const QVector<long>& codes, std::initializer_list<long> wanted) {
+  for (const long code : wanted)
+    if (codes.contains(code)) return true;
+  return false;
+}
+
+Kind classify(const QVector<long>& codes, int systemErrorNumber, const QString& text) {
+  switch (systemErrorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Kind::DiskFull;
+    case EROFS:
+      return Kind::FileReadOnly;
+    case EACCES:
+    case EPERM:
+      return Kind::NoPermission;
+    default:
+      break;
+  }
   if (contains(codes, isc_wrong_ods)) return Kind::WrongVersion;
+  // Opening for writing a file that only allows reading.
+  if (contains(codes, isc_no_priv) &&
+      text.contains(QLatin1String("read-write access to database"), Qt::CaseInsensitive))
+    return Kind::FileReadOnly;
+  if (containsAny(codes, {isc_db_corrupt, isc_bad_checksum, isc_page_type_err, isc_bug_check}))
+    return Kind::Damaged;
+  if (containsAny(codes, {isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost,
+                          isc_lost_db_connection, isc_att_shutdown, isc_shutdown}))
+    return Kind::ConnectionLost;
   if (contains(codes, isc_bad_db_format)) return Kind::NotADatabase;
   if (contains(codes, isc_login)) return Kind::Credentials;
   if (contains(codes, isc_dsql_relation_err) || contains(codes, isc_dsql_field_err) ||
@@ -47,6 +89,11 @@ Kind classify(const QVector<long>& codes, const QString& text) {
   }
   if (contains(codes, isc_lock_conflict)) return Kind::FileLocked;
   return Kind::Statement;
+}
+
+// The engine's own wording, below the Russian message, for whoever has to look into the fault.
+QString detail(const QString& engineText) {
+  return QStringLiteral("\n\nСообщение ядра базы данных:\n") + engineText;
 }
 
 QString userMessage(Kind kind, const QString& databaseName, const QString& text) {
@@ -78,6 +125,38 @@ QString userMessage(Kind kind, const QString& databaseName, const QString& text)
     case Kind::FileMissing:
       return QStringLiteral("Не удалось открыть файл результатов «%1».\n\n%2")
           .arg(databaseName, text);
+    case Kind::FileReadOnly:
+      return QStringLiteral(
+                 "Файл результатов «%1» доступен только для чтения, а программе нужно "
+                 "записывать в него. Снимите с файла атрибут «Только чтение» или скопируйте "
+                 "файл в папку, где разрешена запись, и повторите попытку.")
+                 .arg(databaseName) +
+             detail(text);
+    case Kind::NoPermission:
+      return QStringLiteral(
+                 "Нет доступа к файлу результатов «%1»: операционная система запретила чтение "
+                 "или запись. Проверьте права на файл и на папку, в которой он лежит.")
+                 .arg(databaseName) +
+             detail(text);
+    case Kind::DiskFull:
+      return QStringLiteral(
+                 "На диске, где лежит файл результатов «%1», не осталось места: последние "
+                 "изменения не записаны. Ранее сохранённые данные не потеряны. Освободите место "
+                 "на диске и повторите попытку.")
+                 .arg(databaseName) +
+             detail(text);
+    case Kind::Damaged:
+      return QStringLiteral(
+                 "Файл результатов «%1» повреждён. Запросите в оргкомитете новый файл или "
+                 "возьмите его из резервной копии.")
+                 .arg(databaseName) +
+             detail(text);
+    case Kind::ConnectionLost:
+      return QStringLiteral(
+                 "Связь с базой данных «%1» потеряна: последние изменения не записаны. "
+                 "Перезапустите программу.")
+                 .arg(databaseName) +
+             detail(text);
     default:
       return QStringLiteral("Ошибка базы данных:\n%1").arg(text);
   }
@@ -100,7 +179,7 @@ void checkStatus(const ISC_STATUS* status, const QString& databaseName) {
   if (!(status[0] == 1 && status[1] != 0)) return;
   const QVector<long> codes = errorCodes(status);
   const QString text = engineText(status);
-  const Kind kind = classify(codes, text);
+  const Kind kind = classify(codes, systemError(status), text);
   throw DatabaseError(kind, userMessage(kind, databaseName, text), text, codes);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database_error.h"
+#include "engine_lock.h"
 #include "engine_status.h"
 #include "results_database.h"
 #include "windows1251.h"
@@ -464,6 +465,7 @@ void createDatabaseFile(ResultsDatabase& database, const QString& path,
                     .arg(QString(path).replace(u'\'', QLatin1String("''")), user, password);
   if (!defaultCharacterSet.isEmpty())
     sql += QStringLiteral(" DEFAULT CHARACTER SET ") + defaultCharacterSet;
+  if (isLocalFile(path)) waitForEngineStartLock();
   const QByteArray text = sql.toUtf8();
   ISC_STATUS_ARRAY status;
   isc_db_handle db = 0;

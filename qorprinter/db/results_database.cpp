@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "database_error.h"
+#include "engine_lock.h"
 #include "engine_status.h"
 #include "query.h"
 
@@ -21,12 +22,14 @@ void appendItem(QByteArray& dpb, char item, const QByteArray& value) {
   dpb.append(value);
 }
 
-// "host:path" (or "host/port:path") names a database on a server; anything else is a local file
-// that the embedded engine opens.
+}  // namespace
+
 bool isLocalFile(const QString& name) {
   const qsizetype colon = name.indexOf(u':');
   return colon < 0 || name.left(colon).contains(u'/');
 }
+
+namespace {
 
 void checkLocalFile(const QString& name) {
   using Kind = DatabaseError::Kind;
@@ -70,7 +73,10 @@ void ResultsDatabase::setParams(const QStringList& params) {
 
 void ResultsDatabase::open() {
   if (connected()) return;
-  if (isLocalFile(databaseName_)) checkLocalFile(databaseName_);
+  if (isLocalFile(databaseName_)) {
+    checkLocalFile(databaseName_);
+    waitForEngineStartLock();
+  }
 
   QByteArray dpb;
   dpb.append(static_cast<char>(isc_dpb_version1));

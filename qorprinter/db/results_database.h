@@ -73,6 +73,10 @@ class ResultsDatabase : public QObject {
   QList<Query*> dataSets_;
 };
 
+// "host:path" (or "host/port:path") names a database on a server; anything else is a local file
+// that the embedded engine opens.
+bool isLocalFile(const QString& name);
+
 // A transaction of the shared connection, started on demand with the server's default
 // parameters. Ending it (commit or roll back) closes the data sets that read through it, since
 // their rows belong to its snapshot.

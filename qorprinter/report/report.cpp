@@ -27,8 +27,8 @@ MemoObject* Report::findMemo(const QString& name) {
   return static_cast<MemoObject*>(object);
 }
 
-PreparedReport Report::prepare() const {
-  return prepareReport(definition_, dataSets_);
+PreparedReport Report::prepare(PreparationProgress progress) const {
+  return prepareReport(definition_, dataSets_, QDateTime::currentDateTime(), std::move(progress));
 }
 
 }  // namespace qor::report

@@ -4,6 +4,7 @@
 
 #include "prepared_report.h"
 #include "report_dataset.h"
+#include "report_layout.h"
 #include "template_model.h"
 
 #include <QString>
@@ -34,7 +35,8 @@ class Report {
   void setDataSets(const DataSetRegistry* dataSets) { dataSets_ = dataSets; }
 
   // Prepares the report afresh from the data sets (nothing of an earlier preparation is kept).
-  PreparedReport prepare() const;
+  // `progress`, when given, is told how far it has got and may stop it (PreparationCancelled).
+  PreparedReport prepare(PreparationProgress progress = {}) const;
 
  private:
   ReportTemplate definition_;

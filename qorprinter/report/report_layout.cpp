@@ -182,8 +182,12 @@ struct Accumulator {
 
 class Preparer : public ExpressionContext {
  public:
-  Preparer(const ReportTemplate& report, const DataSetRegistry* dataSets, QDateTime now)
-      : report_(report), dataSets_(dataSets), now_(std::move(now)) {}
+  Preparer(const ReportTemplate& report, const DataSetRegistry* dataSets, QDateTime now,
+           PreparationProgress progress = {})
+      : report_(report),
+        dataSets_(dataSets),
+        now_(std::move(now)),
+        progress_(std::move(progress)) {}
 
   PreparedReport run() {
     compileAll();
@@ -613,6 +617,8 @@ class Preparer : public ExpressionContext {
       if (needsSnapshot) takeSnapshot(rows);
       if (rows) rows->next();
       first = false;
+      if (progress_ && !progress_(static_cast<int>(out_.pages.size())))
+        throw PreparationCancelled();
     }
     if (!first) {
       closeGroups(node, 0, rows);
@@ -855,6 +861,7 @@ class Preparer : public ExpressionContext {
   const ReportTemplate& report_;
   const DataSetRegistry* dataSets_;
   QDateTime now_;
+  PreparationProgress progress_;
   PreparedReport out_;
   QStringList messages_;
   QSet<QString> messageSet_;
@@ -893,6 +900,11 @@ class Preparer : public ExpressionContext {
 PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
                              const QDateTime& now) {
   return Preparer(report, dataSets, now).run();
+}
+
+PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
+                             const QDateTime& now, PreparationProgress progress) {
+  return Preparer(report, dataSets, now, std::move(progress)).run();
 }
 
 }  // namespace qor::report

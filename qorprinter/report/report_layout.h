@@ -8,6 +8,8 @@
 #include "template_model.h"
 
 #include <QDateTime>
+#include <exception>
+#include <functional>
 
 namespace qor::report {
 
@@ -16,5 +18,18 @@ namespace qor::report {
 // messages together with the template's own warnings.
 PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
                              const QDateTime& now = QDateTime::currentDateTime());
+
+// Told how far a long preparation has got, after each printed row of data (or of a band's fixed
+// row count), with the number of pages made so far; returns false to stop.
+using PreparationProgress = std::function<bool(int pagesMade)>;
+
+// Thrown by prepareReport when its progress callback asked to stop; what was prepared is freed.
+class PreparationCancelled : public std::exception {
+ public:
+  const char* what() const noexcept override { return "report preparation cancelled"; }
+};
+
+PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
+                             const QDateTime& now, PreparationProgress progress);
 
 }  // namespace qor::report

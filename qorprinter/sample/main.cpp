@@ -7,9 +7,12 @@
 #include <cstdio>
 
 #include "db/database_error.h"
+#include "db/engine_lifetime.h"
 #include "sample_results.h"
 
 int main(int argc, char* argv[]) {
+  // First, before any thread starts: see engine_lifetime.h.
+  qor::db::EngineLifetime engine;
   QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Writes a sample results file (.qor)."));
@@ -46,6 +49,7 @@ int main(int argc, char* argv[]) {
     return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "qor-sample: %s\n", error.what());
+    if (const int signal = qor::db::EngineLifetime::terminationSignal()) return 128 + signal;
     return 1;
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <stdexcept>
 
+#include "db/engine_lifetime.h"
 #include "db/prepared_statement.h"
 #include "db/results_database.h"
 #include "db/statements.h"
@@ -61,7 +62,12 @@ QString averagesTable() {
 void insertRows(db::Transaction& write, const QString& sql,
                 const QVector<QVector<QVariant>>& rows) {
   db::PreparedStatement statement(write, sql);
-  for (const QVector<QVariant>& row : rows) statement.execute(row);
+  for (const QVector<QVariant>& row : rows) {
+    // Asked to end (SIGTERM, Ctrl+C): stop between rows; the caller removes the unfinished file.
+    if (db::EngineLifetime::terminationSignal() != 0)
+      throw std::runtime_error("Запись прервана: программу попросили завершить работу.");
+    statement.execute(row);
+  }
 }
 
 QString placeholders(int count) {
@@ -166,8 +172,8 @@ void writeSampleResults(const QString& path, const SampleOptions& options) {
     throw std::runtime_error(QStringLiteral("Файл «%1» уже существует.").arg(path).toStdString());
   db::ResultsDatabase database;
   database.setParams(db::statements::connectionParams());
-  db::createDatabaseFile(database, path, options.characterSet);
   try {
+    db::createDatabaseFile(database, path, options.characterSet);
     fill(database, options);
   } catch (...) {
     // A half-written file must not pass for a results file.

@@ -1,39 +1,25 @@
 #include "app/platform/termination_signals.h"
 
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QSocketNotifier>
+#include <QMetaObject>
+
+#include "db/engine_lifetime.h"
 
 namespace qor::app {
-namespace {
 
-// A signal handler may only write to a descriptor; the event loop reads the other end.
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int) {
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+QuitOnTerminationSignals::QuitOnTerminationSignals(QCoreApplication& application,
+                                                   db::EngineLifetime& engine)
+    : engine_(engine) {
+  // The signal comes on the engine owner's thread; the event loop ends on the main thread. A
+  // queued call also reaches a loop that has not started yet (a signal during start-up).
+  engine_.onTermination([&application](int signal) {
+    QMetaObject::invokeMethod(
+        &application, [signal] { QCoreApplication::exit(128 + signal); }, Qt::QueuedConnection);
+  });
 }
 
-}  // namespace
-
-void quitOnTerminationSignals(QCoreApplication& application) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
-  auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &application);
-  QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
-    char byte;
-    [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-    QCoreApplication::quit();
-  });
-  struct sigaction action = {};
-  action.sa_handler = onSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+QuitOnTerminationSignals::~QuitOnTerminationSignals() {
+  engine_.onTermination({});
 }
 
 }  // namespace qor::app

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "app/printing/report_progress.h"
 #include "app/printing/template_objects.h"
 #include "app/session/results_session.h"
 #include "db/query.h"
@@ -28,8 +29,14 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
       objects.tellMissing(dialogs_, owner);
     }
   }
-  report::PreviewDialog preview(report.prepare(), QFileInfo(report.fileName()).completeBaseName(),
-                                prompts_, owner);
+  report::PreparedReport prepared;
+  try {
+    prepared = report.prepare(preparationProgress(owner));
+  } catch (const report::PreparationCancelled&) {
+    return;  // the user stopped a long preparation: nothing to show
+  }
+  report::PreviewDialog preview(std::move(prepared),
+                                QFileInfo(report.fileName()).completeBaseName(), prompts_, owner);
   preview.exec();
 }
 

@@ -12,14 +12,22 @@ namespace qor::app {
 namespace {
 
 // Profile files made on Windows are in the ANSI code page (Windows-1251 for Russian systems);
-// ours are UTF-8. A file that is not valid UTF-8 is read as Windows-1251.
+// ours are UTF-8. A file that is not valid UTF-8 is read as Windows-1251, unless its byte-order
+// mark says UTF-16 or UTF-32.
 QStringList readLines(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8(bytes);
-  if (utf8.hasError()) text = db::fromWindows1251(bytes);
+  QString text;
+  // A file saved as "Unicode" by a Windows editor is UTF-16 with a byte-order mark.
+  if (const auto marked = QStringConverter::encodingForData(bytes);
+      marked && *marked != QStringConverter::Utf8) {
+    text = QStringDecoder(*marked)(bytes);
+  } else {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    text = utf8(bytes);
+    if (utf8.hasError()) text = db::fromWindows1251(bytes);
+  }
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   QStringList lines = text.split(u'\n');

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <stdexcept>
 
 #include "app/dialogs/user_dialogs.h"
 #include "app/startup/profile_file.h"
@@ -49,13 +50,28 @@ ConfigurationChoice chooseConfiguration(const ProgramFolders& folders, UserDialo
   return ConfigurationChoice::CopiedRestart;
 }
 
+namespace {
+// The path a configuration file holds; a file with none (empty, damaged, of another program) is
+// told as such, rather than as the folder the empty path would name.
+QString pathIn(const QString& configuration) {
+  const QString path = ProfileFile(configuration).read(kSectionRead, kPathKey).trimmed();
+  if (path.isEmpty())
+    throw std::runtime_error(
+        QStringLiteral("В файле настроек «%1» не указан путь к файлу с результатами (строка "
+                       "Path= в разделе [BASE]). Исправьте или удалите этот файл и запустите "
+                       "программу снова.")
+            .arg(QDir::toNativeSeparators(configuration))
+            .toStdString());
+  return path;
+}
+}  // namespace
+
 QString configuredDatabaseName(const ProgramFolders& folders) {
   if (!folders.givenResultsFile.isEmpty()) return folders.givenResultsFile;
   if (QFileInfo::exists(folders.programConfiguration()))
-    return folders.program +
-           ProfileFile(folders.programConfiguration()).read(kSectionRead, kPathKey);
+    return folders.program + pathIn(folders.programConfiguration());
   if (QFileInfo::exists(folders.applicationConfiguration()))
-    return ProfileFile(folders.applicationConfiguration()).read(kSectionRead, kPathKey);
+    return pathIn(folders.applicationConfiguration());
   return {};
 }
 

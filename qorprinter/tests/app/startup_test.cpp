@@ -192,5 +192,52 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenConfiguration{"missing file", true, "gone.qor"}),
     [](const auto& testInfo) { return "Case" + std::to_string(testInfo.index); });
 
+// Configuration files as they come from the world: emptied, overwritten with something else,
+// saved as UTF-16 by a Windows editor.
+struct ConfigurationBytes {
+  const char* what;
+  QByteArray bytes;
+  bool works;  // otherwise the start ends with the "no path" message
+};
+
+class ConfigurationBytesTest : public StartupTest,
+                               public ::testing::WithParamInterface<ConfigurationBytes> {};
+
+TEST_P(ConfigurationBytesTest, AFileWithoutAUsablePathIsToldAsSuch) {
+  const ConfigurationBytes& c = GetParam();
+  program.configureProgramFolder();
+  QFile configuration(program.folders().programConfiguration());
+  ASSERT_TRUE(configuration.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  configuration.write(c.bytes);
+  configuration.close();
+  if (c.works) {
+    EXPECT_EQ(startProgram(), StartupOutcome::Working) << c.what;
+    return;
+  }
+  EXPECT_EQ(startProgram(), StartupOutcome::EndedAtOnce) << c.what;
+  ASSERT_EQ(program.dialogs.messages.size(), 1) << c.what;
+  EXPECT_TRUE(program.dialogs.messages[0].text.contains(
+      QStringLiteral("не указан путь к файлу с результатами")))
+      << program.dialogs.messages[0].text.toStdString();
+}
+
+QByteArray utf16WithMark(const QString& text) {
+  QByteArray bytes("\xFF\xFE");
+  bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigurationBytesTest,
+    ::testing::Values(
+        ConfigurationBytes{"empty", {}, false},
+        ConfigurationBytes{"binary garbage", QByteArray("\x00\x01\xFF\x7F garbage\n", 13), false},
+        ConfigurationBytes{"another program's settings", "[Window]\r\nLeft=10\r\n", false},
+        ConfigurationBytes{"UTF-16 with a usable path",
+                           utf16WithMark(QStringLiteral("[BASE]\r\nPath=school.qor\r\n")), true},
+        ConfigurationBytes{"UTF-16 without a path", utf16WithMark(QStringLiteral("[BASE]\r\n")),
+                           false}),
+    [](const auto& testInfo) { return "Case" + std::to_string(testInfo.index); });
+
 }  // namespace
 }  // namespace qor::test

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+
+#include "report_layout.h"
+
+class QWidget;
+
+namespace qor::app {
+
+// The progress callback of one report preparation over `owner`: once preparing has taken longer
+// than `patience` (a template with a huge row count, thousands of participants) it shows how far
+// it has got with a Cancel button; Cancel stops the preparation (PreparationCancelled) and what
+// was prepared is freed.
+report::PreparationProgress preparationProgress(
+    QWidget* owner, std::chrono::milliseconds patience = std::chrono::milliseconds(1000));
+
+}  // namespace qor::app
