@@ -16,6 +16,8 @@ class DatabaseError : public std::runtime_error {
     WrongVersion,   // a database of an engine version this one cannot open
     FileLocked,     // another program holds the file
     Credentials,    // user name or password refused
+    Unreachable,    // the server named in the database name cannot be reached
+    Disconnected,   // the connection to the server broke while in use
     MissingObject,  // a table, view or column the statements need is absent
     UpdateCount,    // an update object changed a number of rows other than one
     ReadOnly,       // a post on a data set without an update object

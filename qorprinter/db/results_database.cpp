@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "database_error.h"
+#include "database_location.h"
 #include "engine_status.h"
 #include "query.h"
 
@@ -19,13 +20,6 @@ void appendItem(QByteArray& dpb, char item, const QByteArray& value) {
   dpb.append(item);
   dpb.append(static_cast<char>(value.size()));
   dpb.append(value);
-}
-
-// "host:path" (or "host/port:path") names a database on a server; anything else is a local file
-// that the embedded engine opens.
-bool isLocalFile(const QString& name) {
-  const qsizetype colon = name.indexOf(u':');
-  return colon < 0 || name.left(colon).contains(u'/');
 }
 
 void checkLocalFile(const QString& name) {
@@ -70,7 +64,8 @@ void ResultsDatabase::setParams(const QStringList& params) {
 
 void ResultsDatabase::open() {
   if (connected()) return;
-  if (isLocalFile(databaseName_)) checkLocalFile(databaseName_);
+  // A file on a server is the server's to find; a local one is checked first for a clear message.
+  if (!isServerName(databaseName_)) checkLocalFile(databaseName_);
 
   QByteArray dpb;
   dpb.append(static_cast<char>(isc_dpb_version1));
@@ -119,8 +114,27 @@ void ResultsDatabase::close() {
 }
 
 void ResultsDatabase::reconnect() {
-  close();
+  try {
+    close();
+  } catch (const DatabaseError& error) {
+    // Nothing can be committed on a connection the server has dropped; the new one starts clean.
+    if (error.kind() != DatabaseError::Kind::Disconnected) throw;
+  }
   open();
+}
+
+void ResultsDatabase::forgetLostConnection() {
+  // The server no longer knows these handles; asking it to end them only tidies the client side.
+  ISC_STATUS_ARRAY status;
+  for (Transaction* transaction : {readTransaction_, writeTransaction_}) {
+    if (!transaction->active()) continue;
+    isc_tr_handle handle = transaction->handle_;
+    isc_rollback_transaction(status, &handle);
+    transaction->handle_ = 0;
+  }
+  isc_db_handle handle = handle_;
+  isc_detach_database(status, &handle);
+  handle_ = 0;
 }
 
 void ResultsDatabase::registerDataSet(Query* dataSet) {
@@ -152,6 +166,20 @@ Transaction::~Transaction() {
 void Transaction::start() {
   if (active()) return;
   database_->open();
+  try {
+    begin();
+  } catch (const DatabaseError& error) {
+    if (error.kind() != DatabaseError::Kind::Disconnected) throw;
+    // The server went away since the last statement (stopped, restarted, the network cut) and
+    // may be back: connect anew and begin once more. The data sets keep the rows they fetched and
+    // their unsaved edits, so an edit that failed to save can be saved again.
+    database_->forgetLostConnection();
+    database_->open();
+    begin();
+  }
+}
+
+void Transaction::begin() {
   ISC_STATUS_ARRAY status;
   isc_db_handle db = database_->engineHandle();
   isc_tr_handle handle = 0;
