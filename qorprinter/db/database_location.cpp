@@ -15,10 +15,11 @@ const QRegularExpression& serverNamePattern() {
                      "inet[46]?://(\\[[^\\]]+\\]|[^/:\\[\\]]+)(?::[^/]+)?/.+"
                      // [ipv6]:path and [ipv6]/port:path
                      "|(\\[[^\\]]+\\])(?:/[^/:]+)?:.+"
-                     // host:path and host/port:path; a path that starts with '/' has no host
-                     "|([^/\\\\:\\[\\]]+)(?:/[^/\\\\:]+)?:.+"
+                     // host:path and host/port:path; a path that starts with '/' or '.' has
+                     // no host, and an unfinished URL is no host name either
+                     "|(?!inet[46]?://)([^/\\\\:.\\[\\]][^/\\\\:\\[\\]]*)(?:/[^/\\\\:]+)?:.+"
                      ")$"),
-      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+      QRegularExpression::DotMatchesEverythingOption);
   return pattern;
 }
 

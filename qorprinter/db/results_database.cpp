@@ -82,7 +82,11 @@ void ResultsDatabase::open() {
   dpb.append(static_cast<char>(isc_dpb_utf8_filename));
   dpb.append(static_cast<char>(0));
 
-  const QByteArray name = databaseName_.toUtf8();
+  // A local file goes to the engine as an absolute path: the engine would read a relative name
+  // with a colon in it ("./a/b:c.qor") as a server name.
+  const QByteArray name =
+      (isServerName(databaseName_) ? databaseName_ : QFileInfo(databaseName_).absoluteFilePath())
+          .toUtf8();
   ISC_STATUS_ARRAY status;
   isc_db_handle handle = 0;
   isc_attach_database(status, 0, name.constData(), &handle, static_cast<short>(dpb.size()),
