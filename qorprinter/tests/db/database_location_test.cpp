@@ -1,6 +1,5 @@
-// How a configured database name is read: local files for the embedded engine,
-// every form of a name on a server, and where a relative name in a
-// configuration file points.
+// How a configured database name is read: local files for the embedded engine, every form of a name
+// on a server, and where a relative name in a configuration file points.
 
 #include <gtest/gtest.h>
 

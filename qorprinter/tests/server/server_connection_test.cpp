@@ -1,6 +1,5 @@
-// The shared connection against a real Firebird server: every way of naming it,
-// the login, and what the user is told when the server cannot be reached or
-// goes away.
+// The shared connection against a real Firebird server: every way of naming it, the login, and what
+// the user is told when the server cannot be reached or goes away.
 
 #include <gtest/gtest.h>
 
@@ -23,8 +22,7 @@ int participantCount(db::ResultsDatabase& database) {
   return rows.value(0).value(0).toInt();
 }
 
-// Opens `name` as the ordinary user and expects a DatabaseError of `kind`;
-// returns its message.
+// Opens `name` as the ordinary user and expects a DatabaseError of `kind`; returns its message.
 QString openingFails(const QString& name, Kind kind, const db::Login& login) {
   db::ResultsDatabase database;
   database.setParams(db::connectionParams(login));
@@ -33,6 +31,10 @@ QString openingFails(const QString& name, Kind kind, const db::Login& login) {
     database.open();
   } catch (const db::DatabaseError& error) {
     EXPECT_EQ(error.kind(), kind) << error.engineText().toStdString();
+    // The engine's own words follow the Russian ones, for whoever looks after the server.
+    EXPECT_TRUE(error.message().endsWith(QStringLiteral("\n\n") + error.engineText()) ||
+                kind == Kind::Credentials)
+        << error.message().toStdString();
     EXPECT_FALSE(database.connected());
     return error.message();
   }
@@ -81,8 +83,7 @@ TEST(ServerLoginTest, AWrongPasswordOrTheBuiltInLoginIsRefused) {
   wrong.password += QStringLiteral("x");
   EXPECT_TRUE(openingFails(TestServer::databaseName(), Kind::Credentials, wrong)
                   .contains(QStringLiteral("неверное имя пользователя или пароль")));
-  // The server's administrator has a password of its own, not the program's
-  // built-in one.
+  // The server's administrator has a password of its own, not the program's built-in one.
   openingFails(TestServer::databaseName(), Kind::Credentials, db::builtInLogin());
 }
 
@@ -97,16 +98,13 @@ class UnreachableServerTest : public ::testing::TestWithParam<Unreachable> {};
 TEST_P(UnreachableServerTest, IsToldInRussianWithTheEnginesText) {
   REQUIRE_TEST_SERVER();
   const Unreachable& c = GetParam();
-  // The test server listens on 127.0.0.1 only: on ::1 nothing answers at its
-  // port.
+  // The test server listens on 127.0.0.1 only: on ::1 nothing answers at its port.
   const int port = c.serverPort ? TestServer::port() : (TestServer::port() == 1 ? 2 : 1);
   const QString name =
       QString::fromLatin1(c.name).arg(QString::number(port), TestServer::databasePath());
   const QString message = openingFails(name, Kind::Unreachable, TestServer::ordinaryLogin());
   EXPECT_TRUE(message.startsWith(
       QStringLiteral("Не удаётся связаться с сервером «%1»").arg(QString::fromLatin1(c.host))))
-      << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("Failed to establish a connection")))
       << message.toStdString();
 }
 
@@ -162,8 +160,8 @@ TEST(LostServerTest, AWriteAfterTheServerWasRestartedConnectsAnew) {
 
   TestServer::stop();
   TestServer::start();
-  // The write transaction starts on the dropped connection: it connects anew by
-  // itself, as a second press of a save button does once the server is back.
+  // The write transaction starts on the dropped connection: it connects anew by itself, as a second
+  // press of a save button does once the server is back.
   db::PreparedStatement(*database.writeTransaction(), flipFirstMark).execute();
   database.writeTransaction()->commit();
 

@@ -9,10 +9,9 @@
 
 namespace qor::test {
 
-// The private Firebird server that scripts/firebird-test-server starts for
-// these tests, with a copy of a generated results file and an ordinary user
-// with rights on the results tables. Tests that need it are skipped when it is
-// not running.
+// The private Firebird server that scripts/firebird-test-server starts for these tests, with a copy
+// of a generated results file and an ordinary user with rights on the results tables. Tests that
+// need it are skipped when it is not running.
 class TestServer {
  public:
   static bool available();
@@ -23,17 +22,14 @@ class TestServer {
   static QString databaseName();  // "127.0.0.1/port:path"
   static db::Login ordinaryLogin();
 
-  // Stops the server (a lost server) and starts it again; start() waits until
-  // it listens.
+  // Stops the server (a lost server) and starts it again; start() waits until it listens.
   static void stop();
   static void start();
 
-  // Rows of a select run by isql-fb as the administrator through the server, as
-  // texts trimmed of the column padding: what the program wrote, read back by
-  // another client.
+  // Rows of a select run by isql-fb as the administrator through the server, as texts trimmed of
+  // the column padding: what the program wrote, read back by another client.
   static QStringList isqlRows(const QString& select);
-  // Runs statements by isql-fb as the administrator, to put the file back as a
-  // test needs it.
+  // Runs statements by isql-fb as the administrator, to put the file back as a test needs it.
   static void isqlRun(const QString& statements);
 };
 

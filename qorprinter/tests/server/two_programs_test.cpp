@@ -1,6 +1,6 @@
-// Two programs editing the one results file on a server at once, each through
-// its own connection and with the program's own statements: every save lands,
-// and a later save of the same participant wins.
+// Two programs editing the one results file on a server at once, each through its own connection
+// and with the program's own statements: every save lands, and a later save of the same participant
+// wins.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@
 namespace qor::test {
 namespace {
 
-// One program's connection and its participants' data set with the update
-// object.
+// One program's connection and its participants' data set with the update object.
 struct ProgramConnection {
   ProgramConnection() {
     database.setParams(db::connectionParams(TestServer::ordinaryLogin()));
