@@ -22,6 +22,7 @@ class DatabaseError : public std::runtime_error {
     Damaged,         // damaged database pages
     ConnectionLost,  // the connection or the engine went away
     Credentials,     // user name or password refused
+    Unreachable,     // the server named in the database name cannot be reached
     MissingObject,   // a table, view or column the statements need is absent
     UpdateCount,     // an update object changed a number of rows other than one
     ReadOnly,        // a post on a data set without an update object

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "database_error.h"
+#include "server_failures.h"
 #include "windows1251.h"
 
 namespace qor::db::detail {
@@ -179,6 +180,8 @@ void checkStatus(const ISC_STATUS* status, const QString& databaseName) {
   if (!(status[0] == 1 && status[1] != 0)) return;
   const QVector<long> codes = errorCodes(status);
   const QString text = engineText(status);
+  if (const std::optional<Kind> server = serverFailure(codes))
+    throw DatabaseError(*server, serverFailureMessage(*server, databaseName, text), text, codes);
   const Kind kind = classify(codes, systemError(status), text);
   throw DatabaseError(kind, userMessage(kind, databaseName, text), text, codes);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "database_error.h"
+#include "database_location.h"
 #include "engine_lock.h"
 #include "engine_status.h"
 #include "query.h"
@@ -24,10 +25,7 @@ void appendItem(QByteArray& dpb, char item, const QByteArray& value) {
 
 }  // namespace
 
-bool isLocalFile(const QString& name) {
-  const qsizetype colon = name.indexOf(u':');
-  return colon < 0 || name.left(colon).contains(u'/');
-}
+bool isLocalFile(const QString& name) { return !isServerName(name); }
 
 namespace {
 
@@ -73,6 +71,7 @@ void ResultsDatabase::setParams(const QStringList& params) {
 
 void ResultsDatabase::open() {
   if (connected()) return;
+  // A file on a server is the server's to find; a local one is checked first for a clear message.
   if (isLocalFile(databaseName_)) {
     checkLocalFile(databaseName_);
     waitForEngineStartLock();
@@ -93,7 +92,11 @@ void ResultsDatabase::open() {
   dpb.append(static_cast<char>(isc_dpb_utf8_filename));
   dpb.append(static_cast<char>(0));
 
-  const QByteArray name = databaseName_.toUtf8();
+  // A local file goes to the engine as an absolute path: the engine would read a relative name
+  // with a colon in it ("./a/b:c.qor") as a server name.
+  const QByteArray name =
+      (isServerName(databaseName_) ? databaseName_ : QFileInfo(databaseName_).absoluteFilePath())
+          .toUtf8();
   ISC_STATUS_ARRAY status;
   isc_db_handle handle = 0;
   isc_attach_database(status, 0, name.constData(), &handle, static_cast<short>(dpb.size()),
@@ -125,8 +128,27 @@ void ResultsDatabase::close() {
 }
 
 void ResultsDatabase::reconnect() {
-  close();
+  try {
+    close();
+  } catch (const DatabaseError& error) {
+    // Nothing can be committed on a connection the server has dropped; the new one starts clean.
+    if (error.kind() != DatabaseError::Kind::ConnectionLost) throw;
+  }
   open();
+}
+
+void ResultsDatabase::forgetLostConnection() {
+  // The server no longer knows these handles; asking it to end them only tidies the client side.
+  ISC_STATUS_ARRAY status;
+  for (Transaction* transaction : {readTransaction_, writeTransaction_}) {
+    if (!transaction->active()) continue;
+    isc_tr_handle handle = transaction->handle_;
+    isc_rollback_transaction(status, &handle);
+    transaction->handle_ = 0;
+  }
+  isc_db_handle handle = handle_;
+  isc_detach_database(status, &handle);
+  handle_ = 0;
 }
 
 void ResultsDatabase::registerDataSet(Query* dataSet) {
@@ -158,6 +180,20 @@ Transaction::~Transaction() {
 void Transaction::start() {
   if (active()) return;
   database_->open();
+  try {
+    begin();
+  } catch (const DatabaseError& error) {
+    if (error.kind() != DatabaseError::Kind::ConnectionLost) throw;
+    // The server went away since the last statement (stopped, restarted, the network cut) and
+    // may be back: connect anew and begin once more. The data sets keep the rows they fetched and
+    // their unsaved edits, so an edit that failed to save can be saved again.
+    database_->forgetLostConnection();
+    database_->open();
+    begin();
+  }
+}
+
+void Transaction::begin() {
   ISC_STATUS_ARRAY status;
   isc_db_handle db = database_->engineHandle();
   isc_tr_handle handle = 0;

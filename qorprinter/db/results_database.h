@@ -12,8 +12,8 @@ class Query;
 class Transaction;
 
 // The one connection to the results file that every window shares. A local path opens the file
-// through the embedded engine (nothing to install or start); "host:path" goes to a server
-// unchanged. Text crosses the connection in Windows-1251 (see windows1251.h).
+// through the embedded engine (nothing to install or start); a server name (database_location.h)
+// goes to the server unchanged. Text crosses the connection in Windows-1251 (see windows1251.h).
 //
 // The connection owns its two transactions: the read transaction "IBTR", on which every data set
 // reads, and the write transaction "IBTW", on which update objects and mark statements write.
@@ -39,12 +39,16 @@ class ResultsDatabase : public QObject {
   bool connected() const { return handle_ != 0; }
 
   // Makes the connection active; nothing happens when it already is. Throws DatabaseError with a
-  // message the user can act on (missing file, not a database, other engine version, locked...).
+  // message the user can act on (missing file, not a database, other engine version, locked,
+  // server unreachable, login refused...).
   void open();
   // Commits every open transaction, closes every data set of every window (unposted edits are
-  // discarded) and makes the connection inactive. Nothing happens when it is not connected.
+  // discarded) and makes the connection inactive. Nothing happens when it is not connected. After
+  // a lost connection to a server it still forgets the connection (and throws), so that the next
+  // open() connects anew.
   void close();
-  // Close, then open: afterwards every read sees the committed state of the file.
+  // Close, then open: afterwards every read sees the committed state of the file. A connection
+  // that the server dropped is replaced by a new one.
   void reconnect();
 
   // Every data set made on this connection, in the order they were made.
@@ -64,6 +68,8 @@ class ResultsDatabase : public QObject {
   void registerDataSet(Query* dataSet);
   void unregisterDataSet(Query* dataSet);
   void closeDataSetsOf(const Transaction* transaction);
+  // Lets go of a connection that the server has dropped, leaving the data sets as they are.
+  void forgetLostConnection();
 
   QString databaseName_;
   QStringList params_;
@@ -73,8 +79,8 @@ class ResultsDatabase : public QObject {
   QList<Query*> dataSets_;
 };
 
-// "host:path" (or "host/port:path") names a database on a server; anything else is a local file
-// that the embedded engine opens.
+// A name that is not a server's (see isServerName in database_location.h) is a local file that
+// the embedded engine opens.
 bool isLocalFile(const QString& name);
 
 // A transaction of the shared connection, started on demand with the server's default
@@ -90,7 +96,8 @@ class Transaction : public QObject {
   ResultsDatabase* database() const { return database_; }
   bool active() const { return handle_ != 0; }
 
-  void start();  // opens the connection when needed; nothing when already active
+  // Opens the connection when needed, and anew when the server dropped it; nothing when active.
+  void start();
   void startIfInactive() {
     if (!active()) start();
   }
@@ -104,6 +111,7 @@ class Transaction : public QObject {
 
  private:
   friend class ResultsDatabase;
+  void begin();
   void end(bool commit);
 
   ResultsDatabase* database_;

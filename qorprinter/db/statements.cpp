@@ -1,9 +1,11 @@
 #include "statements.h"
 
+#include "login.h"
+
 namespace qor::db::statements {
 
 QStringList connectionParams() {
-  return {QStringLiteral("user_name=sysdba"), QStringLiteral("password=plumbgate")};
+  return db::connectionParams(builtInLogin());
 }
 
 const QString kParticipants =

@@ -9,7 +9,7 @@
 // with line breaks by the data sets.
 namespace qor::db::statements {
 
-// Connection parameters of every results file.
+// Connection parameters with the built-in login (see login.h), as the embedded engine takes them.
 QStringList connectionParams();
 
 // Data-editing window: participants, and the results file's own region, municipality and school
