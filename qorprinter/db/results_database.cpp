@@ -25,7 +25,9 @@ void appendItem(QByteArray& dpb, char item, const QByteArray& value) {
 
 }  // namespace
 
-bool isLocalFile(const QString& name) { return !isServerName(name); }
+bool isLocalFile(const QString& name) {
+  return !isServerName(name);
+}
 
 namespace {
 
