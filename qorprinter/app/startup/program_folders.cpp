@@ -19,7 +19,8 @@ ProgramFolders ProgramFolders::ofThisProgram() {
   // as the program has always done with a failed folder look-up.
   if (!dataFolder.isEmpty()) QDir().mkpath(dataFolder);
   return {withTrailingSlash(QCoreApplication::applicationDirPath()),
-          withTrailingSlash(dataFolder) + QStringLiteral("QorPrinter2019/"), {}};
+          withTrailingSlash(dataFolder) + QStringLiteral("QorPrinter2019/"),
+          {}};
 }
 
 }  // namespace qor::app

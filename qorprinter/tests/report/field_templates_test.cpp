@@ -4,8 +4,8 @@
 #include "fr3_fixture.h"
 #include "fr3_saver.h"
 #include "page_renderer.h"
-#include "support/pdf_text.h"
 #include "report_dataset.h"
+#include "support/pdf_text.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,8 +2,8 @@
 // expressions, huge texts, endless rows and absurd sizes.
 #include "expression.h"
 #include "fr3_fixture.h"
-#include "support/pdf_text.h"
 #include "report_error.h"
+#include "support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
