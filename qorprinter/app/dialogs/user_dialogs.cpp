@@ -86,4 +86,8 @@ QString QtUserDialogs::chooseFile(const FileRequest& request) {
                                       request.filter);
 }
 
+std::optional<db::Login> QtUserDialogs::askLogin(const LoginRequest& request) {
+  return askLoginInDialog(request);
+}
+
 }  // namespace qor::app

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
+
+#include "app/dialogs/login_dialog.h"
+#include "db/login.h"
 
 namespace qor::app {
 
@@ -31,9 +35,9 @@ struct FileRequest {
   QPointer<QWidget> owner;
 };
 
-// The one way every window talks to the user outside its own controls: message boxes and file
-// dialogs. The program uses QtUserDialogs; tests put a scripted implementation in its place that
-// answers from a queue and records what was asked.
+// The one way every window talks to the user outside its own controls: message boxes, file
+// dialogs and the question for a server login. The program uses QtUserDialogs; tests put a
+// scripted implementation in its place that answers from a queue and records what was asked.
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
@@ -41,6 +45,8 @@ class UserDialogs {
   virtual MessageButton showMessage(const MessageRequest& request) = 0;
   // Returns the chosen file, or an empty text when the user cancelled.
   virtual QString chooseFile(const FileRequest& request) = 0;
+  // Asks for a user name and password; nothing when the user cancelled.
+  virtual std::optional<db::Login> askLogin(const LoginRequest& request) = 0;
 
   // Conveniences over showMessage.
   void tell(const QString& text, const QString& title, MessageIcon icon, QWidget* owner = nullptr);
@@ -53,6 +59,7 @@ class QtUserDialogs final : public UserDialogs {
  public:
   MessageButton showMessage(const MessageRequest& request) override;
   QString chooseFile(const FileRequest& request) override;
+  std::optional<db::Login> askLogin(const LoginRequest& request) override;
 };
 
 // Title of the application's standard error box.

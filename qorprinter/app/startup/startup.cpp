@@ -7,6 +7,9 @@
 
 #include "app/dialogs/user_dialogs.h"
 #include "app/startup/profile_file.h"
+#include "db/database_error.h"
+#include "db/database_location.h"
+#include "db/results_database.h"
 
 namespace qor::app {
 namespace {
@@ -14,6 +17,9 @@ namespace {
 const QString kSectionWritten = QStringLiteral("BASE");
 const QString kSectionRead = QStringLiteral("Base");
 const QString kPathKey = QStringLiteral("Path");
+// The login on a server; the embedded engine needs none.
+const QString kUserKey = QStringLiteral("User");
+const QString kPasswordKey = QStringLiteral("Password");
 
 }  // namespace
 
@@ -69,10 +75,40 @@ QString pathIn(const QString& configuration) {
 QString configuredDatabaseName(const ProgramFolders& folders) {
   if (!folders.givenResultsFile.isEmpty()) return folders.givenResultsFile;
   if (QFileInfo::exists(folders.programConfiguration()))
-    return folders.program + pathIn(folders.programConfiguration());
+    return db::resolveDatabaseName(pathIn(folders.programConfiguration()), folders.program);
   if (QFileInfo::exists(folders.applicationConfiguration()))
     return pathIn(folders.applicationConfiguration());
   return {};
+}
+
+db::Login configuredLogin(const ProgramFolders& folders) {
+  // The same file as the path: the configuration beside the program when it exists.
+  QString path = folders.programConfiguration();
+  if (!QFileInfo::exists(path)) path = folders.applicationConfiguration();
+  if (!QFileInfo::exists(path)) return {};
+  const ProfileFile configuration(path);
+  return {configuration.read(kSectionRead, kUserKey).trimmed(),
+          configuration.read(kSectionRead, kPasswordKey)};
+}
+
+void openWithLoginPrompt(db::ResultsDatabase& database, UserDialogs& dialogs, QWidget* owner) {
+  // The user name tried is offered again; the password is not.
+  QString user;
+  for (const QString& param : database.params())
+    if (param.startsWith(QLatin1String("user_name="))) user = param.mid(10);
+  for (;;) {
+    try {
+      database.open();
+      return;
+    } catch (const db::DatabaseError& error) {
+      if (error.kind() != db::DatabaseError::Kind::Credentials) throw;
+      const std::optional<db::Login> login = dialogs.askLogin(
+          {error.message() + QStringLiteral("\n\n") + startup_texts::kEnterLogin, user, owner});
+      if (!login) throw;
+      user = login->user;
+      database.setParams(db::connectionParams(*login));
+    }
+  }
 }
 
 }  // namespace qor::app

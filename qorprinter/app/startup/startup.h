@@ -4,6 +4,11 @@
 #include <QWidget>
 
 #include "app/startup/program_folders.h"
+#include "db/login.h"
+
+namespace qor::db {
+class ResultsDatabase;
+}
 
 namespace qor::app {
 
@@ -21,6 +26,7 @@ inline const QString kCannotCopy = QStringLiteral(
     "системного");
 inline const QString kErrorTitle = QStringLiteral("Ошибка");
 inline const QString kResultsFilter = QStringLiteral("QOR (*.QOR)");
+inline const QString kEnterLogin = QStringLiteral("Введите имя пользователя и пароль для сервера.");
 }  // namespace startup_texts
 
 // What the choice of configuration leads to.
@@ -40,8 +46,17 @@ ConfigurationChoice chooseConfiguration(const ProgramFolders& folders, UserDialo
                                         QWidget* owner);
 
 // The database name that the configuration gives: the program configuration holds a bare file
-// name resolved against the program folder, the application configuration a full path. An empty
-// text when neither file exists. A results file given on the command line wins over both.
+// name resolved against the program folder, the application configuration a full path; an
+// absolute path or a server name is used as written in either. An empty text when neither file
+// exists. A results file given on the command line wins over both.
 QString configuredDatabaseName(const ProgramFolders& folders);
+
+// The login that the configuration gives (keys "User" and "Password" beside "Path", in the file
+// that gives the path); empty values where it gives none.
+db::Login configuredLogin(const ProgramFolders& folders);
+
+// Opens the shared connection. While a server refuses the login, asks the user for another user
+// name and password; cancelling that question leaves the refusal thrown.
+void openWithLoginPrompt(db::ResultsDatabase& database, UserDialogs& dialogs, QWidget* owner);
 
 }  // namespace qor::app

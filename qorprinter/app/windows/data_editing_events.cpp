@@ -13,10 +13,20 @@
 #include "app/startup/startup.h"
 #include "app/windows/data_editing_window.h"
 #include "app/windows/program_windows.h"
+#include "db/database_error.h"
 #include "db/query.h"
 #include "db/results_database.h"
 
 namespace qor::app {
+namespace {
+
+// The server cannot be reached or dropped the connection: nothing was written.
+bool serverAway(const db::DatabaseError& error) {
+  return error.kind() == db::DatabaseError::Kind::ConnectionLost ||
+         error.kind() == db::DatabaseError::Kind::Unreachable;
+}
+
+}  // namespace
 
 void DataEditingWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -69,22 +79,36 @@ void DataEditingWindow::saveParticipant() {
   setParticipantPending(false);
   try {
     participants_->post();
-  } catch (const std::exception& error) {
-    // The rows on screen may no longer match the file (the participant is gone, or the update
-    // wrote several rows and committed them): the read transaction is rolled back, which empties
-    // every data set reading through it, here and in the other windows, until the window is
-    // shown again and re-reads the file.
-    if (region_->isOpen()) {
-      try {
-        windows_.session().readTransaction()->rollback();
-      } catch (const std::exception&) {
-        // The data sets are emptied before the engine is asked; the save's own error below is
-        // the one that tells the user what went wrong.
-      }
+  } catch (const db::DatabaseError& error) {
+    if (!serverAway(error)) {
+      abandonParticipantSave(error);
+      return;
     }
-    windows_.dialogs().tell(errorMessage(error), startup_texts::kErrorTitle, MessageIcon::Error,
-                            this);
+    // Nothing reached the file and the rows on screen are still right: the edit stays in its
+    // boxes and is saved by pressing "Сохранить" again once the server answers.
+    setParticipantPending(true);
+    windows_.dialogs().tell(error.message() + QStringLiteral("\n\n") + edit_texts::kEditKept,
+                            startup_texts::kErrorTitle, MessageIcon::Error, this);
+  } catch (const std::exception& error) {
+    abandonParticipantSave(error);
   }
+}
+
+void DataEditingWindow::abandonParticipantSave(const std::exception& error) {
+  // The rows on screen may no longer match the file (the participant is gone, or the update
+  // wrote several rows and committed them): the read transaction is rolled back, which empties
+  // every data set reading through it, here and in the other windows, until the window is shown
+  // again and re-reads the file.
+  if (region_->isOpen()) {
+    try {
+      windows_.session().readTransaction()->rollback();
+    } catch (const std::exception&) {
+      // The data sets are emptied before the engine is asked; the save's own error below is the
+      // one that tells the user what went wrong.
+    }
+  }
+  windows_.dialogs().tell(errorMessage(error), startup_texts::kErrorTitle, MessageIcon::Error,
+                          this);
 }
 
 void DataEditingWindow::cancelParticipant() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <initializer_list>
 
 class QGroupBox;
@@ -24,6 +25,9 @@ class ProgramWindows;
 namespace edit_texts {
 inline const QString kCaption = QStringLiteral("Редактирование данных");
 inline const QString kSaveParticipant = QStringLiteral("Сохранить изменения участника?");
+inline const QString kEditKept = QStringLiteral(
+    "Исправление не сохранено, но и не потеряно: нажмите «Сохранить» ещё раз, когда сервер "
+    "снова будет доступен.");
 inline const QString kSaveSchool = QStringLiteral("Сохранить изменения ОУ?");
 // The title of the question asked when a row is about to be written.
 inline const QString kBeforePostTitle = QStringLiteral("Заголовок окна");
@@ -65,6 +69,8 @@ class DataEditingWindow : public QWidget {
   void readFile();
   void finishEditing();
   void saveParticipant();
+  // Tells why a participant's save failed, after emptying the data sets that may be stale.
+  void abandonParticipantSave(const std::exception& error);
   void cancelParticipant();
   void saveSchool();
   void cancelSchool();

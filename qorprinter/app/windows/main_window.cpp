@@ -125,7 +125,8 @@ StartupOutcome MainWindow::runStartup() {
       // cannot read is reported now rather than at the next start.
       db::ResultsDatabase& database = windows_.database();
       database.setDatabaseName(configuredDatabaseName(folders));
-      database.open();
+      database.setParams(db::connectionParams(db::effectiveLogin(configuredLogin(folders))));
+      openWithLoginPrompt(database, dialogs, this);
       windows_.dataEditingWindow().bindParticipantEdits();
       if (choice == ConfigurationChoice::CopiedRestart) outcome = StartupOutcome::EndRequested;
     }

@@ -60,6 +60,31 @@ TEST_F(StartupTest, AnApplicationConfigurationHoldsAFullPath) {
   EXPECT_EQ(program.windows().database().databaseName(), results);
 }
 
+TEST_F(StartupTest, AProgramConfigurationMayHoldAFullPathOrAServerName) {
+  const QString results = program.makeResultsFile();
+  QDir().mkpath(program.folders().program);
+  writeConfiguration(program.folders().programConfiguration(), "BASE", results);
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  EXPECT_EQ(program.windows().database().databaseName(), results);
+
+  const QString server = QStringLiteral("10.0.0.5/3051:/srv/qor/school.qor");
+  writeConfiguration(program.folders().programConfiguration(), "BASE", server);
+  EXPECT_EQ(app::configuredDatabaseName(program.folders()), server);
+}
+
+TEST_F(StartupTest, TheLoginComesFromTheConfigurationThatGivesThePath) {
+  QDir().mkpath(program.folders().application);
+  const QString perUser = program.folders().applicationConfiguration();
+  app::ProfileFile(perUser).write("BASE", "User", "school");
+  app::ProfileFile(perUser).write("BASE", "Password", "per-user");
+  EXPECT_EQ(app::configuredLogin(program.folders()), (db::Login{"school", "per-user"}));
+
+  // Beside the program: that file alone counts, and a missing key reads as nothing.
+  QDir().mkpath(program.folders().program);
+  app::ProfileFile(program.folders().programConfiguration()).write("Base", "user", " teacher ");
+  EXPECT_EQ(app::configuredLogin(program.folders()), (db::Login{"teacher", ""}));
+}
+
 TEST_F(StartupTest, SectionNamesCompareWithoutRegardToCase) {
   for (const char* section : {"base", "Base", "BASE"}) {
     ProgramFixture fresh;

@@ -17,6 +17,12 @@ QString ScriptedUserDialogs::chooseFile(const app::FileRequest& request) {
   return files.isEmpty() ? QString() : files.dequeue();
 }
 
+std::optional<db::Login> ScriptedUserDialogs::askLogin(const app::LoginRequest& request) {
+  loginRequests << request;
+  if (logins.isEmpty()) return std::nullopt;
+  return logins.dequeue();
+}
+
 QStringList ScriptedUserDialogs::messageTexts() const {
   QStringList texts;
   for (const app::MessageRequest& m : messages) texts << m.text;
