@@ -55,6 +55,10 @@ class QtUserDialogs final : public UserDialogs {
   QString chooseFile(const FileRequest& request) override;
 };
 
+// The title a message box is given for `title`: a message with no title gets a blank title bar,
+// not the program's name.
+QString boxTitle(const QString& title);
+
 // Title of the application's standard error box.
 QString standardErrorTitle();
 
