@@ -69,11 +69,12 @@ TEST_F(QtTranslationsTest, FileAndPrintDialogsHaveNoEnglishText) {
                                 static_cast<QWidget*>(&print)}) {
     const QStringList texts = shownTexts(*dialog);
     EXPECT_FALSE(texts.isEmpty());
-    for (const QString& text : texts)
-      // Filter patterns, file names and paper names are not words to translate.
-      if (!text.contains(u'*') && !text.contains(u'/'))
-        EXPECT_FALSE(hasEnglishWord(text))
-            << text.toStdString() << " in " << dialog->metaObject()->className();
+    for (const QString& text : texts) {
+      // Filter patterns and paths are not words to translate.
+      if (text.contains(u'*') || text.contains(u'/')) continue;
+      EXPECT_FALSE(hasEnglishWord(text))
+          << text.toStdString() << " in " << dialog->metaObject()->className();
+    }
   }
 }
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include "app/widgets/data_grid.h"
 #include "app/windows/data_editing_window.h"
@@ -30,6 +30,14 @@ void minimiseAndRestore(QWidget& window) {
   window.setWindowState(Qt::WindowNoState);
   QApplication::processEvents();
   ASSERT_TRUE(window.isVisible());
+}
+
+// Types `text` into the edit box key by key, as the user does (Cyrillic included).
+void type(QLineEdit* edit, const QString& text) {
+  for (const QChar letter : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+    QApplication::sendEvent(edit, &press);
+  }
 }
 
 class MinimiseRestoreTest : public ::testing::Test {
@@ -83,7 +91,7 @@ TEST_F(MinimiseRestoreTest, TypedTextStaysInTheTeacherAndEditingWindows) {
   app::TeacherCertificateWindow& teacher = run.windows().teacherCertificateWindow();
   auto* organiser = child<QLineEdit>(teacher, "Edit1");
   organiser->clear();
-  QTest::keyClicks(organiser, QStringLiteral("Петрова А. В."));
+  type(organiser, QStringLiteral("Петрова А. В."));
   minimiseAndRestore(teacher);
   EXPECT_EQ(organiser->text(), QStringLiteral("Петрова А. В."));
 
@@ -91,7 +99,7 @@ TEST_F(MinimiseRestoreTest, TypedTextStaysInTheTeacherAndEditingWindows) {
   app::DataEditingWindow& editing = run.windows().dataEditingWindow();
   auto* surname = child<QLineEdit>(editing, "SEdit");
   surname->clear();
-  QTest::keyClicks(surname, QStringLiteral("Новикова"));
+  type(surname, QStringLiteral("Новикова"));
   minimiseAndRestore(editing);
   EXPECT_EQ(surname->text(), QStringLiteral("Новикова"));
 }

@@ -83,8 +83,11 @@ TEST_F(PreviewLayoutTest, EveryToolbarCommandIsInSightOnA1366By768Screen) {
         EXPECT_TRUE(window.contains(place)) << action->objectName().toStdString();
       }
       // The overflow button appears only when a command does not fit.
-      for (QToolButton* button : bar->findChildren<QToolButton*>())
-        if (button->objectName() == u"qt_toolbar_ext_button") EXPECT_FALSE(button->isVisible());
+      for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+        if (button->objectName() == u"qt_toolbar_ext_button") {
+          EXPECT_FALSE(button->isVisible());
+        }
+      }
     }
     for (const char* name :
          {"PrintAction", "FirstPageAction", "LastPageAction", "OutlineAction", "CloseAction"})
