@@ -158,7 +158,9 @@ void PreviewDialog::buildToolBars(QToolBar* documentBar, QToolBar* navigationBar
          [this] { outline_->setVisible(!outline_->isVisible()); });
   bar->addSeparator();
 
-  action(QStringLiteral("FirstPageAction"), QStringLiteral("⏮"), QKeySequence(Qt::Key_Home),
+  // The first and last page as bars beside the arrows: the common fonts have no glyph of their own
+  // for them.
+  action(QStringLiteral("FirstPageAction"), QStringLiteral("|◀"), QKeySequence(Qt::Key_Home),
          &PreviewDialog::firstPage);
   action(QStringLiteral("PreviousPageAction"), QStringLiteral("◀"), QKeySequence(),
          &PreviewDialog::previousPage);
@@ -173,7 +175,7 @@ void PreviewDialog::buildToolBars(QToolBar* documentBar, QToolBar* navigationBar
   bar->addWidget(pageTotal_);
   action(QStringLiteral("NextPageAction"), QStringLiteral("▶"), QKeySequence(),
          &PreviewDialog::nextPage);
-  action(QStringLiteral("LastPageAction"), QStringLiteral("⏭"), QKeySequence(Qt::Key_End),
+  action(QStringLiteral("LastPageAction"), QStringLiteral("▶|"), QKeySequence(Qt::Key_End),
          &PreviewDialog::lastPage);
   bar->addSeparator();
   action(QStringLiteral("CloseAction"), QStringLiteral("Закрыть"), QKeySequence(),
