@@ -11,6 +11,7 @@
 
 #include "app/dialogs/user_dialogs.h"
 #include "app/platform/termination_signals.h"
+#include "app/startup/qt_translations.h"
 #include "app/windows/main_window.h"
 #include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
                                QStringLiteral("[FILE.qor]"));
   parser.process(application);
 
+  qor::app::installQtRussianTranslations(application);
   qor::app::installFontSubstitutes();
   const qor::app::QuitOnTerminationSignals quitOnSignals(application, engine);
 

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -28,6 +30,15 @@ namespace {
 
 constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 
+// The zoom box's choices that follow the window's size rather than a fixed percentage.
+const QString kFitWidth = QStringLiteral("По ширине");
+const QString kFitPage = QStringLiteral("Страница целиком");
+
+QSettings viewSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QorPrinter"),
+                   QStringLiteral("preview"));
+}
+
 }  // namespace
 
 PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, PreviewPrompts& prompts,
@@ -40,7 +51,7 @@ PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, Preview
   setWindowTitle(QStringLiteral("Предварительный просмотр"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setModal(true);
-  resize(1000, 760);
+  resize(defaultSize());
 
   pages_ = new PreviewPagesView(this);
   outline_ = new QListWidget(this);
@@ -59,7 +70,9 @@ PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, Preview
 
   auto* bar = new QToolBar(this);
   bar->setObjectName(QStringLiteral("PreviewToolBar"));
-  buildToolBar(bar);
+  auto* navigationBar = new QToolBar(this);
+  navigationBar->setObjectName(QStringLiteral("PreviewNavigationBar"));
+  buildToolBars(bar, navigationBar);
 
   auto* split = new QSplitter(this);
   split->addWidget(outline_);
@@ -70,6 +83,7 @@ PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, Preview
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(bar);
+  layout->addWidget(navigationBar);
   layout->addWidget(split, 1);
   layout->addWidget(messages_);
 
@@ -90,7 +104,8 @@ PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, Preview
   shortcut(QKeySequence(Qt::Key_F3), &PreviewDialog::findNext);
 }
 
-void PreviewDialog::buildToolBar(QToolBar* bar) {
+void PreviewDialog::buildToolBars(QToolBar* documentBar, QToolBar* navigationBar) {
+  QToolBar* bar = documentBar;
   auto action = [&](const QString& name, const QString& text, QKeySequence keys, auto slot) {
     QAction* a = bar->addAction(text);
     a->setObjectName(name);
@@ -113,28 +128,21 @@ void PreviewDialog::buildToolBar(QToolBar* bar) {
   zoomBox_->setObjectName(QStringLiteral("ZoomBox"));
   zoomBox_->setEditable(true);
   for (int step : kZoomSteps) zoomBox_->addItem(QStringLiteral("%1%").arg(step));
-  zoomBox_->addItem(QStringLiteral("По ширине"));
-  zoomBox_->addItem(QStringLiteral("Страница целиком"));
+  zoomBox_->addItem(kFitWidth);
+  zoomBox_->addItem(kFitPage);
   zoomBox_->setCurrentText(QStringLiteral("100%"));
-  connect(zoomBox_, &QComboBox::textActivated, this, [this](const QString& text) {
-    if (text == u"По ширине") return pages_->fitWidth();
-    if (text == u"Страница целиком") return pages_->fitPage();
-    QString digits = text;
-    digits.remove(u'%');
-    bool ok = false;
-    const double percent = digits.trimmed().toDouble(&ok);
-    if (ok && percent > 0) pages_->setZoom(percent / 100);
-  });
+  connect(zoomBox_, &QComboBox::textActivated, this, &PreviewDialog::applyZoomChoice);
   bar->addWidget(zoomBox_);
   action(QStringLiteral("ZoomInAction"), QStringLiteral("Крупнее"), QKeySequence::ZoomIn,
          &PreviewDialog::zoomIn);
   action(QStringLiteral("ZoomOutAction"), QStringLiteral("Мельче"), QKeySequence::ZoomOut,
          &PreviewDialog::zoomOut);
-  action(QStringLiteral("FitWidthAction"), QStringLiteral("По ширине"), QKeySequence(),
-         [this] { pages_->fitWidth(); });
-  action(QStringLiteral("FitPageAction"), QStringLiteral("Страница целиком"), QKeySequence(),
-         [this] { pages_->fitPage(); });
-  bar->addSeparator();
+  action(QStringLiteral("FitWidthAction"), kFitWidth, QKeySequence(),
+         [this] { applyZoomChoice(kFitWidth); });
+  action(QStringLiteral("FitPageAction"), kFitPage, QKeySequence(),
+         [this] { applyZoomChoice(kFitPage); });
+
+  bar = navigationBar;
 
   findText_ = new QLineEdit(bar);
   findText_->setObjectName(QStringLiteral("FindText"));
@@ -150,7 +158,9 @@ void PreviewDialog::buildToolBar(QToolBar* bar) {
          [this] { outline_->setVisible(!outline_->isVisible()); });
   bar->addSeparator();
 
-  action(QStringLiteral("FirstPageAction"), QStringLiteral("⏮"), QKeySequence(Qt::Key_Home),
+  // The first and last page as bars beside the arrows: the common fonts have no glyph of their own
+  // for them.
+  action(QStringLiteral("FirstPageAction"), QStringLiteral("|◀"), QKeySequence(Qt::Key_Home),
          &PreviewDialog::firstPage);
   action(QStringLiteral("PreviousPageAction"), QStringLiteral("◀"), QKeySequence(),
          &PreviewDialog::previousPage);
@@ -165,18 +175,61 @@ void PreviewDialog::buildToolBar(QToolBar* bar) {
   bar->addWidget(pageTotal_);
   action(QStringLiteral("NextPageAction"), QStringLiteral("▶"), QKeySequence(),
          &PreviewDialog::nextPage);
-  action(QStringLiteral("LastPageAction"), QStringLiteral("⏭"), QKeySequence(Qt::Key_End),
+  action(QStringLiteral("LastPageAction"), QStringLiteral("▶|"), QKeySequence(Qt::Key_End),
          &PreviewDialog::lastPage);
   bar->addSeparator();
   action(QStringLiteral("CloseAction"), QStringLiteral("Закрыть"), QKeySequence(),
          &QDialog::accept);
 }
 
+QSize PreviewDialog::defaultSize() {
+  return {1100, 700};
+}
+
 void PreviewDialog::showEvent(QShowEvent* event) {
+  if (!opened_) restoreViewSettings();
   QDialog::showEvent(event);
   if (opened_) return;
   opened_ = true;
-  QTimer::singleShot(0, this, [this] { pages_->fitWidth(); });
+  QTimer::singleShot(0, this, [this] { applyZoomChoice(zoomChoice_); });
+}
+
+void PreviewDialog::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!isMinimized()) saveViewSettings();
+}
+
+void PreviewDialog::applyZoomChoice(const QString& choice) {
+  // A fit is remembered as a fit, so the next preview fits its own window and pages.
+  if (choice == kFitWidth || choice == kFitPage) {
+    if (choice == kFitWidth)
+      pages_->fitWidth();
+    else
+      pages_->fitPage();
+    zoomChoice_ = choice;
+    return;
+  }
+  bool ok = false;
+  const double percent = QString(choice).remove(u'%').trimmed().toDouble(&ok);
+  if (!ok || percent <= 0) return;
+  pages_->setZoom(percent / 100);
+  zoomChoice_ = QStringLiteral("%1%").arg(qRound(pages_->zoom() * 100));
+}
+
+void PreviewDialog::restoreViewSettings() {
+  const QSettings settings = viewSettings();
+  zoomChoice_ = settings.value(QStringLiteral("zoom"), kFitWidth).toString();
+  QSize size = settings.value(QStringLiteral("size"), defaultSize()).toSize();
+  // A size kept from a larger screen is cut down to this one.
+  if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
+}
+
+void PreviewDialog::saveViewSettings() const {
+  QSettings settings = viewSettings();
+  settings.setValue(QStringLiteral("size"), isMaximized() ? normalGeometry().size() : size());
+  settings.setValue(QStringLiteral("zoom"), zoomChoice_);
 }
 
 int PreviewDialog::currentPage() const {
@@ -207,12 +260,13 @@ void PreviewDialog::lastPage() {
 
 void PreviewDialog::zoomIn() {
   for (int step : kZoomSteps)
-    if (step > qRound(pages_->zoom() * 100)) return pages_->setZoom(step / 100.0);
+    if (step > qRound(pages_->zoom() * 100))
+      return applyZoomChoice(QStringLiteral("%1%").arg(step));
 }
 
 void PreviewDialog::zoomOut() {
   for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
-    if (*it < qRound(pages_->zoom() * 100)) return pages_->setZoom(*it / 100.0);
+    if (*it < qRound(pages_->zoom() * 100)) return applyZoomChoice(QStringLiteral("%1%").arg(*it));
 }
 
 bool PreviewDialog::find(const QString& text) {

@@ -28,6 +28,10 @@ class PreviewDialog : public QDialog {
   PreviewDialog(PreparedReport report, QString reportTitle, PreviewPrompts& prompts,
                 QWidget* parent = nullptr);
 
+  // The size a preview opens at until the user sizes one: every toolbar command fits and the
+  // window fits a 1366×768 screen with its panels.
+  static QSize defaultSize();
+
   const PreparedReport& report() const { return report_; }
   PreviewPagesView* pagesView() const { return pages_; }
   int currentPage() const;
@@ -49,9 +53,17 @@ class PreviewDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
-  void buildToolBar(QToolBar* bar);
+  // The commands on two rows: printing, export and zoom on the first; search, the outline, the
+  // page navigator and Close on the second. One row does not fit a 1366-pixel-wide screen.
+  void buildToolBars(QToolBar* documentBar, QToolBar* navigationBar);
+  // The zoom the user last chose: a percentage, or fitting the width or the whole page.
+  void applyZoomChoice(const QString& choice);
+  // The size and zoom of the preview are kept per user from one preview to the next.
+  void restoreViewSettings();
+  void saveViewSettings() const;
   void updateNavigator(int page);
   QString suggestedPdfPath() const;
 
@@ -68,6 +80,7 @@ class PreviewDialog : public QDialog {
   int findPage_ = -1;
   int findItem_ = -1;
   bool opened_ = false;
+  QString zoomChoice_;
 };
 
 }  // namespace qor::report

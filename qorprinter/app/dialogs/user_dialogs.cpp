@@ -40,10 +40,17 @@ bool runGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()
   }
 }
 
+QString boxTitle(const QString& title) {
+  // Qt's X11 and Wayland window code puts the program's name in place of an empty title before
+  // the window manager sees it (window managers themselves show an empty title bar). A single
+  // blank is not empty, so the title bar stays blank as the message asks.
+  return title.isEmpty() ? QStringLiteral(" ") : title;
+}
+
 MessageButton QtUserDialogs::showMessage(const MessageRequest& request) {
   QMessageBox box(request.owner);
   box.setText(request.text);
-  box.setWindowTitle(request.title);
+  box.setWindowTitle(boxTitle(request.title));
   switch (request.icon) {
     case MessageIcon::Information:
       box.setIcon(QMessageBox::Information);

@@ -62,6 +62,10 @@ class QtUserDialogs final : public UserDialogs {
   std::optional<db::Login> askLogin(const LoginRequest& request) override;
 };
 
+// The title a message box is given for `title`: a message with no title gets a blank title bar,
+// not the program's name.
+QString boxTitle(const QString& title);
+
 // Title of the application's standard error box.
 QString standardErrorTitle();
 

@@ -13,6 +13,7 @@
 #include "app/startup/startup.h"
 #include "app/windows/data_editing_window.h"
 #include "app/windows/program_windows.h"
+#include "app/windows/window_style.h"
 #include "db/database_error.h"
 #include "db/query.h"
 #include "db/results_database.h"
@@ -30,8 +31,7 @@ bool serverAway(const db::DatabaseError& error) {
 
 void DataEditingWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Restoring a minimised window is not a new showing.
-  if (!event->spontaneous()) runGuarded(windows_.dialogs(), this, [this] { readFile(); });
+  if (isOpening(event)) runGuarded(windows_.dialogs(), this, [this] { readFile(); });
 }
 
 void DataEditingWindow::closeEvent(QCloseEvent* event) {

@@ -107,6 +107,7 @@ void DiplomasWindow::buildControls() {
 
 void DiplomasWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!isOpening(event)) return;
   runGuarded(windows_.dialogs(), this, [this] {
     windows_.database().open();
     for (db::Query* dataSet : dataSets_.listed) dataSet->open();

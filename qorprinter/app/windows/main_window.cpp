@@ -95,7 +95,7 @@ void MainWindow::buildControls() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!startupOutcome_) runStartup();
+  if (isOpening(event) && !startupOutcome_) runStartup();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -135,8 +135,9 @@ void ParticipantCertificatesWindow::buildControls() {
 
 void ParticipantCertificatesWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Every showing starts with no participant marked, also after marks set for diplomas.
-  runGuarded(windows_.dialogs(), this, [this] { setAllMarks(sql::kClearAllMarks); });
+  // Every opening starts with no participant marked, also after marks set for diplomas.
+  if (isOpening(event))
+    runGuarded(windows_.dialogs(), this, [this] { setAllMarks(sql::kClearAllMarks); });
 }
 
 void ParticipantCertificatesWindow::closeEvent(QCloseEvent* event) {

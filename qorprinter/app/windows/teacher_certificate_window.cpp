@@ -41,6 +41,7 @@ TeacherCertificateWindow::TeacherCertificateWindow(ProgramWindows& windows)
 
 void TeacherCertificateWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!isOpening(event)) return;
   runGuarded(windows_.dialogs(), this, [this] {
     for (db::Query* dataSet : dataSets_.listed) dataSet->open();
     windows_.database().open();

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStringList>
 #include <QTabWidget>
 
@@ -39,6 +40,11 @@ void setUpFixedWindow(QWidget* window, const FixedWindow& look) {
   if (look.isMainWindow) flags |= Qt::WindowMinimizeButtonHint;
   window->setWindowFlags(flags);
   window->setFixedSize(look.clientWidth, look.clientHeight);
+}
+
+bool isOpening(const QShowEvent* event) {
+  // show() sends its own event; the window system's events on restoring are spontaneous.
+  return !event->spontaneous();
 }
 
 QPushButton* makeLargeButton(QWidget* parent, const char* objectName, const QString& caption,

@@ -5,6 +5,7 @@
 
 class QPushButton;
 class QRect;
+class QShowEvent;
 
 namespace qor::app {
 
@@ -30,6 +31,12 @@ struct FixedWindow {
 
 // Sets up a window as `look` says, with the windows' usual font (Tahoma, 11 pixels).
 void setUpFixedWindow(QWidget* window, const FixedWindow& look);
+
+// Whether a show event opens the window rather than restores it from minimised. Restoring sends
+// the window a show event of its own (from the window system); a window's opening step (reading
+// the file, clearing the print marks, going to the first row) runs only on opening, so that ticks,
+// the current row and typed text survive minimising.
+bool isOpening(const QShowEvent* event);
 
 // A page control filling the window, holding one page with the given caption; returns the page.
 // The control is named "PageControl1" and its page "TabSheet1".
