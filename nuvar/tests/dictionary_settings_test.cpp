@@ -85,7 +85,7 @@ TEST(DictionarySettings, InstalledDataFoldersComeAfterTheHostAndConfiguredFolder
       Sources.Environment = {{"NUVAR_EXCEPTION_DIC_DIR", C.ConfiguredDir}};
     Sources.DataDirs = C.DataDirs;
     EXPECT_EQ(FindExceptionsFile(Sources).FileName,
-              Utf8ToUtf16(C.Expected.empty() ? "" : C.Expected + "/Except.dic"));
+              Utf8ToUtf16(C.Expected.empty() ? "" : C.Expected + PathSeparator + "Except.dic"));
   }
 }
 
