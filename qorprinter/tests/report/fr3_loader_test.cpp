@@ -49,8 +49,9 @@ TEST(Fr3Loader, ReadsMemoTextFromEveryAttributeTheDesignerVersionsWrite) {
     SCOPED_TRACE(c.attribute);
     const auto xml = reportWithBand(
         QStringLiteral("<TfrxMemoView Name=\"Memo1\" %1=\"%2\"/>").arg(c.attribute, c.stored));
-    const MemoObject& memo = onlyMemo(parseTemplate(xml, "t.fr3"));
-    EXPECT_EQ(memo.text, QStringLiteral("Класс\r\n[x]"));
+    // The template is kept: the memo lives inside it.
+    const ReportTemplate loaded = parseTemplate(xml, "t.fr3");
+    EXPECT_EQ(onlyMemo(loaded).text, QStringLiteral("Класс\r\n[x]"));
   }
 }
 
