@@ -16,7 +16,7 @@ void paintBand(QPainter& painter, const report::Band& band, QRectF rect);
 void paintObject(QPainter& painter, const report::ReportObject& object, QRectF rect,
                  const report::FontSpec& pageFont);
 
-// The Qt font for a template's font. The caller picks the spec: the object's own, or its page's
+// The Qt font for a template's font. The caller picks which: the object's own, or its page's
 // when the object follows the page's font.
 QFont printFont(const report::FontSpec& font);
 // What the band's caption on the design page says: its name and what it prints.
