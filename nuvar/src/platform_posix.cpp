@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cwctype>
 #include <filesystem>
-#include <memory>
 
 #include "dictionary.h"
 #include "dictionary_file.h"
@@ -64,10 +63,10 @@ std::optional<std::string> ReadFileBytes(const std::string& Path) {
   // of sane size is read; a device such as /dev/zero would otherwise be read until memory runs out.
   const int Fd = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (Fd < 0) return std::nullopt;
-  const std::unique_ptr<int, void (*)(int*)> Closer(new int(Fd), [](int* F) {
-    ::close(*F);
-    delete F;
-  });
+  struct Descriptor {
+    int Fd;
+    ~Descriptor() { ::close(Fd); }
+  } const Open{Fd};
   struct stat Info {};
   if (::fstat(Fd, &Info) != 0 || !S_ISREG(Info.st_mode)) return std::nullopt;
   if (Info.st_size > static_cast<off_t>(MaxReadableFileSize)) return std::nullopt;
