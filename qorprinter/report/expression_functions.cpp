@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace qor::report::functions {
@@ -194,6 +195,8 @@ Value applyBinary(BinaryOp op, const Value& left, const Value& right) {
     case BinaryOp::Mod: {
       const qint64 l = left.toInteger(), r = right.toInteger();
       if (r == 0) fail(QStringLiteral("Деление на ноль"));
+      // The smallest integer divided by -1 has no integer quotient (the processor traps on it).
+      if (r == -1) return op == BinaryOp::Div ? negate(Value(l)) : Value(qint64(0));
       return op == BinaryOp::Div ? l / r : l % r;
     }
     case BinaryOp::And:
@@ -213,14 +216,22 @@ Value applyBinary(BinaryOp op, const Value& left, const Value& right) {
   }
   if (integral) {
     const qint64 l = left.toInteger(), r = right.toInteger();
-    return op == BinaryOp::Add ? l + r : op == BinaryOp::Subtract ? l - r : l * r;
+    qint64 result = 0;
+    const bool overflow = op == BinaryOp::Add        ? __builtin_add_overflow(l, r, &result)
+                          : op == BinaryOp::Subtract ? __builtin_sub_overflow(l, r, &result)
+                                                     : __builtin_mul_overflow(l, r, &result);
+    // A sum or product beyond the 64-bit range goes on as a floating-point number, as a variant
+    // widens, instead of wrapping round to a wrong figure.
+    if (overflow) return arithmetic(op, double(l), double(r));
+    return result;
   }
   return arithmetic(op, left.toDouble(), right.toDouble());
 }
 
 Value negate(const Value& operand) {
   if (operand.isNull()) return Null{};
-  if (operand.isInt()) return -operand.asInt();
+  if (operand.isInt() && operand.asInt() != std::numeric_limits<qint64>::min())
+    return -operand.asInt();
   return -operand.toDouble();
 }
 

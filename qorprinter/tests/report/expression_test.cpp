@@ -166,6 +166,13 @@ TEST(Expression, OperatorsFunctionsAndVariantRules) {
       {"FormatFloat('0.0;(0.0);ноль',-1.25)", "(1,3)"},
       {"FormatFloat('0.0;(0.0);ноль',0)", "ноль"},
       {"FormatDateTime('dd.mm.yyyy',Date)", "05.03.2026"},
+      // Integers that leave the 64-bit range go on as floating point, never wrap round or trap.
+      {"9223372036854775807+1>0", "True"},
+      {"(-9223372036854775807-1)-1<0", "True"},
+      {"44444*16*4444444*16*44444444>0", "True"},
+      {"(-9223372036854775807-1) div -1>0", "True"},
+      {"(-9223372036854775807-1) mod -1", "0"},
+      {"-(-9223372036854775807-1)>0", "True"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expression);
