@@ -105,6 +105,54 @@ TEST(MensSurnames, GeorgianInVowelAndYaDeclineAsNouns) {
                     Man);
 }
 
+// No adjective ends in -ия, -ея, -оя: a woman's surname in them is a noun and declines as a
+// man's does. One in -ая may be an adjective (Белая), so only the listed ones are Georgian nouns.
+TEST(WomensSurnames, GeorgianInVowelAndYaDeclineAsNouns) {
+  CallContext Context = ContextWithDictionary("georgian-women", "[DependedLastNameW]\nкецбая\n");
+  ExpectDeclensions(
+      Context,
+      {
+          {"Берия", {"Берии", "Берии", "Берию", "Берией", "Берии"}},
+          {"Данелия", {"Данелии", "Данелии", "Данелию", "Данелией", "Данелии"}},
+          {"Гарсия", {"Гарсии", "Гарсии", "Гарсию", "Гарсией", "Гарсии"}},
+          {"Кецбая", {"Кецбаи", "Кецбае", "Кецбаю", "Кецбаей", "Кецбае"}},
+          {"Белая", {"Белой", "Белой", "Белую", "Белой", "Белой"}},
+          {"Гамсахурдиа",
+           {"Гамсахурдиа", "Гамсахурдиа", "Гамсахурдиа", "Гамсахурдиа", "Гамсахурдиа"}},
+      },
+      Woman);
+}
+
+// A noun in -ий takes -ии in the prepositional, like Василий; the other nouns in -й take -е.
+TEST(MensSurnames, NounsInIjTakeIiInThePrepositional) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(Context,
+                    {
+                        {"Парубий", {"Парубия", "Парубию", "Парубия", "Парубием", "Парубии"}},
+                        {"Кочубей", {"Кочубея", "Кочубею", "Кочубея", "Кочубеем", "Кочубее"}},
+                        {"Гайдай", {"Гайдая", "Гайдаю", "Гайдая", "Гайдаем", "Гайдае"}},
+                        {"Горький", {"Горького", "Горькому", "Горького", "Горьким", "Горьком"}},
+                    },
+                    Man);
+}
+
+// A man's surname in a consonant declines whatever its origin; the foreign ones in -ф are no
+// exception (a woman's stays as written, as every woman's surname in a consonant does).
+TEST(MensSurnames, InFDeclineLikeAnyConsonant) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(
+      Context,
+      {
+          {"Вольф", {"Вольфа", "Вольфу", "Вольфа", "Вольфом", "Вольфе"}},
+          {"Гроф", {"Грофа", "Грофу", "Грофа", "Грофом", "Грофе"}},
+          {"Шарф", {"Шарфа", "Шарфу", "Шарфа", "Шарфом", "Шарфе"}},
+          {"Штейнгоф", {"Штейнгофа", "Штейнгофу", "Штейнгофа", "Штейнгофом", "Штейнгофе"}},
+          {"Дорф", {"Дорфа", "Дорфу", "Дорфа", "Дорфом", "Дорфе"}},
+      },
+      Man);
+  ExpectDeclensions(Context, {{"Вольф", {"Вольф", "Вольф", "Вольф", "Вольф", "Вольф"}}}, Woman);
+}
+
 TEST(MensSurnames, InstrumentalAfterHushingIsUnstressed) {
   CallContext Context = ContextWithoutDictionary();
   ExpectDeclensions(Context,
@@ -180,7 +228,7 @@ TEST(Surnames, ThatDoNotDeclineStayAsWritten) {
                         {"Шевченко", true},
                         {"Руставели", true},
                         {"Гамсахурдиа", true},
-                        {"Берия", false},
+                        {"Пиаф", false},
                         {"Ли", true},
                         {"Ю", false},
                         {"Ким", false},
@@ -325,7 +373,7 @@ TEST(IsIndeclinable, TellsSurnamesFromFirstNames) {
            Case{"Бут", true, true, true, true},
            Case{"Бут", true, true, false, false},
            Case{"Мария", false, false, false, false},
-           Case{"Мария", false, true, false, true},
+           Case{"Мария", false, true, false, false},
            Case{"Вишневски", true, true, false, false},
            Case{"Ланны", true, true, false, false},
        }) {
