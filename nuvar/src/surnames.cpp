@@ -26,9 +26,10 @@ bool IsListedNonRussian(const NameWord& Name) {
 // ---- Men's surnames ------------------------------------------------------------------------
 
 // Толстой, Цой: the stress falls on -ой and the word declines as an adjective, except a
-// one-syllable surname (Цоя, Цоем) and the surnames in -рой (Герой: Героя).
-bool IsShortOrAfterR(const NameWord& Name) {
-  return SyllableCount(Name.Word) == 1 || Name.BeforeFinal() == u'р';
+// one-syllable surname (Цоя, Цоем), the surnames in -рой (Герой: Героя) and the nouns the
+// dictionary lists among the stems that are not Russian adjectives (Маккоя, Новикова-Прибоя).
+bool IsNounInOj(const NameWord& Name) {
+  return SyllableCount(Name.Word) == 1 || Name.BeforeFinal() == u'р' || IsListedNonRussian(Name);
 }
 
 // Adjectives write -им after a velar or hushing stem: Трубецким, Луговским.
@@ -138,12 +139,13 @@ constexpr NameClass MenSurnames[] = {
     {{u"ски"},                            u"",                  nullptr,            0, {},                                     nullptr,                  u"й"},
     {{u"ны"},                             u"",                  nullptr,            0, {},                                     nullptr,                  u"й"},
     {{u"ый"},                             u"",                  nullptr,            2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, nullptr},
-    {{u"ой"},                             u"",                  IsShortOrAfterR,    1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
+    {{u"ой"},                             u"",                  IsNounInOj,         1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
     {{u"ой"},                             u"",                  nullptr,            2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, InstrumentalImAfterVelar},
     {{u"ий", u"ей", u"ай", u"яй", u"уй"}, u"",                  IsListedNonRussian, 1, {u"я", u"ю", u"я", u"ем", u"е"},        PrepositionalIiOfNounInIj},
     {{u"ий"},                             Velars,               nullptr,            2, {u"ого", u"ому", u"ого", u"им", u"ом"}, nullptr},
     {{u"ий"},                             u"чщцшнж",            nullptr,            2, {u"его", u"ему", u"его", u"им", u"ем"}, nullptr},
     {{u"ий", u"ей", u"ай", u"яй", u"уй"}, u"",                  nullptr,            1, {u"я", u"ю", u"я", u"ем", u"е"},        PrepositionalIiOfNounInIj},
+    {{u"эй", u"юй"},                      u"",                  nullptr,            1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
     {{u"ын", u"ин", u"ев", u"ёв", u"ов"}, u"",                  nullptr,            0, {u"а", u"у", u"а", u"ым", u"е"},        PossessiveAdjustments},
     {{u"ич", u"ач"},                      u"",                  nullptr,            0, {u"а", u"у", u"а", u"ем", u"е"},        InstrumentalOmWhenStressed},
     {{u"ок"},                             u"",                  nullptr,            0, {u"а", u"у", u"а", u"ом", u"е"},        FleetingO},
@@ -226,7 +228,9 @@ bool IsFirstNameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view
 
 bool IsSurnameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view Word, bool Male,
                            bool FirstPart) {
-  if (Word.size() <= 2) return true;
+  // A surname of two letters stays as written (Ли, Ма), except a man's in a consonant, which
+  // declines as any other (Ана, Уса).
+  if (Word.size() <= 2 && !(Male && CharInStr(LastLetter(Word), Consonants))) return true;
   if (FirstPart) {
     for (std::u16string_view Prefix : FirstPartPrefixes)
       if (Word == Prefix) return true;

@@ -56,7 +56,7 @@ std::vector<Person> People() {
         "Камю",    "Обама",   "Гмыря",   "Паулаускене", "Берия",     "Гулия"})
     Result.push_back({LastName, "Анна", "Петровна", Sex::Female});
   for (std::string_view FirstName :
-       {"Ольга", "Маша", "Мария", "Татьяна", "Любовь", "Кармен", "Нелли", "Мари"})
+       {"Ольга", "Маша", "Мария", "Татьяна", "Любовь", "Кармен", "Нелли", "Мари", "Анна-Мария"})
     Result.push_back({"Иванова", FirstName, "Петровна", Sex::Female});
   for (std::string_view MiddleName : {"Ильинична", "Лейла кызы"})
     Result.push_back({"Иванова", "Анна", MiddleName, Sex::Female});

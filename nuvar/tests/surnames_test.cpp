@@ -123,17 +123,20 @@ TEST(WomensSurnames, GeorgianInVowelAndYaDeclineAsNouns) {
       Woman);
 }
 
-// A noun in -ий takes -ии in the prepositional, like Василий; the other nouns in -й take -е.
-TEST(MensSurnames, NounsInIjTakeIiInThePrepositional) {
+// Nouns in a vowel and -й: one in -ий takes -ии in the prepositional, like Василий; the others
+// take -е, whichever vowel it is.
+TEST(MensSurnames, NounsInAVowelAndJ) {
   CallContext Context = ContextWithoutDictionary();
-  ExpectDeclensions(Context,
-                    {
-                        {"Парубий", {"Парубия", "Парубию", "Парубия", "Парубием", "Парубии"}},
-                        {"Кочубей", {"Кочубея", "Кочубею", "Кочубея", "Кочубеем", "Кочубее"}},
-                        {"Гайдай", {"Гайдая", "Гайдаю", "Гайдая", "Гайдаем", "Гайдае"}},
-                        {"Горький", {"Горького", "Горькому", "Горького", "Горьким", "Горьком"}},
-                    },
-                    Man);
+  ExpectDeclensions(
+      Context,
+      {
+          {"Парубий", {"Парубия", "Парубию", "Парубия", "Парубием", "Парубии"}},
+          {"Кочубей", {"Кочубея", "Кочубею", "Кочубея", "Кочубеем", "Кочубее"}},
+          {"Гайдай", {"Гайдая", "Гайдаю", "Гайдая", "Гайдаем", "Гайдае"}},
+          {"Хемингуэй", {"Хемингуэя", "Хемингуэю", "Хемингуэя", "Хемингуэем", "Хемингуэе"}},
+          {"Горький", {"Горького", "Горькому", "Горького", "Горьким", "Горьком"}},
+      },
+      Man);
 }
 
 // A man's surname in a consonant declines whatever its origin; the foreign ones in -ф are no
@@ -318,6 +321,7 @@ TEST(Surnames, FollowTheExceptionsDictionary) {
                                               "дитрих\n"
                                               "дарвин\n"
                                               "гуммилей\n"
+                                              "маккой\n"
                                               "\n"
                                               "[NonLeaveVocalic]\n"
                                               "кравец\n"
@@ -335,6 +339,7 @@ TEST(Surnames, FollowTheExceptionsDictionary) {
            Case{"Дитрих", true, {"Дитриха", "Дитриху", "Дитриха", "Дитрихом", "Дитрихе"}},
            {"Дарвин", true, {"Дарвина", "Дарвину", "Дарвина", "Дарвином", "Дарвине"}},
            {"Гуммилей", true, {"Гуммилея", "Гуммилею", "Гуммилея", "Гуммилеем", "Гуммилее"}},
+           {"Маккой", true, {"Маккоя", "Маккою", "Маккоя", "Маккоем", "Маккое"}},
            {"Кравец", true, {"Кравеца", "Кравецу", "Кравеца", "Кравецем", "Кравеце"}},
            {"Пушок", true, {"Пушока", "Пушоку", "Пушока", "Пушоком", "Пушоке"}},
            {"Палец", true, {"Пальца", "Пальцу", "Пальца", "Пальцем", "Пальце"}},
@@ -369,6 +374,10 @@ TEST(IsIndeclinable, TellsSurnamesFromFirstNames) {
            Case{"Кармен", false, true, false, true},
            Case{"Иван", true, false, false, false},
            Case{"Ли", true, true, false, true},
+           // A man's surname of two letters in a consonant declines as any other (Ана, Уса).
+           Case{"Ан", true, true, false, false},
+           Case{"Ус", true, true, false, false},
+           Case{"Ан", false, true, false, true},
            Case{"Ли", true, false, false, true},
            Case{"Бут", true, true, true, true},
            Case{"Бут", true, true, false, false},
