@@ -229,8 +229,9 @@ bool IsFirstNameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view
 bool IsSurnameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view Word, bool Male,
                            bool FirstPart) {
   // A surname of two letters stays as written (Ли, Ма), except a man's in a consonant, which
-  // declines as any other (Ана, Уса).
-  if (Word.size() <= 2 && !(Male && CharInStr(LastLetter(Word), Consonants))) return true;
+  // declines as any other (Ана, Уса); before a hyphen such a word is a particle (Ал-Бируни).
+  if (Word.size() <= 2 && (FirstPart || !(Male && CharInStr(LastLetter(Word), Consonants))))
+    return true;
   if (FirstPart) {
     for (std::u16string_view Prefix : FirstPartPrefixes)
       if (Word == Prefix) return true;

@@ -278,6 +278,8 @@ TEST(Surnames, HyphenatedDeclineInEachPartButFixedFirstParts) {
            {"Мелик-Пашаев", true, 5, "Мелик-Пашаевым"},
            {"Шах-Назарова", false, 3, "Шах-Назаровой"},
            {"Султан-Галиев", true, 6, "Султан-Галиеве"},
+           {"Ал-Бируни", true, 2, "Ал-Бируни"},
+           {"Ас-Саид", true, 5, "Ас-Саидом"},
            {"Ахмед-заде", true, 2, "Ахмед-заде"},
            {"мамед-ОГЛЫ", true, 5, "Мамед-ОГЛЫ"},
            {"Алиева-кызы", false, 3, "Алиева-кызы"},
@@ -378,6 +380,7 @@ TEST(IsIndeclinable, TellsSurnamesFromFirstNames) {
            Case{"Ан", true, true, false, false},
            Case{"Ус", true, true, false, false},
            Case{"Ан", false, true, false, true},
+           Case{"Ал", true, true, true, true},  // before a hyphen: a particle
            Case{"Ли", true, false, false, true},
            Case{"Бут", true, true, true, true},
            Case{"Бут", true, true, false, false},
