@@ -158,8 +158,11 @@ std::u16string DeclineFirstNameM(CallContext& Context, std::u16string_view First
   return std::move(Name.Word);
 }
 
-std::u16string DeclineFirstNameW(CallContext& Context, std::u16string_view FirstName,
-                                 int CaseNumber) {
+namespace {
+
+// One part of a woman's first name.
+std::u16string DeclineSingleFirstNameW(CallContext& Context, std::u16string_view FirstName,
+                                       int CaseNumber) {
   if (FirstName.empty()) return {};
   NameWord Name{Context, CapitalizeName(FirstName), {}};
   if (!IsObliqueCase(CaseNumber) || IsInitial(Name.Word)) return Name.Word;
@@ -167,6 +170,25 @@ std::u16string DeclineFirstNameW(CallContext& Context, std::u16string_view First
   if (auto Declined = DeclineByClass(WomenFirstNames, Name, CaseNumber))
     return std::move(*Declined);
   return std::move(Name.Word);
+}
+
+}  // namespace
+
+// A woman's double name declines in each of its parts that declines alone: Анны-Марии,
+// Марии-Терезы, Мари-Луизы.
+std::u16string DeclineFirstNameW(CallContext& Context, std::u16string_view FirstName,
+                                 int CaseNumber) {
+  size_t Hyphen = FirstName.find(u'-');
+  if (Hyphen == std::u16string_view::npos)
+    return DeclineSingleFirstNameW(Context, FirstName, CaseNumber);
+  std::u16string Result;
+  while (true) {
+    Result += DeclineSingleFirstNameW(Context, FirstName.substr(0, Hyphen), CaseNumber);
+    if (Hyphen == std::u16string_view::npos) return Result;
+    Result += u'-';
+    FirstName.remove_prefix(Hyphen + 1);
+    Hyphen = FirstName.find(u'-');
+  }
 }
 
 }  // namespace nuvar::detail

@@ -32,9 +32,10 @@ Sex SexByMiddleName(std::u16string_view MiddleName) {
   // The letter K places from the end (1 = last); 0 when the word is shorter.
   auto FromEnd = [&](size_t K) -> char16_t { return K <= N ? W[N - K] : 0; };
   if (N == 0) return Sex::Unknown;
-  // -ич, -вич and their oblique forms -ича, -ичу, -иче; -ичем.
+  // -ич, -вич and their oblique forms -ича, -ичу, -иче; -ичем, and the stressed -ичом of the
+  // short patronymics (Ильичом, Кузьмичом).
   if (FromEnd(1) == u'ч' || FromEnd(2) == u'ч') return Sex::Male;
-  if (W.ends_with(u"чем") || W.ends_with(u"оглы")) return Sex::Male;
+  if (W.ends_with(u"чем") || W.ends_with(u"ичом") || W.ends_with(u"оглы")) return Sex::Male;
   // -вна, -чна and their oblique forms -вны, -вне, -вну, -вной.
   if (CharInStr(FromEnd(1), u"аыеуй") && CharInStr(FromEnd(2), u"но") && FromEnd(3) != 0 &&
       CharInStr(FromEnd(3), Consonants))

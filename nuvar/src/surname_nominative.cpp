@@ -36,29 +36,31 @@ bool HasNoFleetingVowel(const WordEnd& Word, std::size_t Ending) {
 
 // Genitive in "-и" of either sex. Nouns in "-а" after a velar or hushing consonant give it
 // (Шишки → Шишка), and so do nouns in "-я" (Зозули → Зозуля, Гмыри → Гмыря, Берии → Берия,
-// Свиньи → Свинья). A Russian stem in "-я" rarely has another consonant before it, whereas the
-// many Italian, Georgian, Japanese and Persian surnames in "-и" (Модильяни, Руставели, Верди,
-// Такахаси, Низами) do not decline at all and already stand in the nominative; so does any word
-// with a doubled consonant before its "-и" (Боттичелли, Мастроянни, Бертолуччи).
+// Свиньи → Свинья, and the Georgian Шенгелаи → Шенгелая). A Russian stem in "-я" rarely has another
+// consonant before it, whereas the many Italian, Georgian, Japanese and Persian surnames in "-и"
+// (Модильяни, Руставели, Верди, Такахаси, Низами) do not decline at all and already stand in the
+// nominative; so does any word with a doubled consonant before its "-и" (Боттичелли, Мастроянни,
+// Бертолуччи).
 NominativeEdit GenitiveI(const WordEnd& Word, std::size_t Ending) {
   const char16_t C = Word.FromEnd(Ending + 1);
   const char16_t B = Word.FromEnd(Ending + 2);
   if (C == B) return {};
   if (CharInStr(C, kVelarsAndHushing)) return {1, u"а"};
-  if (CharInStr(C, u"ьи")) return {1, u"я"};
+  if (CharInStr(C, u"ьиа")) return {1, u"я"};
   if (C == u'л' && CharInStr(B, u"оуыюя")) return {1, u"я"};
   if (C == u'р' && CharInStr(B, u"ыу")) return {1, u"я"};
   return {};
 }
 
 // Dative in "-е" of either sex, of a noun in "-а" or "-я": Глинке → Глинка, Зозуле → Зозуля,
-// Свинье → Свинья, Гмыре → Гмыря. A doubled consonant or a consonant before "л" (Гессе, Рабле)
-// marks a French or German surname in "-е", which does not decline.
+// Свинье → Свинья, Гмыре → Гмыря, and after a vowel always "-я" (Шенгелае → Шенгелая). A
+// doubled consonant or a consonant before "л" (Гессе, Рабле) marks a French or German surname in
+// "-е", which does not decline.
 NominativeEdit DativeE(const WordEnd& Word, std::size_t Ending) {
   const char16_t C = Word.FromEnd(Ending + 1);
   const char16_t B = Word.FromEnd(Ending + 2);
   if (C == B || (C == u'л' && CharInStr(B, Consonants))) return {};
-  if (CharInStr(C, u"ьл") || Word.LettersBefore(Ending, 2) == u"ыр") return {1, u"я"};
+  if (CharInStr(C, u"ьл") || IsVowel(C) || Word.LettersBefore(Ending, 2) == u"ыр") return {1, u"я"};
   return {1, u"а"};
 }
 
@@ -207,7 +209,7 @@ constexpr NominativeRow kManPrepositional[] = {
     {.Endings = u"ем", .Remove = 2, .Append = u"ий"},
     // A soft sign stays before "е" only in nouns in "-ья" (Свинье); Гоголь gives Гоголе.
     {.Endings = u"ии ье", .Remove = 1, .Append = u"я"},
-    {.Endings = u"е", .Remove = 1, .AppendAfter = {u"аеои", u"й"}},
+    {.Endings = u"е", .Remove = 1, .AppendAfter = {u"аеоиуэ", u"й"}},
 };
 
 // ---- Women -------------------------------------------------------------------------------------
@@ -282,12 +284,12 @@ constexpr NominativeRow kWomanAccusative[] = {
     {.Endings = u"юю", .Remove = 2, .Append = u"яя"},
     {.Endings = u"у", .Guard = AfterNonVowel, .Remove = 1, .Append = u"а"},
     {.Endings = u"ю", .After = kNoSoftEndingAfter},
-    {.Endings = u"ию", .Remove = 1, .Append = u"я"},
+    {.Endings = u"ию аю", .Remove = 1, .Append = u"я"},
     {.Endings = u"ю", .Guard = AfterNonVowel, .Remove = 1, .Append = u"я"},
 };
 
 constexpr NominativeRow kWomanInstrumental[] = {
-    {.Endings = u"ией ьей ырей", .Remove = 2, .Append = u"я"},
+    {.Endings = u"ией аей ьей ырей", .Remove = 2, .Append = u"я"},
     {.Endings = u"ой", .Edit = WomanInstrumentalOj},
     {.Endings = u"ей", .Edit = WomanInstrumentalEj},
 };

@@ -26,9 +26,10 @@ bool IsListedNonRussian(const NameWord& Name) {
 // ---- Men's surnames ------------------------------------------------------------------------
 
 // Толстой, Цой: the stress falls on -ой and the word declines as an adjective, except a
-// one-syllable surname (Цоя, Цоем) and the surnames in -рой (Герой: Героя).
-bool IsShortOrAfterR(const NameWord& Name) {
-  return SyllableCount(Name.Word) == 1 || Name.BeforeFinal() == u'р';
+// one-syllable surname (Цоя, Цоем), the surnames in -рой (Герой: Героя) and the nouns the
+// dictionary lists among the stems that are not Russian adjectives (Маккоя, Новикова-Прибоя).
+bool IsNounInOj(const NameWord& Name) {
+  return SyllableCount(Name.Word) == 1 || Name.BeforeFinal() == u'р' || IsListedNonRussian(Name);
 }
 
 // Adjectives write -им after a velar or hushing stem: Трубецким, Луговским.
@@ -113,13 +114,20 @@ void InstrumentalOmWhenStressed(NameWord& Name) {
   if (Name.Stress() == 1) Name.SetEnding(kInstrumental, u"ом");
 }
 
-// Georgian and Abkhaz surnames in a vowel and -я decline as nouns: Шенгелая, Шенгелаи,
-// Шенгелае; in -ия the dative and prepositional take -и as well (Берии, о Берии).
+// Georgian and Abkhaz surnames in a vowel and -я decline as nouns, a man's and a woman's alike:
+// Шенгелая, Шенгелаи, Шенгелае; in -ия the dative and prepositional take -и as well (Берии,
+// о Берии), as in every noun in -ия.
 void VowelAndYa(NameWord& Name) {
   if (Name.BeforeFinal() == u'и') {
     Name.SetEnding(kDative, u"и");
     Name.SetEnding(kPrepositional, u"и");
   }
+}
+
+// A noun in -ий takes -ии in the prepositional, as Василий does: о Парубии. Those in -ей, -ай,
+// -яй, -уй take -е (о Кочубее, о Гайдае).
+void PrepositionalIiOfNounInIj(NameWord& Name) {
+  if (Name.EndsWith(u"ий")) Name.SetEnding(kPrepositional, u"и");
 }
 
 // Men's surnames, first fitting row wins. The first two rows turn the Polish and
@@ -131,12 +139,13 @@ constexpr NameClass MenSurnames[] = {
     {{u"ски"},                            u"",                  nullptr,            0, {},                                     nullptr,                  u"й"},
     {{u"ны"},                             u"",                  nullptr,            0, {},                                     nullptr,                  u"й"},
     {{u"ый"},                             u"",                  nullptr,            2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, nullptr},
-    {{u"ой"},                             u"",                  IsShortOrAfterR,    1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
+    {{u"ой"},                             u"",                  IsNounInOj,         1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
     {{u"ой"},                             u"",                  nullptr,            2, {u"ого", u"ому", u"ого", u"ым", u"ом"}, InstrumentalImAfterVelar},
-    {{u"ий", u"ей", u"ай", u"яй", u"уй"}, u"",                  IsListedNonRussian, 1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
+    {{u"ий", u"ей", u"ай", u"яй", u"уй"}, u"",                  IsListedNonRussian, 1, {u"я", u"ю", u"я", u"ем", u"е"},        PrepositionalIiOfNounInIj},
     {{u"ий"},                             Velars,               nullptr,            2, {u"ого", u"ому", u"ого", u"им", u"ом"}, nullptr},
     {{u"ий"},                             u"чщцшнж",            nullptr,            2, {u"его", u"ему", u"его", u"им", u"ем"}, nullptr},
-    {{u"ий", u"ей", u"ай", u"яй", u"уй"}, u"",                  nullptr,            1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
+    {{u"ий", u"ей", u"ай", u"яй", u"уй"}, u"",                  nullptr,            1, {u"я", u"ю", u"я", u"ем", u"е"},        PrepositionalIiOfNounInIj},
+    {{u"эй", u"юй"},                      u"",                  nullptr,            1, {u"я", u"ю", u"я", u"ем", u"е"},        nullptr},
     {{u"ын", u"ин", u"ев", u"ёв", u"ов"}, u"",                  nullptr,            0, {u"а", u"у", u"а", u"ым", u"е"},        PossessiveAdjustments},
     {{u"ич", u"ач"},                      u"",                  nullptr,            0, {u"а", u"у", u"а", u"ем", u"е"},        InstrumentalOmWhenStressed},
     {{u"ок"},                             u"",                  nullptr,            0, {u"а", u"у", u"а", u"ом", u"е"},        FleetingO},
@@ -166,7 +175,9 @@ void AdjectiveAfterHushing(NameWord& Name) {
 // Women's surnames, first fitting row wins. The Polish short forms (Вишневска, Потоцка) first
 // become the full adjective (Вишневская, Потоцкая). A possessive surname declines as an
 // adjective (Ивановой) unless the dictionary lists it as a noun (Щербина: Щербины); so does a
-// surname in -ая, which the dictionary may list as a Georgian noun (Шенгелая: Шенгелаи).
+// surname in -ая, which the dictionary may list as a Georgian noun (Шенгелая: Шенгелаи). No
+// adjective ends in a vowel other than а or я before its -я, so the Georgian and Abkhaz
+// surnames in -ия, -ея, -оя decline as nouns, as a man's do (Нино Берии, Марии Гулии).
 // clang-format off
 constexpr NameClass WomenSurnames[] = {
     // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment,
@@ -181,6 +192,7 @@ constexpr NameClass WomenSurnames[] = {
     {{u"яя"},                          u"",                  nullptr,          2, {u"ей", u"ей", u"юю", u"ей", u"ей"}, nullptr},
     {{u"а"},                           Consonants,           nullptr,          1, {u"ы", u"е", u"у", u"ой", u"е"},     SurnameInA},
     {{u"я"},                           ConsonantsOrSoftSign, nullptr,          1, {u"и", u"е", u"ю", u"ей", u"е"},     nullptr},
+    {{u"я"},                           u"еиоуэю",            nullptr,          1, {u"и", u"е", u"ю", u"ей", u"е"},     VowelAndYa},
     // Anything else stays as written.
 };
 // clang-format on
@@ -216,15 +228,18 @@ bool IsFirstNameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view
 
 bool IsSurnameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view Word, bool Male,
                            bool FirstPart) {
-  if (Word.size() <= 2) return true;
+  // A surname of two letters stays as written (Ли, Ма), except a man's in a consonant, which
+  // declines as any other (Ана, Уса); before a hyphen such a word is a particle (Ал-Бируни).
+  if (Word.size() <= 2 && (FirstPart || !(Male && CharInStr(LastLetter(Word), Consonants))))
+    return true;
   if (FirstPart) {
     for (std::u16string_view Prefix : FirstPartPrefixes)
       if (Word == Prefix) return true;
     if (Dic.Present(Word, Section::FirstPartLastName)) return true;
   }
-  // Georgian surnames in -иа stay as they are (Гамсахурдиа); so do women's in -ия (Нино Берия),
-  // while a man's declines (Лаврентия Берии).
-  if (EndsWith(Word, u"иа") || (!Male && EndsWith(Word, u"ия"))) return true;
+  // Georgian surnames in -иа stay as they are (Гамсахурдиа); those in an unstressed -ия decline
+  // for both sexes (Лаврентия Берии, Нино Берии).
+  if (EndsWith(Word, u"иа")) return true;
   const char16_t Last = LastLetter(Word);
   if (Male) {
     if (Last == u'и' && !EndsWith(Word, u"ски")) return true;

@@ -40,6 +40,8 @@ TEST(MensFirstNames, DeclineByTheirClass) {
     EXPECT_EQ(ObliqueForms(Context, C.Nominative, DeclineFirstNameM), C.Oblique);
   }
   EXPECT_EQ(U8(DeclineFirstNameM(Context, u"пётр", 1)), "Пётр");
+  // The first part of a man's double name stays, as the French Жан- does.
+  EXPECT_EQ(U8(DeclineFirstNameM(Context, u"Жан-Жак", 5)), "Жан-Жаком");
   EXPECT_EQ(U8(DeclineFirstNameM(Context, u"", 2)), "");
 }
 
@@ -51,8 +53,11 @@ TEST(WomensFirstNames, DeclineByTheirClass) {
            {"Маша", {"Маши", "Маше", "Машу", "Машей", "Маше"}},
            {"Мария", {"Марии", "Марии", "Марию", "Марией", "Марии"}},
            {"Татьяна", {"Татьяны", "Татьяне", "Татьяну", "Татьяной", "Татьяне"}},
+           // A woman's double name declines in every part that declines alone.
            {"Ольга-Мария",
-            {"Ольга-Марии", "Ольга-Марии", "Ольга-Марию", "Ольга-Марией", "Ольга-Марии"}},
+            {"Ольги-Марии", "Ольге-Марии", "Ольгу-Марию", "Ольгой-Марией", "Ольге-Марии"}},
+           {"Мари-Луиза", {"Мари-Луизы", "Мари-Луизе", "Мари-Луизу", "Мари-Луизой", "Мари-Луизе"}},
+           {"анна-", {"Анны-", "Анне-", "Анну-", "Анной-", "Анне-"}},
            {"Любовь", {"Любови", "Любови", "Любовь", "Любовью", "Любови"}},
            {"Кармен", {"Кармен", "Кармен", "Кармен", "Кармен", "Кармен"}},
            {"Нелли", {"Нелли", "Нелли", "Нелли", "Нелли", "Нелли"}},

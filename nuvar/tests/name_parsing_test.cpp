@@ -52,6 +52,9 @@ TEST(SexByMiddleName, ReadsTheEndingOfAPatronymic) {
       {u"Ивановичу", Sex::Male},
       {u"Ивановичем", Sex::Male},
       {u"Ильич", Sex::Male},
+      {u"Ильичом", Sex::Male},  // the stressed instrumental of a short patronymic
+      {u"Кузьмичом", Sex::Male},
+      {u"Ильичем", Sex::Male},
       {u"Гусейн оглы", Sex::Male},
       {u"ИВАНОВИЧ", Sex::Male},
       {u"Ивановна", Sex::Female},

@@ -4,8 +4,9 @@
 // Each table holds one kind of name: men's or women's surnames, first names or patronymics. A
 // row is the nominative and the five oblique forms, genitive to prepositional, separated by tabs;
 // lines starting with "#" and empty lines are comments. The forms were written by hand from the
-// grammar of each name's type (Russian, Ukrainian, Georgian and Abkhaz, Armenian, German,
-// French and Italian, Turkic, double surnames), not produced by the library.
+// grammar of each name's type (Russian, Ukrainian and Belarusian, Polish, Baltic, Georgian and
+// Abkhaz, Armenian, Turkic, German, French, Italian, Spanish, English, Jewish, Korean, Japanese,
+// double names), not produced by the library.
 #pragma once
 
 #include <array>

@@ -49,6 +49,20 @@ TEST(NominativeFIO, RebuildsAFullNameInAnyCase) {
   ExpectNominatives(Names);
 }
 
+// The short patronymics are stressed on -ич and take -ом in the instrumental; callers may still
+// write the unstressed -ем.
+TEST(NominativeFIO, ReadsTheInstrumentalOfShortPatronymics) {
+  const NamePairs Names[] = {
+      {"Ульяновым Владимиром Ильичом", "Ульянов Владимир Ильич"},
+      {"Ульяновым Владимиром Ильичем", "Ульянов Владимир Ильич"},
+      {"Мининым Кузьмой Кузьмичом", "Минин Кузьма Кузьмич"},
+      {"Ивановым Фомой Фомичом", "Иванов Фома Фомич"},
+      {"Петровым Иваном Лукичом", "Петров Иван Лукич"},
+      {"Петровым Иваном Лукичем", "Петров Иван Лукич"},
+  };
+  ExpectNominatives(Names);
+}
+
 // Surnames of other origins, with the shipped dictionary: the first name and the patronymic tell
 // the case, and the surname's ending decides whether it declined at all.
 TEST(NominativeFIO, SurnamesOfOtherOriginsWithTheShippedDictionary) {

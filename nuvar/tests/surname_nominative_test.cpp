@@ -320,6 +320,17 @@ TEST(SurnameNominative, NounsInAAndYaOfOtherOrigins) {
       {false, kDative, u"Сковороде", u"Сковорода"},
       {true, kPrepositional, u"Свинье", u"Свинья"},
       {false, kInstrumental, u"Свиньей", u"Свинья"},
+      // Georgian nouns in "-ая", for both sexes; a man's prepositional "-ае" is read as that of
+      // the commoner "-ай" (Гайдае).
+      {true, kGenitive, u"Шенгелаи", u"Шенгелая"},
+      {true, kDative, u"Шенгелае", u"Шенгелая"},
+      {false, kGenitive, u"Шенгелаи", u"Шенгелая"},
+      {false, kDative, u"Шенгелае", u"Шенгелая"},
+      {false, kAccusative, u"Шенгелаю", u"Шенгелая"},
+      {false, kInstrumental, u"Шенгелаей", u"Шенгелая"},
+      {true, kPrepositional, u"Гайдае", u"Гайдай"},
+      // Nouns in a vowel and "-й" other than "-ай", "-ей", "-ой", "-ий".
+      {true, kPrepositional, u"Хемингуэе", u"Хемингуэй"},
   };
   ExpectForms(Forms);
 }

@@ -105,6 +105,57 @@ TEST(MensSurnames, GeorgianInVowelAndYaDeclineAsNouns) {
                     Man);
 }
 
+// No adjective ends in -ия, -ея, -оя: a woman's surname in them is a noun and declines as a
+// man's does. One in -ая may be an adjective (Белая), so only the listed ones are Georgian nouns.
+TEST(WomensSurnames, GeorgianInVowelAndYaDeclineAsNouns) {
+  CallContext Context = ContextWithDictionary("georgian-women", "[DependedLastNameW]\nкецбая\n");
+  ExpectDeclensions(
+      Context,
+      {
+          {"Берия", {"Берии", "Берии", "Берию", "Берией", "Берии"}},
+          {"Данелия", {"Данелии", "Данелии", "Данелию", "Данелией", "Данелии"}},
+          {"Гарсия", {"Гарсии", "Гарсии", "Гарсию", "Гарсией", "Гарсии"}},
+          {"Кецбая", {"Кецбаи", "Кецбае", "Кецбаю", "Кецбаей", "Кецбае"}},
+          {"Белая", {"Белой", "Белой", "Белую", "Белой", "Белой"}},
+          {"Гамсахурдиа",
+           {"Гамсахурдиа", "Гамсахурдиа", "Гамсахурдиа", "Гамсахурдиа", "Гамсахурдиа"}},
+      },
+      Woman);
+}
+
+// Nouns in a vowel and -й: one in -ий takes -ии in the prepositional, like Василий; the others
+// take -е, whichever vowel it is.
+TEST(MensSurnames, NounsInAVowelAndJ) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(
+      Context,
+      {
+          {"Парубий", {"Парубия", "Парубию", "Парубия", "Парубием", "Парубии"}},
+          {"Кочубей", {"Кочубея", "Кочубею", "Кочубея", "Кочубеем", "Кочубее"}},
+          {"Гайдай", {"Гайдая", "Гайдаю", "Гайдая", "Гайдаем", "Гайдае"}},
+          {"Хемингуэй", {"Хемингуэя", "Хемингуэю", "Хемингуэя", "Хемингуэем", "Хемингуэе"}},
+          {"Горький", {"Горького", "Горькому", "Горького", "Горьким", "Горьком"}},
+      },
+      Man);
+}
+
+// A man's surname in a consonant declines whatever its origin; the foreign ones in -ф are no
+// exception (a woman's stays as written, as every woman's surname in a consonant does).
+TEST(MensSurnames, InFDeclineLikeAnyConsonant) {
+  CallContext Context = ContextWithoutDictionary();
+  ExpectDeclensions(
+      Context,
+      {
+          {"Вольф", {"Вольфа", "Вольфу", "Вольфа", "Вольфом", "Вольфе"}},
+          {"Гроф", {"Грофа", "Грофу", "Грофа", "Грофом", "Грофе"}},
+          {"Шарф", {"Шарфа", "Шарфу", "Шарфа", "Шарфом", "Шарфе"}},
+          {"Штейнгоф", {"Штейнгофа", "Штейнгофу", "Штейнгофа", "Штейнгофом", "Штейнгофе"}},
+          {"Дорф", {"Дорфа", "Дорфу", "Дорфа", "Дорфом", "Дорфе"}},
+      },
+      Man);
+  ExpectDeclensions(Context, {{"Вольф", {"Вольф", "Вольф", "Вольф", "Вольф", "Вольф"}}}, Woman);
+}
+
 TEST(MensSurnames, InstrumentalAfterHushingIsUnstressed) {
   CallContext Context = ContextWithoutDictionary();
   ExpectDeclensions(Context,
@@ -180,7 +231,7 @@ TEST(Surnames, ThatDoNotDeclineStayAsWritten) {
                         {"Шевченко", true},
                         {"Руставели", true},
                         {"Гамсахурдиа", true},
-                        {"Берия", false},
+                        {"Пиаф", false},
                         {"Ли", true},
                         {"Ю", false},
                         {"Ким", false},
@@ -227,6 +278,8 @@ TEST(Surnames, HyphenatedDeclineInEachPartButFixedFirstParts) {
            {"Мелик-Пашаев", true, 5, "Мелик-Пашаевым"},
            {"Шах-Назарова", false, 3, "Шах-Назаровой"},
            {"Султан-Галиев", true, 6, "Султан-Галиеве"},
+           {"Ал-Бируни", true, 2, "Ал-Бируни"},
+           {"Ас-Саид", true, 5, "Ас-Саидом"},
            {"Ахмед-заде", true, 2, "Ахмед-заде"},
            {"мамед-ОГЛЫ", true, 5, "Мамед-ОГЛЫ"},
            {"Алиева-кызы", false, 3, "Алиева-кызы"},
@@ -270,6 +323,7 @@ TEST(Surnames, FollowTheExceptionsDictionary) {
                                               "дитрих\n"
                                               "дарвин\n"
                                               "гуммилей\n"
+                                              "маккой\n"
                                               "\n"
                                               "[NonLeaveVocalic]\n"
                                               "кравец\n"
@@ -287,6 +341,7 @@ TEST(Surnames, FollowTheExceptionsDictionary) {
            Case{"Дитрих", true, {"Дитриха", "Дитриху", "Дитриха", "Дитрихом", "Дитрихе"}},
            {"Дарвин", true, {"Дарвина", "Дарвину", "Дарвина", "Дарвином", "Дарвине"}},
            {"Гуммилей", true, {"Гуммилея", "Гуммилею", "Гуммилея", "Гуммилеем", "Гуммилее"}},
+           {"Маккой", true, {"Маккоя", "Маккою", "Маккоя", "Маккоем", "Маккое"}},
            {"Кравец", true, {"Кравеца", "Кравецу", "Кравеца", "Кравецем", "Кравеце"}},
            {"Пушок", true, {"Пушока", "Пушоку", "Пушока", "Пушоком", "Пушоке"}},
            {"Палец", true, {"Пальца", "Пальцу", "Пальца", "Пальцем", "Пальце"}},
@@ -321,11 +376,16 @@ TEST(IsIndeclinable, TellsSurnamesFromFirstNames) {
            Case{"Кармен", false, true, false, true},
            Case{"Иван", true, false, false, false},
            Case{"Ли", true, true, false, true},
+           // A man's surname of two letters in a consonant declines as any other (Ана, Уса).
+           Case{"Ан", true, true, false, false},
+           Case{"Ус", true, true, false, false},
+           Case{"Ан", false, true, false, true},
+           Case{"Ал", true, true, true, true},  // before a hyphen: a particle
            Case{"Ли", true, false, false, true},
            Case{"Бут", true, true, true, true},
            Case{"Бут", true, true, false, false},
            Case{"Мария", false, false, false, false},
-           Case{"Мария", false, true, false, true},
+           Case{"Мария", false, true, false, false},
            Case{"Вишневски", true, true, false, false},
            Case{"Ланны", true, true, false, false},
        }) {
