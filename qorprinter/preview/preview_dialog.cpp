@@ -1,8 +1,10 @@
 #include "preview_dialog.h"
 
+#include "checked_print.h"
 #include "page_renderer.h"
 #include "preview_pages_view.h"
 #include "preview_prompts.h"
+#include "printer_choice.h"
 #include "report_error.h"
 
 #include <QAction>
@@ -322,17 +324,13 @@ void PreviewDialog::print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setDocName(title_);
+  restorePrinterChoice(printer);
   printer.setFromTo(1, static_cast<int>(report_.pages.size()));
+  printer.setPrintRange(QPrinter::AllPages);
   if (!prompts_.askPrinter(this, printer)) return;
-  int from = 0, to = static_cast<int>(report_.pages.size()) - 1;
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    from = printer.fromPage() - 1;
-    to = std::min(to, printer.toPage() - 1);
-  } else if (printer.printRange() == QPrinter::CurrentPage) {
-    from = to = currentPage();
-  }
-  if (!paintPages(printer, report_, from, to))
-    prompts_.showError(this, QStringLiteral("Не удалось напечатать отчёт"));
+  rememberPrinterChoice(printer);
+  // Whatever happens, the preview stays open: the user may choose another printer and try again.
+  printChecked(printer, report_, currentPage(), prompts_, this);
 }
 
 }  // namespace qor::report
