@@ -6,6 +6,7 @@
 #include "preview_prompts.h"
 #include "printer_choice.h"
 #include "report_error.h"
+#include "report_layout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,7 +71,7 @@ PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, Preview
   messages_->setVisible(!report_.messages.isEmpty());
   messages_->setMaximumHeight(110);
 
-  auto* bar = new QToolBar(this);
+  auto* bar = documentBar_ = new QToolBar(this);
   bar->setObjectName(QStringLiteral("PreviewToolBar"));
   auto* navigationBar = new QToolBar(this);
   navigationBar->setObjectName(QStringLiteral("PreviewNavigationBar"));
@@ -317,6 +318,58 @@ void PreviewDialog::exportToPdf() {
   } catch (const ReportError& e) {
     prompts_.showError(this, e.message());
   }
+}
+
+void PreviewDialog::offerPageSetup(PageSetup setup) {
+  if (!setup.prepareOn || pageSetup_.prepareOn) return;
+  pageSetup_ = std::move(setup);
+  // Beside printing and export, before the zoom.
+  QAction* before = documentBar_->findChild<QAction*>(QStringLiteral("QuickExportAction"));
+  const QList<QAction*> actions = documentBar_->actions();
+  const qsizetype at = actions.indexOf(before);
+  auto* action = new QAction(QStringLiteral("Параметры страницы"), documentBar_);
+  action->setObjectName(QStringLiteral("PageSetupAction"));
+  action->setToolTip(action->text());
+  connect(action, &QAction::triggered, this, &PreviewDialog::setUpPage);
+  documentBar_->insertAction(at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr,
+                             action);
+}
+
+void PreviewDialog::setUpPage() {
+  if (!pageSetup_.prepareOn) return;
+  QPrinter printer(QPrinter::HighResolution);
+  restorePrinterChoice(printer);
+  printer.setFullPage(true);
+  printer.setPageLayout(pageSetup_.layout);
+  if (!prompts_.askPageSetup(this, printer)) return;
+  const QPageLayout chosen = printer.pageLayout();
+  try {
+    showReport(pageSetup_.prepareOn(chosen));
+  } catch (const ReportError& e) {
+    prompts_.showError(this, e.message());
+    return;
+  } catch (const PreparationCancelled&) {
+    return;
+  }
+  pageSetup_.layout = chosen;
+}
+
+void PreviewDialog::showReport(PreparedReport report) {
+  report_ = std::move(report);
+  const int pageCount = static_cast<int>(report_.pages.size());
+  {
+    const QSignalBlocker blockOutline(outline_);
+    outline_->clear();
+    for (int i = 0; i < pageCount; ++i) outline_->addItem(QStringLiteral("Страница %1").arg(i + 1));
+  }
+  pageNumber_->setRange(pageCount == 0 ? 0 : 1, std::max(1, pageCount));
+  pageTotal_->setText(QStringLiteral(" из %1 ").arg(pageCount));
+  messages_->setPlainText(report_.messages.join(u'\n'));
+  messages_->setVisible(!report_.messages.isEmpty());
+  findPage_ = findItem_ = -1;
+  pages_->setReport(&report_);
+  updateNavigator(0);
+  applyZoomChoice(zoomChoice_);
 }
 
 void PreviewDialog::print() {
