@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 
 #include "app/windows/main_window.h"
 #include "app/windows/program_windows.h"
@@ -44,8 +45,16 @@ Shown shown(const report::PreviewDialog& preview) {
 class PageSetupTest : public ::testing::Test {
  protected:
   PageSetupTest() {
+    forgetPrinting();
     program.configureProgramFolder();
     program.start();
+  }
+  // The set-ups chosen here are not left for the other tests of the run.
+  ~PageSetupTest() override { forgetPrinting(); }
+  static void forgetPrinting() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QorPrinter"),
+              QStringLiteral("printing"))
+        .clear();
   }
 
   // Presses a button that opens a preview; notes what it shows, then, when `setUp` is given,

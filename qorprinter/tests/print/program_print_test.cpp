@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/widgets/data_grid.h"
@@ -70,6 +72,10 @@ class ProgramPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (testPrinter().isEmpty()) GTEST_SKIP() << "no print queue: run through scripts/test-print";
+    // Each test starts with no printer chosen before.
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QorPrinter"),
+              QStringLiteral("printing"))
+        .clear();
     program.configureProgramFolder();
     program.start();
   }
@@ -216,6 +222,63 @@ TEST_F(ProgramPrintTest, APrinterThatRefusesTheJobIsToldInRussianAndThePreviewSt
   EXPECT_TRUE(program.dialogs.messages[0].text.contains(QStringLiteral("не принимает задания")))
       << program.dialogs.messages[0].text.toStdString();
   EXPECT_EQ(output.waitForFiles(0), QStringList());
+}
+
+}  // namespace
+}  // namespace qor::test
+
+namespace qor::test {
+namespace {
+
+TEST_F(ProgramPrintTest, CertificatesPrintWithoutAskingOnThePrinterChosenLast) {
+  // The statement printed through the dialog on the office printer makes it the one chosen last.
+  QueueOutput output;
+  printFromPreview([&] { child<QPushButton>(program.windows().mainWindow(), "Button2")->click(); },
+                   on(officePrinter()));
+  output.waitForFiles(1);
+
+  child<QPushButton>(program.windows().mainWindow(), "Button3")->click();
+  auto& window = program.windows().participantCertificatesWindow();
+  child<QCheckBox>(window, "DirectPrintBox")->setChecked(true);
+  auto printCertificates = [&] {
+    int previews = 0;
+    OpenWatch<report::PreviewDialog> watch([&](report::PreviewDialog& preview) {
+      ++previews;
+      preview.reject();
+    });
+    child<QPushButton>(window, "Button5")->click();
+    EXPECT_EQ(previews, 0);
+  };
+
+  // Nothing marked: nothing to print, and the user is told so.
+  printCertificates();
+  EXPECT_EQ(program.dialogs.messages.size(), 1);
+
+  // The other printer refuses jobs: printing there would be told as an error.
+  child<QPushButton>(window, "Button1")->click();
+  program.dialogs.messages.clear();
+  const int dialogsBefore = program.dialogs.printerRequests;
+  QueueOutput certificates;
+  setAccepting(testPrinter(), false);
+  printCertificates();
+  setAccepting(testPrinter(), true);
+  EXPECT_EQ(program.dialogs.printerRequests, dialogsBefore);
+  EXPECT_TRUE(program.dialogs.messages.isEmpty())
+      << program.dialogs.messageTexts().join(u'\n').toStdString();
+  const QStringList files = certificates.waitForFiles(1);
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_GT(readPdfPages(files[0]).size(), 1u);
+
+  // A printer chosen last that has gone is told, and nothing prints elsewhere.
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QorPrinter"),
+            QStringLiteral("printing"))
+      .setValue(QStringLiteral("printer"), QStringLiteral("Пропавший"));
+  QueueOutput nothing;
+  printCertificates();
+  ASSERT_EQ(program.dialogs.messages.size(), 1);
+  EXPECT_TRUE(program.dialogs.messages[0].text.contains(QStringLiteral("«Пропавший»")))
+      << program.dialogs.messages[0].text.toStdString();
+  EXPECT_EQ(nothing.waitForFiles(0), QStringList());
 }
 
 }  // namespace
