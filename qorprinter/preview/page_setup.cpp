@@ -4,8 +4,8 @@
 
 #include <QPageSize>
 #include <QRectF>
-#include <QSizeF>
 #include <QSettings>
+#include <QSizeF>
 
 namespace qor::report {
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #if QOR_HAVE_CUPS
@@ -40,7 +41,22 @@ bool holds(QSizeF paper, QSizeF page) {
 }
 
 QString millimetres(double value) {
-  return QString::number(qRound(value * 10) / 10.0, 'f', value == qRound(value) ? 0 : 1);
+  const int tenths = qRound(value * 10);
+  return QString::number(tenths / 10.0, 'f', tenths % 10 == 0 ? 0 : 1);
+}
+
+QString notFound(const QString& printerName) {
+  return QStringLiteral(
+             "Принтер «%1» не найден. Проверьте, что он установлен в системе, или "
+             "выберите другой принтер.")
+      .arg(printerName);
+}
+
+[[maybe_unused]] QString notAccepting(const QString& printerName) {
+  return QStringLiteral(
+             "Принтер «%1» сейчас не принимает задания. Включите приём заданий в "
+             "настройках принтера или выберите другой принтер.")
+      .arg(printerName);
 }
 
 QString sizeText(QSizeF size) {
@@ -52,15 +68,9 @@ QString sizeText(QSizeF size) {
 QString refusal(const QString& printerName) {
   switch (cupsLastError()) {
     case IPP_STATUS_ERROR_NOT_FOUND:
-      return QStringLiteral(
-                 "Принтер «%1» не найден. Проверьте, что он установлен в системе, или "
-                 "выберите другой принтер.")
-          .arg(printerName);
+      return notFound(printerName);
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-      return QStringLiteral(
-                 "Принтер «%1» сейчас не принимает задания. Включите приём заданий в "
-                 "настройках принтера или выберите другой принтер.")
-          .arg(printerName);
+      return notAccepting(printerName);
     default:
       return QStringLiteral("Принтер «%1» не принял задание: %2")
           .arg(printerName, QString::fromUtf8(cupsLastErrorString()));
@@ -181,22 +191,14 @@ QString printerProblem(const QPrinter& printer) {
         "сохраните отчёт в PDF-файл.");
 #if QOR_HAVE_CUPS
   cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
-  if (!dest)
-    return QStringLiteral(
-               "Принтер «%1» не найден. Проверьте, что он установлен в системе, или "
-               "выберите другой принтер.")
-        .arg(name);
+  if (!dest) return notFound(name);
   const char* accepting =
       cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
   const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
   const bool refuses = accepting && std::strcmp(accepting, "false") == 0;
   const bool stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
   cupsFreeDests(1, dest);
-  if (refuses)
-    return QStringLiteral(
-               "Принтер «%1» сейчас не принимает задания. Включите приём заданий в "
-               "настройках принтера или выберите другой принтер.")
-        .arg(name);
+  if (refuses) return notAccepting(name);
   if (stopped)
     return QStringLiteral(
                "Принтер «%1» остановлен. Возобновите его работу в настройках "
@@ -204,11 +206,7 @@ QString printerProblem(const QPrinter& printer) {
         .arg(name);
 #else
   const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-  if (info.isNull())
-    return QStringLiteral(
-               "Принтер «%1» не найден. Проверьте, что он установлен в системе, или "
-               "выберите другой принтер.")
-        .arg(name);
+  if (info.isNull()) return notFound(name);
   if (info.state() == QPrinter::Error)
     return QStringLiteral(
                "Принтер «%1» остановлен или неисправен. Проверьте его или выберите "

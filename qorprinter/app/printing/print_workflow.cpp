@@ -62,7 +62,7 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
 void PrintWorkflow::printWithoutAsking(const report::PreparedReport& prepared, const QString& title,
                                        QWidget* owner) {
   if (prepared.pages.empty()) {
-    dialogs_.tell(QStringLiteral("Печатать нечего: не отмечен ни один участник."), QString(),
+    dialogs_.tell(QStringLiteral("Печатать нечего: в отчёте нет ни одной страницы."), QString(),
                   MessageIcon::Information, owner);
     return;
   }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -88,6 +89,7 @@ class ProgramPrintTest : public ::testing::Test {
     program.dialogs.printerAnswers.enqueue(choose);
     QString reference;
     OpenWatch<report::PreviewDialog> watch([&](report::PreviewDialog& preview) {
+      if (beforePrint) beforePrint(preview);
       reference = folder.filePath(QStringLiteral("reference-%1.pdf").arg(++exports));
       report::exportPdf(preview.report(), reference);
       preview.goToPage(goToPage);
@@ -105,6 +107,8 @@ class ProgramPrintTest : public ::testing::Test {
 
   ProgramFixture program;
   QTemporaryDir folder;
+  // What the user does in the preview before printing.
+  std::function<void(report::PreviewDialog&)> beforePrint;
   int exports = 0;
   bool previewOpenAfterPrint = false;
 };
@@ -278,6 +282,56 @@ TEST_F(ProgramPrintTest, CertificatesPrintWithoutAskingOnThePrinterChosenLast) {
   ASSERT_EQ(program.dialogs.messages.size(), 1);
   EXPECT_TRUE(program.dialogs.messages[0].text.contains(QStringLiteral("«Пропавший»")))
       << program.dialogs.messages[0].text.toStdString();
+  EXPECT_EQ(nothing.waitForFiles(0), QStringList());
+}
+
+}  // namespace
+}  // namespace qor::test
+
+namespace qor::test {
+namespace {
+
+TEST_F(ProgramPrintTest, ThePageSetUpChosenInThePreviewIsThePaperThatPrints) {
+  auto setUp = [&](QPageLayout layout) {
+    beforePrint = [this, layout](report::PreviewDialog& preview) {
+      program.dialogs.pageSetupAnswers.enqueue([layout](QPrinter& p) { p.setPageLayout(layout); });
+      preview.findChild<QAction*>("PageSetupAction")->trigger();
+    };
+  };
+  auto schoolCertificate = [&] {
+    child<QPushButton>(program.windows().mainWindow(), "Button5")->click();
+  };
+
+  // The school certificate on landscape A5 with wider margins: it comes out on A5, turned as
+  // printers turn landscape pages, every word where the preview has it.
+  setUp(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(15, 12, 10, 10),
+                    QPageLayout::Millimeter));
+  QueueOutput output;
+  const QString exported = printFromPreview(schoolCertificate, on(testPrinter()));
+  const QStringList files = output.waitForFiles(1);
+  ASSERT_EQ(files.size(), 1);
+  const std::vector<PdfPage> printed = readPdfPages(files[0]);
+  const std::vector<PdfPage> reference = printedAsAnyFile(exported, testPrinter(), "A5");
+  ASSERT_EQ(printed.size(), 1u);
+  ASSERT_EQ(reference.size(), 1u);
+  EXPECT_NEAR(printed[0].sizeMm.width(), 148, 0.6);
+  EXPECT_NEAR(printed[0].sizeMm.height(), 210, 0.6);
+  expectShifted(reference[0], printed[0], {0, 0}, 0.3);
+
+  // A3 on the office printer, which has no such paper: the user is warned before anything
+  // prints, and No stops the print.
+  setUp(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                    QPageLayout::Millimeter));
+  program.dialogs.messages.clear();
+  program.dialogs.answer(app::MessageButton::No);
+  QueueOutput nothing;
+  printFromPreview(schoolCertificate, on(officePrinter()));
+  EXPECT_TRUE(previewOpenAfterPrint);
+  ASSERT_EQ(program.dialogs.messages.size(), 1);
+  EXPECT_EQ(program.dialogs.messages[0].icon, app::MessageIcon::Warning);
+  EXPECT_TRUE(program.dialogs.messages[0].text.contains(QStringLiteral("297 × 420 мм")))
+      << program.dialogs.messages[0].text.toStdString();
+  EXPECT_TRUE(program.dialogs.messages[0].text.contains(officePrinter()));
   EXPECT_EQ(nothing.waitForFiles(0), QStringList());
 }
 
