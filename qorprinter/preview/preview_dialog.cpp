@@ -339,8 +339,12 @@ void PreviewDialog::setUpPage() {
   if (!pageSetup_.prepareOn) return;
   QPrinter printer(QPrinter::HighResolution);
   restorePrinterChoice(printer);
+  // The margins are the template's, measured from the paper's edge: a printer that cannot print
+  // that close to the edge does not get to widen them.
+  QPageLayout current = pageSetup_.layout;
+  current.setMode(QPageLayout::FullPageMode);
   printer.setFullPage(true);
-  printer.setPageLayout(pageSetup_.layout);
+  printer.setPageLayout(current);
   if (!prompts_.askPageSetup(this, printer)) return;
   const QPageLayout chosen = printer.pageLayout();
   try {
