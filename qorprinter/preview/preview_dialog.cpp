@@ -1,9 +1,12 @@
 #include "preview_dialog.h"
 
+#include "checked_print.h"
 #include "page_renderer.h"
 #include "preview_pages_view.h"
 #include "preview_prompts.h"
+#include "printer_choice.h"
 #include "report_error.h"
+#include "report_layout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -68,7 +71,7 @@ PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, Preview
   messages_->setVisible(!report_.messages.isEmpty());
   messages_->setMaximumHeight(110);
 
-  auto* bar = new QToolBar(this);
+  auto* bar = documentBar_ = new QToolBar(this);
   bar->setObjectName(QStringLiteral("PreviewToolBar"));
   auto* navigationBar = new QToolBar(this);
   navigationBar->setObjectName(QStringLiteral("PreviewNavigationBar"));
@@ -317,22 +320,74 @@ void PreviewDialog::exportToPdf() {
   }
 }
 
+void PreviewDialog::offerPageSetup(PageSetup setup) {
+  if (!setup.prepareOn || pageSetup_.prepareOn) return;
+  pageSetup_ = std::move(setup);
+  // Beside printing and export, before the zoom.
+  QAction* before = documentBar_->findChild<QAction*>(QStringLiteral("QuickExportAction"));
+  const QList<QAction*> actions = documentBar_->actions();
+  const qsizetype at = actions.indexOf(before);
+  auto* action = new QAction(QStringLiteral("Параметры страницы"), documentBar_);
+  action->setObjectName(QStringLiteral("PageSetupAction"));
+  action->setToolTip(action->text());
+  connect(action, &QAction::triggered, this, &PreviewDialog::setUpPage);
+  documentBar_->insertAction(at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr,
+                             action);
+}
+
+void PreviewDialog::setUpPage() {
+  if (!pageSetup_.prepareOn) return;
+  QPrinter printer(QPrinter::HighResolution);
+  restorePrinterChoice(printer);
+  // The margins are the template's, measured from the paper's edge: a printer that cannot print
+  // that close to the edge does not get to widen them.
+  QPageLayout current = pageSetup_.layout;
+  current.setMode(QPageLayout::FullPageMode);
+  printer.setFullPage(true);
+  printer.setPageLayout(current);
+  if (!prompts_.askPageSetup(this, printer)) return;
+  const QPageLayout chosen = printer.pageLayout();
+  try {
+    showReport(pageSetup_.prepareOn(chosen));
+  } catch (const ReportError& e) {
+    prompts_.showError(this, e.message());
+    return;
+  } catch (const PreparationCancelled&) {
+    return;
+  }
+  pageSetup_.layout = chosen;
+}
+
+void PreviewDialog::showReport(PreparedReport report) {
+  report_ = std::move(report);
+  const int pageCount = static_cast<int>(report_.pages.size());
+  {
+    const QSignalBlocker blockOutline(outline_);
+    outline_->clear();
+    for (int i = 0; i < pageCount; ++i) outline_->addItem(QStringLiteral("Страница %1").arg(i + 1));
+  }
+  pageNumber_->setRange(pageCount == 0 ? 0 : 1, std::max(1, pageCount));
+  pageTotal_->setText(QStringLiteral(" из %1 ").arg(pageCount));
+  messages_->setPlainText(report_.messages.join(u'\n'));
+  messages_->setVisible(!report_.messages.isEmpty());
+  findPage_ = findItem_ = -1;
+  pages_->setReport(&report_);
+  updateNavigator(0);
+  applyZoomChoice(zoomChoice_);
+}
+
 void PreviewDialog::print() {
   if (report_.pages.empty()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setDocName(title_);
+  restorePrinterChoice(printer);
   printer.setFromTo(1, static_cast<int>(report_.pages.size()));
+  printer.setPrintRange(QPrinter::AllPages);
   if (!prompts_.askPrinter(this, printer)) return;
-  int from = 0, to = static_cast<int>(report_.pages.size()) - 1;
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    from = printer.fromPage() - 1;
-    to = std::min(to, printer.toPage() - 1);
-  } else if (printer.printRange() == QPrinter::CurrentPage) {
-    from = to = currentPage();
-  }
-  if (!paintPages(printer, report_, from, to))
-    prompts_.showError(this, QStringLiteral("Не удалось напечатать отчёт"));
+  rememberPrinterChoice(printer);
+  // Whatever happens, the preview stays open: the user may choose another printer and try again.
+  printChecked(printer, report_, currentPage(), prompts_, this);
 }
 
 }  // namespace qor::report

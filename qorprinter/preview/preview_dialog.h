@@ -6,6 +6,9 @@
 #include "preview_prompts.h"
 
 #include <QDialog>
+#include <QPageLayout>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -32,6 +35,17 @@ class PreviewDialog : public QDialog {
   // window fits a 1366×768 screen with its panels.
   static QSize defaultSize();
 
+  // What the preview needs to offer page set-up: the page layout the report is on, and how to
+  // prepare the report again on another one (which may throw ReportError).
+  struct PageSetup {
+    QPageLayout layout;
+    std::function<PreparedReport(const QPageLayout&)> prepareOn;
+  };
+  // Adds the command "Параметры страницы" to the toolbar: the paper, orientation and margins the
+  // user chooses are handed to `setup.prepareOn`, and the preview then shows the new pages, which
+  // are the ones that print.
+  void offerPageSetup(PageSetup setup);
+
   const PreparedReport& report() const { return report_; }
   PreviewPagesView* pagesView() const { return pages_; }
   int currentPage() const;
@@ -39,6 +53,7 @@ class PreviewDialog : public QDialog {
  public slots:
   void print();
   void exportToPdf();
+  void setUpPage();
   // Finds the next page text containing `text` (letter case ignored) after the current hit;
   // returns false when there is none.
   bool find(const QString& text);
@@ -65,6 +80,8 @@ class PreviewDialog : public QDialog {
   void restoreViewSettings();
   void saveViewSettings() const;
   void updateNavigator(int page);
+  // Shows `report` in place of the pages shown so far.
+  void showReport(PreparedReport report);
   QString suggestedPdfPath() const;
 
   PreparedReport report_;
@@ -77,6 +94,8 @@ class PreviewDialog : public QDialog {
   QLineEdit* findText_;
   QListWidget* outline_;
   QPlainTextEdit* messages_;
+  QToolBar* documentBar_;
+  PageSetup pageSetup_;
   int findPage_ = -1;
   int findItem_ = -1;
   bool opened_ = false;

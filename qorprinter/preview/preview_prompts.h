@@ -1,7 +1,10 @@
 #pragma once
 // What the print preview asks the user outside its own window: the PDF file name, the printer,
-// and the errors it reports. The program routes these through its one user-dialog seam so that
-// tests can answer them; QtPreviewPrompts asks with plain Qt dialogs.
+// the page set-up, a warning to confirm, and the errors it reports; and how it shows a long
+// print's progress. The program routes these through its one user-dialog seam so that tests can
+// answer them; QtPreviewPrompts asks with plain Qt dialogs.
+
+#include "report_printer.h"
 
 #include <QString>
 
@@ -17,7 +20,15 @@ class PreviewPrompts {
   virtual QString askPdfFileName(QWidget* parent, const QString& suggestedPath) = 0;
   // Lets the user choose and set up the printer; false when cancelled.
   virtual bool askPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // Lets the user choose the paper, its orientation and the margins, starting from the printer's
+  // page layout; false when cancelled.
+  virtual bool askPageSetup(QWidget* parent, QPrinter& printer);
+  // A warning with the choice to go on (Yes) or stop; true to go on.
+  virtual bool confirm(QWidget* parent, const QString& warning);
   virtual void showError(QWidget* parent, const QString& message) = 0;
+  // The progress of one print of `total` pages over `parent`: a window with a Cancel button
+  // once the print turns out to be long. The callback returns false after Cancel.
+  virtual PrintProgress printProgress(QWidget* parent, int total);
 };
 
 // Plain Qt dialogs.

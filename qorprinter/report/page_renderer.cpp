@@ -189,19 +189,27 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
 bool paintPages(QPagedPaintDevice& device, const PreparedReport& report, int from, int to) {
   from = std::max(from, 0);
   to = std::min(to, static_cast<int>(report.pages.size()) - 1);
-  if (from > to) return true;
+  std::vector<int> pages;
+  for (int i = from; i <= to; ++i) pages.push_back(i);
+  return paintPages(device, report, pages, {});
+}
+
+bool paintPages(QPagedPaintDevice& device, const PreparedReport& report,
+                const std::vector<int>& pages, const std::function<bool(int)>& pageDone) {
+  if (pages.empty()) return true;
   auto layoutFor = [](const PreparedPage& page) {
     const QSizeF portrait = page.landscape ? page.sizeMm.transposed() : page.sizeMm;
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
                        page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
   };
-  device.setPageLayout(layoutFor(report.pages[from]));
+  device.setPageLayout(layoutFor(report.pages.at(pages.front())));
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  for (int i = from; i <= to; ++i) {
-    if (i > from) {
-      device.setPageLayout(layoutFor(report.pages[i]));
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const PreparedPage& page = report.pages.at(pages[i]);
+    if (i > 0) {
+      device.setPageLayout(layoutFor(page));
       if (!device.newPage()) return false;
     }
     painter.save();
@@ -210,8 +218,9 @@ bool paintPages(QPagedPaintDevice& device, const PreparedReport& report, int fro
     const QRectF paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     painter.translate(-paintRect.left(), -paintRect.top());
     painter.scale(scale, device.logicalDpiY() / 96.0);
-    renderPage(painter, report.pages[i], RenderTarget::Paper);
+    renderPage(painter, page, RenderTarget::Paper);
     painter.restore();
+    if (pageDone && !pageDone(static_cast<int>(i) + 1)) break;
   }
   return painter.end();
 }

@@ -1,13 +1,16 @@
 // qor-report: renders a report template to a PDF file without the program, each data set the
-// template reads offered as a CSV file. Warnings go to standard error; the exit code is 0 when
-// the PDF was written and 1 otherwise, with the reason.
+// template reads offered as a CSV file, or prints it on a printer of the system's print queue.
+// Warnings go to standard error; the exit code is 0 when the PDF was written or the job went to
+// the printer and 1 otherwise, with the reason.
 #include "csv_data_set.h"
 #include "page_renderer.h"
 #include "report.h"
 #include "report_error.h"
+#include "report_printer.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QTextStream>
 
 #include <cstdio>
@@ -18,20 +21,25 @@ namespace {
 
 const char* const kUsage =
     "Использование: qor-report [--data ИМЯ=ФАЙЛ.csv]... ШАБЛОН.fr3 ВЫХОД.pdf\n"
+    "               qor-report [--data ИМЯ=ФАЙЛ.csv]... --printer ПРИНТЕР [--copies N] ШАБЛОН.fr3\n"
     "\n"
-    "Печатает шаблон отчёта в PDF-файл.\n"
+    "Печатает шаблон отчёта в PDF-файл или на принтер.\n"
     "\n"
     "  --data ИМЯ=ФАЙЛ.csv  набор данных с пользовательским именем ИМЯ из CSV-файла\n"
     "                       (UTF-8, первая строка — имена полей); можно указать несколько\n"
+    "  --printer ПРИНТЕР    напечатать на принтере с этим именем (очередь печати системы)\n"
+    "  --copies N           число экземпляров при печати на принтер (по умолчанию 1)\n"
     "  --help               показать эту справку\n"
     "\n"
-    "Предупреждения выводятся в стандартный поток ошибок. Код возврата 0 — PDF записан,\n"
-    "1 — шаблон не удалось прочитать или напечатать.\n";
+    "Предупреждения выводятся в стандартный поток ошибок. Код возврата 0 — PDF записан или\n"
+    "задание принято принтером, 1 — шаблон не удалось прочитать или напечатать.\n";
 
 struct Arguments {
   std::vector<std::pair<QString, QString>> dataSets;  // user name, file
   QString templatePath;
   QString outputPath;
+  QString printer;  // print on this printer instead of writing a PDF file
+  int copies = 1;
   bool help = false;
 };
 
@@ -54,6 +62,18 @@ Arguments parseArguments(const QStringList& arguments) {
       if (equals <= 0 || equals == value.size() - 1)
         throw ReportError(QStringLiteral("--data «%1»: нужно ИМЯ=ФАЙЛ.csv").arg(value));
       parsed.dataSets.emplace_back(value.left(equals), value.mid(equals + 1));
+    } else if (argument == u"--printer" || argument == u"--copies") {
+      if (++i >= arguments.size())
+        throw ReportError(QStringLiteral("после %1 нужно значение").arg(argument));
+      if (argument == u"--printer") {
+        parsed.printer = arguments[i];
+      } else {
+        bool ok = false;
+        parsed.copies = arguments[i].toInt(&ok);
+        if (!ok || parsed.copies < 1 || parsed.copies > 999)
+          throw ReportError(
+              QStringLiteral("--copies «%1»: нужно целое число от 1 до 999").arg(arguments[i]));
+      }
     } else if (argument.startsWith(u"--") && argument.size() > 2) {
       throw ReportError(QStringLiteral("неизвестный параметр %1").arg(argument));
     } else {
@@ -61,11 +81,50 @@ Arguments parseArguments(const QStringList& arguments) {
     }
   }
   if (parsed.help) return parsed;
+  if (!parsed.printer.isEmpty()) {
+    if (positional.size() != 1)
+      throw ReportError(QStringLiteral("при печати на принтер нужно одно имя файла: шаблон"));
+    parsed.templatePath = positional[0];
+    return parsed;
+  }
+  if (parsed.copies != 1)
+    throw ReportError(QStringLiteral("--copies действует только с --printer"));
   if (positional.size() != 2)
     throw ReportError(QStringLiteral("нужны два имени файла: шаблон и PDF-файл"));
   parsed.templatePath = positional[0];
   parsed.outputPath = positional[1];
   return parsed;
+}
+
+// Prints every page of the report on the printer named, through the system's print queue, as the
+// program's print dialog would with that printer and number of copies.
+int print(const qor::report::PreparedReport& prepared, const QString& title,
+          const Arguments& arguments, QTextStream& err) {
+  using namespace qor;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(arguments.printer);
+  // Qt falls back to writing a PDF file when no printer of that name is installed.
+  if (printer.outputFormat() != QPrinter::NativeFormat ||
+      printer.printerName() != arguments.printer)
+    throw report::ReportError(QStringLiteral("Принтер «%1» не найден").arg(arguments.printer));
+  printer.setDocName(title);
+  printer.setCopyCount(arguments.copies);
+  printer.setCollateCopies(true);
+  if (const QString problem = report::printerProblem(printer); !problem.isEmpty())
+    throw report::ReportError(problem);
+  std::vector<int> pages;
+  for (int i = 0; i < static_cast<int>(prepared.pages.size()); ++i) pages.push_back(i);
+  if (pages.empty()) throw report::ReportError(QStringLiteral("В отчёте нет ни одной страницы"));
+  if (const QString tooLarge = report::paperProblem(printer, prepared, pages); !tooLarge.isEmpty())
+    err << QStringLiteral("qor-report: предупреждение: ") << tooLarge << Qt::endl;
+  const report::PrintResult result = report::printReport(printer, prepared, pages);
+  if (result.outcome != report::PrintResult::Outcome::Printed)
+    throw report::ReportError(result.error);
+  for (int job : result.jobIds)
+    QTextStream(stdout)
+        << QStringLiteral("Задание %1-%2 отправлено на принтер").arg(arguments.printer).arg(job)
+        << Qt::endl;
+  return 0;
 }
 
 int render(const Arguments& arguments, QTextStream& err) {
@@ -82,9 +141,12 @@ int render(const Arguments& arguments, QTextStream& err) {
   const report::PreparedReport prepared = report.prepare();
   for (const QString& message : prepared.messages)
     err << QStringLiteral("qor-report: предупреждение: ") << message << Qt::endl;
-  report::exportPdf(prepared, arguments.outputPath,
-                    QFileInfo(arguments.templatePath).completeBaseName());
-  return 0;
+  const QString title = QFileInfo(arguments.templatePath).completeBaseName();
+  if (arguments.printer.isEmpty()) {
+    report::exportPdf(prepared, arguments.outputPath, title);
+    return 0;
+  }
+  return print(prepared, title, arguments, err);
 }
 
 }  // namespace

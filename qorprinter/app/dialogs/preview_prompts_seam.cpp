@@ -15,8 +15,17 @@ QString SeamPreviewPrompts::askPdfFileName(QWidget* parent, const QString& sugge
 }
 
 bool SeamPreviewPrompts::askPrinter(QWidget* parent, QPrinter& printer) {
-  // The system print dialog sets up the printer itself; it is not a message or a file choice.
-  return report::QtPreviewPrompts().askPrinter(parent, printer);
+  return dialogs_.askPrinter(printer, parent);
+}
+
+bool SeamPreviewPrompts::askPageSetup(QWidget* parent, QPrinter& printer) {
+  return dialogs_.askPageSetup(printer, parent);
+}
+
+bool SeamPreviewPrompts::confirm(QWidget* parent, const QString& warning) {
+  return dialogs_.showMessage({warning, QStringLiteral("Печать"),
+                               MessageButton::Yes | MessageButton::No, MessageIcon::Warning,
+                               parent}) == MessageButton::Yes;
 }
 
 void SeamPreviewPrompts::showError(QWidget* parent, const QString& message) {

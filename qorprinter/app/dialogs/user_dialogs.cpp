@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "db/database_error.h"
 
@@ -95,6 +98,19 @@ QString QtUserDialogs::chooseFile(const FileRequest& request) {
 
 std::optional<db::Login> QtUserDialogs::askLogin(const LoginRequest& request) {
   return askLoginInDialog(request);
+}
+
+bool QtUserDialogs::askPrinter(QPrinter& printer, QWidget* owner) {
+  QPrintDialog dialog(&printer, owner);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUserDialogs::askPageSetup(QPrinter& printer, QWidget* owner) {
+  QPageSetupDialog dialog(&printer, owner);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace qor::app

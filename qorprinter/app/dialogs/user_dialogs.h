@@ -10,6 +10,8 @@
 #include "app/dialogs/login_dialog.h"
 #include "db/login.h"
 
+class QPrinter;
+
 namespace qor::app {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
@@ -36,8 +38,9 @@ struct FileRequest {
 };
 
 // The one way every window talks to the user outside its own controls: message boxes, file
-// dialogs and the question for a server login. The program uses QtUserDialogs; tests put a
-// scripted implementation in its place that answers from a queue and records what was asked.
+// dialogs, the print and page set-up dialogs and the question for a server login. The program uses
+// QtUserDialogs; tests put a scripted implementation in its place that answers from a queue and
+// records what was asked.
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
@@ -47,6 +50,11 @@ class UserDialogs {
   virtual QString chooseFile(const FileRequest& request) = 0;
   // Asks for a user name and password; nothing when the user cancelled.
   virtual std::optional<db::Login> askLogin(const LoginRequest& request) = 0;
+  // The system print dialog on `printer`: the printer, copies, pages; false when cancelled.
+  virtual bool askPrinter(QPrinter& printer, QWidget* owner) = 0;
+  // The page set-up dialog on `printer`'s page layout: paper, orientation, margins; false when
+  // cancelled.
+  virtual bool askPageSetup(QPrinter& printer, QWidget* owner) = 0;
 
   // Conveniences over showMessage.
   void tell(const QString& text, const QString& title, MessageIcon icon, QWidget* owner = nullptr);
@@ -60,6 +68,8 @@ class QtUserDialogs final : public UserDialogs {
   MessageButton showMessage(const MessageRequest& request) override;
   QString chooseFile(const FileRequest& request) override;
   std::optional<db::Login> askLogin(const LoginRequest& request) override;
+  bool askPrinter(QPrinter& printer, QWidget* owner) override;
+  bool askPageSetup(QPrinter& printer, QWidget* owner) override;
 };
 
 // The title a message box is given for `title`: a message with no title gets a blank title bar,

@@ -1,12 +1,18 @@
 #include "app/printing/print_workflow.h"
 
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 
+#include "app/dialogs/user_dialogs.h"
 #include "app/printing/report_progress.h"
 #include "app/printing/template_objects.h"
 #include "app/session/results_session.h"
+#include "checked_print.h"
 #include "db/query.h"
+#include "page_setup.h"
 #include "preview_dialog.h"
+#include "printer_choice.h"
 #include "report.h"
 #include "template_locator.h"
 
@@ -29,15 +35,50 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
       objects.tellMissing(dialogs_, owner);
     }
   }
+  const QString title = QFileInfo(report.fileName()).completeBaseName();
+  if (request.offerPageSetup && !title.isEmpty())
+    if (const auto remembered = report::rememberedPageSetup(request.templateName))
+      report::applyPageLayout(report.definition(), *remembered);
   report::PreparedReport prepared;
   try {
     prepared = report.prepare(preparationProgress(owner));
   } catch (const report::PreparationCancelled&) {
     return;  // the user stopped a long preparation: nothing to show
   }
-  report::PreviewDialog preview(std::move(prepared),
-                                QFileInfo(report.fileName()).completeBaseName(), prompts_, owner);
+  if (request.withoutAsking) return printWithoutAsking(prepared, title, owner);
+
+  report::PreviewDialog preview(std::move(prepared), title, prompts_, owner);
+  if (request.offerPageSetup && !report.definition().pages.empty()) {
+    preview.offerPageSetup(
+        {report::pageLayoutOf(report.definition().pages.front()), [&](const QPageLayout& layout) {
+           report::applyPageLayout(report.definition(), layout);
+           report::rememberPageSetup(request.templateName, layout);
+           return report.prepare(preparationProgress(&preview));
+         }});
+  }
   preview.exec();
+}
+
+void PrintWorkflow::printWithoutAsking(const report::PreparedReport& prepared, const QString& title,
+                                       QWidget* owner) {
+  if (prepared.pages.empty()) {
+    dialogs_.tell(QStringLiteral("Печатать нечего: в отчёте нет ни одной страницы."), QString(),
+                  MessageIcon::Information, owner);
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(title);
+  const QString chosenLast = report::restorePrinterChoice(printer);
+  if (!chosenLast.isEmpty() && printer.printerName() != chosenLast) {
+    // Printing elsewhere than the user expects would waste the forms in another printer's tray.
+    dialogs_.showError(QStringLiteral("Принтер «%1», на котором печатали в прошлый раз, не найден. "
+                                      "Снимите отметку «Сразу на принтер» и выберите принтер в "
+                                      "окне печати.")
+                           .arg(chosenLast),
+                       owner);
+    return;
+  }
+  report::printChecked(printer, prepared, 0, prompts_, owner);
 }
 
 }  // namespace qor::app

@@ -13,6 +13,7 @@ class Query;
 namespace qor::report {
 class PreviewPrompts;
 class Report;
+struct PreparedReport;
 }  // namespace qor::report
 
 namespace qor::app {
@@ -34,12 +35,20 @@ struct PrintRequest {
   std::function<void(TemplateObjects&)> adjust;
   // Whether a missing template is told to the user; otherwise the preview just shows no pages.
   bool tellMissingTemplate = true;
+  // Whether the preview offers page set-up (paper, orientation, margins). The set-up the user
+  // chose last for the template is applied before the report is prepared.
+  bool offerPageSetup = false;
+  // Prints straight on the printer chosen last (the system's default printer the first time),
+  // without the preview and the print dialog: a school printing two hundred certificates does
+  // not click through a dialog each time.
+  bool withoutAsking = false;
 };
 
 // The one way every print of the program runs: the connection is reconnected so that the print
 // reads the committed state of the file (which empties every window's data sets), the data sets
 // are opened, the template is read afresh from its file (an edited template needs no restart) and
-// adjusted, and the report is shown in the modal print preview over `owner`.
+// adjusted, and the report is shown in the modal print preview over `owner` (or printed at once
+// when the request says so).
 class PrintWorkflow {
  public:
   PrintWorkflow(ResultsSession& session, UserDialogs& dialogs, report::PreviewPrompts& prompts);
@@ -47,6 +56,9 @@ class PrintWorkflow {
   void print(report::Report& report, const PrintRequest& request, QWidget* owner);
 
  private:
+  void printWithoutAsking(const report::PreparedReport& prepared, const QString& title,
+                          QWidget* owner);
+
   ResultsSession& session_;
   UserDialogs& dialogs_;
   report::PreviewPrompts& prompts_;

@@ -21,6 +21,7 @@ void SchoolCertificatePrint::print(PrintWorkflow& printing, QWidget* owner) {
   PrintRequest request;
   request.dataSets = dataSets_;
   request.templateName = QStringLiteral("SertSchool.fr3");
+  request.offerPageSetup = true;
   printing.print(report_, request, owner);
 }
 

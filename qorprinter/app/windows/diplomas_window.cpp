@@ -95,6 +95,7 @@ void DiplomasWindow::buildControls() {
 
   QPushButton* printButton =
       makeLargeButton(page, "Button5", QStringLiteral("Печать"), {460, 490, 161, 41});
+  withoutAskingBox_ = makeWithoutAskingBox(page, {460, 464, 161, 20});
 
   // Only a choice made by the user runs the change; the window's own reset to the first entry
   // does not.
@@ -169,6 +170,7 @@ void DiplomasWindow::print() {
         line->text = entry == PlaceInSchool ? shortSchoolPlaceLine() : shortRegionPlaceLine();
     };
   }
+  request.withoutAsking = withoutAskingBox_->isChecked();
   windows_.printing().print(report_, request, this);
   if (dataSets_.participants->isModified()) dataSets_.participants->post();
 }

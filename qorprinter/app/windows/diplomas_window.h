@@ -57,6 +57,7 @@ class DiplomasWindow : public QWidget {
   DataGrid* grid_ = nullptr;
   QComboBox* diplomaKindBox_ = nullptr;
   QCheckBox* extendedPlacesBox_ = nullptr;
+  QCheckBox* withoutAskingBox_ = nullptr;
 };
 
 }  // namespace qor::app

@@ -123,6 +123,7 @@ void ParticipantCertificatesWindow::buildControls() {
 
   QPushButton* printButton =
       makeLargeButton(this, "Button5", QStringLiteral("Печать"), {496, 522, 161, 41});
+  withoutAskingBox_ = makeWithoutAskingBox(this, {496, 496, 161, 20});
 
   connect(markAll, &QPushButton::clicked, this,
           [this] { runGuarded(windows_.dialogs(), this, [this] { setAllMarks(sql::kMarkAll); }); });
@@ -160,6 +161,7 @@ void ParticipantCertificatesWindow::print() {
   request.dataSets = dataSets_.all();
   request.templateName = kTemplate;
   request.adjust = [this](TemplateObjects& objects) { adjustTemplate(objects); };
+  request.withoutAsking = withoutAskingBox_->isChecked();
   windows_.printing().print(report_, request, this);
 }
 

@@ -57,6 +57,7 @@ class ParticipantCertificatesWindow : public QWidget {
   QCheckBox* printRussiaPlaceBox_ = nullptr;
   QCheckBox* withPlaceCountsBox_ = nullptr;
   QCheckBox* extendedPlacesBox_ = nullptr;
+  QCheckBox* withoutAskingBox_ = nullptr;
 };
 
 }  // namespace qor::app

@@ -57,6 +57,7 @@ void TeacherCertificateWindow::print() {
   PrintRequest request;
   request.dataSets = dataSets_.all();
   request.templateName = QStringLiteral("SertOrg.fr3");
+  request.offerPageSetup = true;
   request.adjust = [this](TemplateObjects& objects) {
     // Handed over as typed: the report reads square brackets in it as an expression.
     if (report::MemoObject* organiser = objects.memo(QStringLiteral("Memo3")))

@@ -1,5 +1,6 @@
 #include "app/windows/window_style.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -54,6 +55,16 @@ QPushButton* makeLargeButton(QWidget* parent, const char* objectName, const QStr
   button->setFont(tahoma(16));
   button->setGeometry(geometry);
   return button;
+}
+
+QCheckBox* makeWithoutAskingBox(QWidget* parent, const QRect& geometry) {
+  auto* box = new QCheckBox(QStringLiteral("Сразу на принтер"), parent);
+  box->setObjectName(QStringLiteral("DirectPrintBox"));
+  box->setToolTip(
+      QStringLiteral("Печатать без предварительного просмотра и без окна печати, на "
+                     "принтере, выбранном в прошлый раз"));
+  box->setGeometry(geometry);
+  return box;
 }
 
 QWidget* makeSinglePageControl(QWidget* window, const QString& pageCaption) {

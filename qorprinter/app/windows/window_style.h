@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QWidget>
 
+class QCheckBox;
 class QPushButton;
 class QRect;
 class QShowEvent;
@@ -45,6 +46,10 @@ QWidget* makeSinglePageControl(QWidget* window, const QString& pageCaption);
 // A push button with the windows' large caption font (Tahoma, 16 pixels).
 QPushButton* makeLargeButton(QWidget* parent, const char* objectName, const QString& caption,
                              const QRect& geometry);
+
+// The check box "Сразу на принтер" of the certificate windows: when ticked, "Печать" prints on
+// the printer chosen last without the preview and the print dialog. Named "DirectPrintBox".
+QCheckBox* makeWithoutAskingBox(QWidget* parent, const QRect& geometry);
 
 // Wraps the captions of the push buttons directly inside `container` onto several lines so
 // that long captions fit the button's width. The lines of a caption are its words joined by

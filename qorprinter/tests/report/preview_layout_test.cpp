@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QPageLayout>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -42,13 +43,17 @@ class PreviewLayoutTest : public ::testing::Test {
     report.setDefinition(t.report);
   }
 
-  // Opens the preview as the program does and runs `whileOpen` on it before it is closed.
-  void preview(const std::function<void(PreviewDialog&)>& whileOpen) {
+  // Opens the preview as the program does and runs `whileOpen` on it before it is closed; the
+  // certificates' previews offer page set-up too.
+  void preview(const std::function<void(PreviewDialog&)>& whileOpen, bool pageSetup = false) {
     OpenWatch<PreviewDialog> watch([&](PreviewDialog& dialog) {
       whileOpen(dialog);
       dialog.accept();
     });
     PreviewDialog dialog(report.prepare(), QStringLiteral("report"), prompts);
+    if (pageSetup)
+      dialog.offerPageSetup(
+          {QPageLayout(), [this](const QPageLayout&) { return report.prepare(); }});
     dialog.exec();
   }
 
@@ -62,37 +67,45 @@ TEST_F(PreviewLayoutTest, EveryToolbarCommandIsInSightOnA1366By768Screen) {
   const QSize size = PreviewDialog::defaultSize();
   EXPECT_LE(size.width(), 1366);
   EXPECT_LE(size.height(), 768 - 48) << "no room left for the desktop's panel";
-  preview([&](PreviewDialog& dialog) {
-    dialog.resize(size);
-    QApplication::processEvents();
-    const QImage shot = dialog.grab().toImage();
-    // Kept beside the test program for a look by eye.
-    shot.save(QDir::current().filePath(QStringLiteral("preview-1366x768.png")));
-    EXPECT_EQ(shot.size(), size);
+  for (const bool pageSetup : {false, true}) {
+    SCOPED_TRACE(pageSetup ? "with page set-up" : "without page set-up");
+    preview(
+        [&](PreviewDialog& dialog) {
+          dialog.resize(size);
+          QApplication::processEvents();
+          const QImage shot = dialog.grab().toImage();
+          // Kept beside the test program for a look by eye.
+          shot.save(QDir::current().filePath(pageSetup
+                                                 ? QStringLiteral("preview-page-setup-1366x768.png")
+                                                 : QStringLiteral("preview-1366x768.png")));
+          EXPECT_EQ(shot.size(), size);
 
-    const QRect window = dialog.rect();
-    for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
-      for (QAction* action : bar->actions()) {
-        if (action->isSeparator()) continue;
-        QWidget* shown = bar->widgetForAction(action);
-        ASSERT_NE(shown, nullptr) << action->objectName().toStdString();
-        EXPECT_TRUE(shown->isVisible())
-            << "hidden behind the overflow: " << action->objectName().toStdString()
-            << shown->objectName().toStdString();
-        const QRect place(shown->mapTo(&dialog, QPoint(0, 0)), shown->size());
-        EXPECT_TRUE(window.contains(place)) << action->objectName().toStdString();
-      }
-      // The overflow button appears only when a command does not fit.
-      for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-        if (button->objectName() == u"qt_toolbar_ext_button") {
-          EXPECT_FALSE(button->isVisible());
-        }
-      }
-    }
-    for (const char* name :
-         {"PrintAction", "FirstPageAction", "LastPageAction", "OutlineAction", "CloseAction"})
-      EXPECT_NE(dialog.findChild<QAction*>(name), nullptr) << name;
-  });
+          const QRect window = dialog.rect();
+          for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+              if (action->isSeparator()) continue;
+              QWidget* shown = bar->widgetForAction(action);
+              ASSERT_NE(shown, nullptr) << action->objectName().toStdString();
+              EXPECT_TRUE(shown->isVisible())
+                  << "hidden behind the overflow: " << action->objectName().toStdString()
+                  << shown->objectName().toStdString();
+              const QRect place(shown->mapTo(&dialog, QPoint(0, 0)), shown->size());
+              EXPECT_TRUE(window.contains(place)) << action->objectName().toStdString();
+            }
+            // The overflow button appears only when a command does not fit.
+            for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+              if (button->objectName() == u"qt_toolbar_ext_button") {
+                EXPECT_FALSE(button->isVisible());
+              }
+            }
+          }
+          for (const char* name :
+               {"PrintAction", "FirstPageAction", "LastPageAction", "OutlineAction", "CloseAction"})
+            EXPECT_NE(dialog.findChild<QAction*>(name), nullptr) << name;
+          EXPECT_EQ(dialog.findChild<QAction*>("PageSetupAction") != nullptr, pageSetup);
+        },
+        pageSetup);
+  }
 }
 
 TEST_F(PreviewLayoutTest, TheNextPreviewOpensAtTheSizeAndZoomTheUserLeft) {

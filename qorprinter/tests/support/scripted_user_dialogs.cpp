@@ -23,6 +23,20 @@ std::optional<db::Login> ScriptedUserDialogs::askLogin(const app::LoginRequest& 
   return logins.dequeue();
 }
 
+bool ScriptedUserDialogs::askPrinter(QPrinter& printer, QWidget*) {
+  ++printerRequests;
+  if (printerAnswers.isEmpty()) return false;
+  printerAnswers.dequeue()(printer);
+  return true;
+}
+
+bool ScriptedUserDialogs::askPageSetup(QPrinter& printer, QWidget*) {
+  ++pageSetupRequests;
+  if (pageSetupAnswers.isEmpty()) return false;
+  pageSetupAnswers.dequeue()(printer);
+  return true;
+}
+
 QStringList ScriptedUserDialogs::messageTexts() const {
   QStringList texts;
   for (const app::MessageRequest& m : messages) texts << m.text;
