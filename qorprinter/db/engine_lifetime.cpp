@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace qor::db {
 namespace {
@@ -33,7 +35,31 @@ void unblockInChild() {
   pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+// The attachments open in this process. The lock is held while they are cancelled, so that none
+// is detached meanwhile.
+std::mutex attachmentsMutex;
+std::vector<std::uint32_t> openAttachments;
+
+void cancelRunningStatements() {
+  const std::lock_guard lock(attachmentsMutex);
+  for (std::uint32_t handle : openAttachments) {
+    ISC_STATUS_ARRAY status;
+    isc_db_handle attachment = handle;
+    fb_cancel_operation(status, &attachment, fb_cancel_raise);
+  }
+}
+
 }  // namespace
+
+void EngineLifetime::attachmentOpened(std::uint32_t handle) {
+  const std::lock_guard lock(attachmentsMutex);
+  openAttachments.push_back(handle);
+}
+
+void EngineLifetime::attachmentClosing(std::uint32_t handle) {
+  const std::lock_guard lock(attachmentsMutex);
+  std::erase(openAttachments, handle);
+}
 
 EngineLifetime::EngineLifetime(std::chrono::milliseconds gracePeriod) : gracePeriod_(gracePeriod) {
   const sigset_t set = terminationSignals();
@@ -88,6 +114,8 @@ void EngineLifetime::watch() {
       const std::lock_guard lock(handlerMutex_);
       if (handler_) handler_(static_cast<int>(info.ssi_signo));
     }
+    // A statement running on the main thread would keep it from ending for as long as it runs.
+    cancelRunningStatements();
     timeoutMs = static_cast<int>(gracePeriod_.count());
   }
 }

@@ -7,6 +7,7 @@
 
 #include "database_error.h"
 #include "database_location.h"
+#include "engine_lifetime.h"
 #include "engine_lock.h"
 #include "engine_status.h"
 #include "query.h"
@@ -105,6 +106,7 @@ void ResultsDatabase::open() {
                       dpb.constData());
   detail::checkStatus(status, databaseName_);
   handle_ = handle;
+  EngineLifetime::attachmentOpened(handle_);
   openedFile_.reset();
   if (isLocalFile(databaseName_)) openedFile_ = fileIdentity(QString::fromUtf8(name));
   emit opened();
@@ -124,6 +126,7 @@ void ResultsDatabase::close() {
   for (Query* dataSet : QList<Query*>(dataSets_)) dataSet->close();
   ISC_STATUS_ARRAY status;
   isc_db_handle handle = handle_;
+  EngineLifetime::attachmentClosing(handle_);
   isc_detach_database(status, &handle);
   handle_ = 0;
   openedFile_.reset();
@@ -153,6 +156,7 @@ void ResultsDatabase::forgetLostConnection() {
     transaction->handle_ = 0;
   }
   isc_db_handle handle = handle_;
+  EngineLifetime::attachmentClosing(handle_);
   isc_detach_database(status, &handle);
   handle_ = 0;
   openedFile_.reset();

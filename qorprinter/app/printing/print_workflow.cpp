@@ -5,6 +5,7 @@
 #include "app/printing/report_progress.h"
 #include "app/printing/template_objects.h"
 #include "app/session/results_session.h"
+#include "db/engine_lifetime.h"
 #include "db/query.h"
 #include "preview_dialog.h"
 #include "report.h"
@@ -33,8 +34,10 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
   try {
     prepared = report.prepare(preparationProgress(owner));
   } catch (const report::PreparationCancelled&) {
-    return;  // the user stopped a long preparation: nothing to show
+    return;  // the user stopped a long preparation, or the program is ending: nothing to show
   }
+  // A preview opened after the program was asked to end would wait for a user who has gone.
+  if (db::EngineLifetime::terminationSignal() != 0) return;
   report::PreviewDialog preview(std::move(prepared),
                                 QFileInfo(report.fileName()).completeBaseName(), prompts_, owner);
   preview.exec();
