@@ -120,7 +120,11 @@ void ResultsDatabase::close() {
     try {
       if (transaction->active()) transaction->commit();
     } catch (const DatabaseError& error) {
-      if (!firstError) firstError = error;
+      // The read transaction holds no change: when the engine has dropped the connection under
+      // it, ending it loses nothing, and the next open connects anew.
+      const bool nothingLost =
+          transaction == readTransaction_ && error.kind() == DatabaseError::Kind::ConnectionLost;
+      if (!firstError && !nothingLost) firstError = error;
     }
   }
   for (Query* dataSet : QList<Query*>(dataSets_)) dataSet->close();

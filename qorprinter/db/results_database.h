@@ -48,7 +48,8 @@ class ResultsDatabase : public QObject {
   // Commits every open transaction, closes every data set of every window (unposted edits are
   // discarded) and makes the connection inactive. Nothing happens when it is not connected. After
   // a lost connection to a server it still forgets the connection (and throws), so that the next
-  // open() connects anew.
+  // open() connects anew; a lost connection under the read transaction alone, which holds no
+  // change, is not an error.
   void close();
   // Close, then open: afterwards every read sees the committed state of the file. A connection
   // that the server dropped is replaced by a new one.

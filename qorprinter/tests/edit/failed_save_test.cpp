@@ -131,6 +131,18 @@ TEST_F(FailedSaveTest, AConnectionTheEngineDroppedIsMadeAnewForTheSave) {
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(" | ").toStdString();
   EXPECT_EQ(surnameInFile(id), "Зайцева");
   EXPECT_FALSE(saveParticipantButton()->isEnabled());
+
+  // Dropped again while the window only shows the rows it has read: closing it loses nothing
+  // and says nothing.
+  editor().close();
+  reopenEditor();
+  runStatements(file,
+                {"delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION"});
+  editor().close();
+  EXPECT_FALSE(editor().isVisible());
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(" | ").toStdString();
+  reopenEditor();
+  EXPECT_EQ(gridText(0, "SURNAME"), "Зайцева");
 }
 
 // A save that fails from the school page, a question or a move in the grid keeps its edit too,
