@@ -121,6 +121,8 @@ std::optional<ConfigurationChoice> chooseAfterOpenFailure(const db::DatabaseErro
 QString offerWritableCopy(const QString& file, const ProgramFolders& folders, UserDialogs& dialogs,
                           QWidget* owner) {
   const QString copy = folders.application + QFileInfo(file).fileName();
+  // A file that is itself in the per-user folder has no other copy to be worked on.
+  if (QFileInfo(copy).absoluteFilePath() == QFileInfo(file).absoluteFilePath()) return {};
   if (!dialogs.askYesNo(
           startup_texts::kOfferCopy.arg(QDir::toNativeSeparators(file),
                                         QDir::toNativeSeparators(folders.application)),

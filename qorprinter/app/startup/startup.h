@@ -76,9 +76,9 @@ std::optional<ConfigurationChoice> chooseAfterOpenFailure(const db::DatabaseErro
 // The results file may only be read (on a disc, or with the read-only attribute), while the
 // program writes corrections and print marks into it: offers to work on a copy in the per-user
 // application folder instead. Returns the copy's path when the user accepts, an empty text when
-// he declines. A copy already there is used again, with the corrections made in it, unless the
-// file is newer than it (then it is copied anew). Throws std::runtime_error when no copy can be
-// made.
+// he declines, or when the file already is in that folder. A copy already there is used again, with
+// the corrections made in it, unless the file is newer than it (then it is copied anew). Throws
+// std::runtime_error when no copy can be made.
 QString offerWritableCopy(const QString& file, const ProgramFolders& folders, UserDialogs& dialogs,
                           QWidget* owner);
 
