@@ -36,13 +36,21 @@ void unblockInChild() {
 }
 
 // The attachments open in this process. The lock is held while they are cancelled, so that none
-// is detached meanwhile.
-std::mutex attachmentsMutex;
-std::vector<std::uint32_t> openAttachments;
+// is detached meanwhile. Never destroyed: a connection may close during static destruction.
+struct OpenAttachments {
+  std::mutex mutex;
+  std::vector<std::uint32_t> handles;
+};
+
+OpenAttachments& openAttachments() {
+  static auto* const attachments = new OpenAttachments;
+  return *attachments;
+}
 
 void cancelRunningStatements() {
-  const std::lock_guard lock(attachmentsMutex);
-  for (std::uint32_t handle : openAttachments) {
+  OpenAttachments& attachments = openAttachments();
+  const std::lock_guard lock(attachments.mutex);
+  for (const std::uint32_t handle : attachments.handles) {
     ISC_STATUS_ARRAY status;
     isc_db_handle attachment = handle;
     fb_cancel_operation(status, &attachment, fb_cancel_raise);
@@ -52,13 +60,15 @@ void cancelRunningStatements() {
 }  // namespace
 
 void EngineLifetime::attachmentOpened(std::uint32_t handle) {
-  const std::lock_guard lock(attachmentsMutex);
-  openAttachments.push_back(handle);
+  OpenAttachments& attachments = openAttachments();
+  const std::lock_guard lock(attachments.mutex);
+  attachments.handles.push_back(handle);
 }
 
 void EngineLifetime::attachmentClosing(std::uint32_t handle) {
-  const std::lock_guard lock(attachmentsMutex);
-  std::erase(openAttachments, handle);
+  OpenAttachments& attachments = openAttachments();
+  const std::lock_guard lock(attachments.mutex);
+  std::erase(attachments.handles, handle);
 }
 
 EngineLifetime::EngineLifetime(std::chrono::milliseconds gracePeriod) : gracePeriod_(gracePeriod) {
