@@ -364,7 +364,18 @@ TEST_F(ReadOnlyFileTest, AcceptingTheOfferWorksOnACopyThatIsUsedAgain) {
   program.dialogs.answer(app::MessageButton::Yes);
   EXPECT_EQ(startProgram(), StartupOutcome::Working);
   EXPECT_EQ(queryRows(copy, "select Surname from Answers where ID=1").value(0).value(0), "Копия");
+
+  // A file newer than the copy (the organisers sent a new one) is copied anew.
   program.stop();
+  QFile stale(copy);
+  ASSERT_TRUE(stale.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(stale.setFileTime(QFileInfo(original_).lastModified().addDays(-1),
+                                QFileDevice::FileModificationTime));
+  stale.close();
+  program.dialogs.answer(app::MessageButton::Yes);
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  program.stop();
+  EXPECT_EQ(queryRows(copy, "select * from Answers order by ID"), before_);
   EXPECT_EQ(queryRowsOfCopy(), before_);
 }
 
