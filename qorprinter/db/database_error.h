@@ -21,6 +21,8 @@ class DatabaseError : public std::runtime_error {
     DiskFull,        // no room left on the file's disk: the change was not written
     Damaged,         // damaged database pages
     ConnectionLost,  // the connection or the engine went away
+    FileGone,        // the open results file was deleted or moved away: a write reached no file
+    FileReplaced,    // another file took the open results file's place: a write missed it
     Credentials,     // user name or password refused
     Unreachable,     // the server named in the database name cannot be reached
     MissingObject,   // a table, view or column the statements need is absent

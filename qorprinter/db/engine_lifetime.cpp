@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace qor::db {
 namespace {
@@ -33,7 +35,41 @@ void unblockInChild() {
   pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+// The attachments open in this process. The lock is held while they are cancelled, so that none
+// is detached meanwhile. Never destroyed: a connection may close during static destruction.
+struct OpenAttachments {
+  std::mutex mutex;
+  std::vector<std::uint32_t> handles;
+};
+
+OpenAttachments& openAttachments() {
+  static auto* const attachments = new OpenAttachments;
+  return *attachments;
+}
+
+void cancelRunningStatements() {
+  OpenAttachments& attachments = openAttachments();
+  const std::lock_guard lock(attachments.mutex);
+  for (const std::uint32_t handle : attachments.handles) {
+    ISC_STATUS_ARRAY status;
+    isc_db_handle attachment = handle;
+    fb_cancel_operation(status, &attachment, fb_cancel_raise);
+  }
+}
+
 }  // namespace
+
+void EngineLifetime::attachmentOpened(std::uint32_t handle) {
+  OpenAttachments& attachments = openAttachments();
+  const std::lock_guard lock(attachments.mutex);
+  attachments.handles.push_back(handle);
+}
+
+void EngineLifetime::attachmentClosing(std::uint32_t handle) {
+  OpenAttachments& attachments = openAttachments();
+  const std::lock_guard lock(attachments.mutex);
+  std::erase(attachments.handles, handle);
+}
 
 EngineLifetime::EngineLifetime(std::chrono::milliseconds gracePeriod) : gracePeriod_(gracePeriod) {
   const sigset_t set = terminationSignals();
@@ -88,6 +124,8 @@ void EngineLifetime::watch() {
       const std::lock_guard lock(handlerMutex_);
       if (handler_) handler_(static_cast<int>(info.ssi_signo));
     }
+    // A statement running on the main thread would keep it from ending for as long as it runs.
+    cancelRunningStatements();
     timeoutMs = static_cast<int>(gracePeriod_.count());
   }
 }

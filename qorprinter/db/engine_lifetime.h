@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -50,6 +51,13 @@ class EngineLifetime {
   // Shuts the engine down now: every connection still open is closed by the engine. Later
   // calls, and the destructor, do nothing more.
   void shutDownEngine();
+
+  // Connections tell the owner which attachments are open, so that a termination signal can stop
+  // the statement each is running (a large report's query may run for seconds): the statement
+  // fails with the engine's "operation cancelled" and the process goes on to end. Call
+  // attachmentClosing before detaching. Any thread.
+  static void attachmentOpened(std::uint32_t handle);
+  static void attachmentClosing(std::uint32_t handle);
 
  private:
   void watch();

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "database_error.h"
+#include "database_location.h"
 #include "server_failures.h"
 #include "windows1251.h"
 
@@ -154,8 +155,8 @@ QString userMessage(Kind kind, const QString& databaseName, const QString& text)
              detail(text);
     case Kind::ConnectionLost:
       return QStringLiteral(
-                 "Связь с базой данных «%1» потеряна: последние изменения не записаны. "
-                 "Перезапустите программу.")
+                 "Связь с файлом результатов «%1» потеряна: последнее изменение не записано. "
+                 "Повторите действие; если ошибка повторится, перезапустите программу.")
                  .arg(databaseName) +
              detail(text);
     default:
@@ -180,7 +181,9 @@ void checkStatus(const ISC_STATUS* status, const QString& databaseName) {
   if (!(status[0] == 1 && status[1] != 0)) return;
   const QVector<long> codes = errorCodes(status);
   const QString text = engineText(status);
-  if (const std::optional<Kind> server = serverFailure(codes))
+  // A local file has no server: its lost connection is told below, without one.
+  if (const std::optional<Kind> server =
+          isServerName(databaseName) ? serverFailure(codes) : std::nullopt)
     throw DatabaseError(*server, serverFailureMessage(*server, databaseName, text), text, codes);
   const Kind kind = classify(codes, systemError(status), text);
   throw DatabaseError(kind, userMessage(kind, databaseName, text), text, codes);

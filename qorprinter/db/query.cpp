@@ -192,11 +192,16 @@ bool Query::post() {
         DatabaseError::Kind::ReadOnly,
         QStringLiteral("Набор данных %1 доступен только для чтения.").arg(objectName()));
   const QVector<QVariant> oldRow = rows_[current_];
-  updateObject_->apply(*database_, [&](const QString& name, bool old) -> std::optional<QVariant> {
-    const int index = fieldIndex(name);
-    if (index < 0) return std::nullopt;
-    return old ? oldRow[index] : editBuffer_[index];
-  });
+  try {
+    updateObject_->apply(*database_, [&](const QString& name, bool old) -> std::optional<QVariant> {
+      const int index = fieldIndex(name);
+      if (index < 0) return std::nullopt;
+      return old ? oldRow[index] : editBuffer_[index];
+    });
+  } catch (...) {
+    if (state_ == State::Edit) emit postFailed();
+    throw;
+  }
   if (state_ != State::Edit) return true;  // ending the write transaction closed this data set
   // The write committed; the data set keeps the edited values as its row.
   rows_[current_] = editBuffer_;

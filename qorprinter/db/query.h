@@ -110,6 +110,8 @@ class Query : public QObject {
   void valueChanged(const QString& field);
   void aboutToPost();
   void posted();
+  // Writing the row failed; the edit stays, so the user can save it again or cancel it.
+  void postFailed();
   void cancelled();
 
  private:

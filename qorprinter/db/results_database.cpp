@@ -7,6 +7,7 @@
 
 #include "database_error.h"
 #include "database_location.h"
+#include "engine_lifetime.h"
 #include "engine_lock.h"
 #include "engine_status.h"
 #include "query.h"
@@ -105,6 +106,9 @@ void ResultsDatabase::open() {
                       dpb.constData());
   detail::checkStatus(status, databaseName_);
   handle_ = handle;
+  EngineLifetime::attachmentOpened(handle_);
+  openedFile_.reset();
+  if (isLocalFile(databaseName_)) openedFile_ = fileIdentity(QString::fromUtf8(name));
   emit opened();
 }
 
@@ -116,14 +120,20 @@ void ResultsDatabase::close() {
     try {
       if (transaction->active()) transaction->commit();
     } catch (const DatabaseError& error) {
-      if (!firstError) firstError = error;
+      // The read transaction holds no change: when the engine has dropped the connection under
+      // it, ending it loses nothing, and the next open connects anew.
+      const bool nothingLost =
+          transaction == readTransaction_ && error.kind() == DatabaseError::Kind::ConnectionLost;
+      if (!firstError && !nothingLost) firstError = error;
     }
   }
   for (Query* dataSet : QList<Query*>(dataSets_)) dataSet->close();
   ISC_STATUS_ARRAY status;
   isc_db_handle handle = handle_;
+  EngineLifetime::attachmentClosing(handle_);
   isc_detach_database(status, &handle);
   handle_ = 0;
+  openedFile_.reset();
   emit closed();
   if (firstError) throw *firstError;
   detail::checkStatus(status, databaseName_);
@@ -140,7 +150,8 @@ void ResultsDatabase::reconnect() {
 }
 
 void ResultsDatabase::forgetLostConnection() {
-  // The server no longer knows these handles; asking it to end them only tidies the client side.
+  // A server that dropped the connection no longer knows these handles, and asking it to end them
+  // only tidies the client side; on a local file the engine rolls back what was left open.
   ISC_STATUS_ARRAY status;
   for (Transaction* transaction : {readTransaction_, writeTransaction_}) {
     if (!transaction->active()) continue;
@@ -149,8 +160,33 @@ void ResultsDatabase::forgetLostConnection() {
     transaction->handle_ = 0;
   }
   isc_db_handle handle = handle_;
+  EngineLifetime::attachmentClosing(handle_);
   isc_detach_database(status, &handle);
   handle_ = 0;
+  openedFile_.reset();
+}
+
+void ResultsDatabase::checkSameFile() {
+  if (!connected() || !openedFile_) return;
+  const QString path = QFileInfo(databaseName_).absoluteFilePath();
+  const std::optional<FileIdentity> now = fileIdentity(path);
+  if (now == openedFile_) return;
+  // The engine would go on reading and writing the file it holds open, which is no longer the one
+  // the user means; the next use opens whatever the path names then.
+  forgetLostConnection();
+  if (!now)
+    throw DatabaseError(
+        DatabaseError::Kind::FileGone,
+        QStringLiteral("Файл результатов «%1» удалён или перемещён, пока программа работала с "
+                       "ним: последнее изменение никуда не записано. Верните файл на место и "
+                       "повторите действие.")
+            .arg(databaseName_));
+  throw DatabaseError(
+      DatabaseError::Kind::FileReplaced,
+      QStringLiteral("Файл результатов «%1» заменён другим файлом, пока программа работала с ним: "
+                     "последнее изменение в новый файл не записано. Повторите действие — "
+                     "программа откроет новый файл.")
+          .arg(databaseName_));
 }
 
 void ResultsDatabase::registerDataSet(Query* dataSet) {

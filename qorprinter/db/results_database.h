@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
+
+#include "file_identity.h"
 
 namespace qor::db {
 
@@ -45,11 +48,20 @@ class ResultsDatabase : public QObject {
   // Commits every open transaction, closes every data set of every window (unposted edits are
   // discarded) and makes the connection inactive. Nothing happens when it is not connected. After
   // a lost connection to a server it still forgets the connection (and throws), so that the next
-  // open() connects anew.
+  // open() connects anew; a lost connection under the read transaction alone, which holds no
+  // change, is not an error.
   void close();
   // Close, then open: afterwards every read sees the committed state of the file. A connection
   // that the server dropped is replaced by a new one.
   void reconnect();
+
+  // Throws DatabaseError of kind FileGone or FileReplaced when the local file this connection
+  // opened is no longer the file at its path (deleted, moved away, or another file put in its
+  // place), after letting go of the connection: the data sets keep their rows and unsaved edits,
+  // and the next use connects to whatever file the path then names. Nothing for a server's file or
+  // when not connected. Writes call it before and after they commit, so that a change the engine
+  // put into a file that is no longer there is never reported as saved.
+  void checkSameFile();
 
   // Every data set made on this connection, in the order they were made.
   const QList<Query*>& dataSets() const { return dataSets_; }
@@ -74,6 +86,8 @@ class ResultsDatabase : public QObject {
   QString databaseName_;
   QStringList params_;
   std::uint32_t handle_ = 0;
+  // The file the engine opened, for a local file.
+  std::optional<FileIdentity> openedFile_;
   Transaction* readTransaction_;
   Transaction* writeTransaction_;
   QList<Query*> dataSets_;

@@ -17,6 +17,9 @@ QStringList UpdateObject::parameterNames() const {
 
 void UpdateObject::apply(ResultsDatabase& database, const FieldLookup& lookup) const {
   Transaction& write = *database.writeTransaction();
+  // A file deleted or replaced since it was opened takes no write: the engine would put it into
+  // the file it still holds, which the user no longer sees.
+  database.checkSameFile();
   write.startIfInactive();
   int changed = 0;
   try {
@@ -44,6 +47,8 @@ void UpdateObject::apply(ResultsDatabase& database, const FieldLookup& lookup) c
   // Committed in any case: a statement that changed several rows stays committed, and the
   // error below tells the user the file did not hold the one row the edit was meant for.
   write.commit();
+  // The file may have gone while the statement ran; then the commit reached nothing.
+  database.checkSameFile();
   if (changed != 1)
     throw DatabaseError(
         DatabaseError::Kind::UpdateCount,

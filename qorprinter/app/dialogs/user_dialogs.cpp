@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "db/database_error.h"
+#include "db/engine_lifetime.h"
 
 namespace qor::app {
 
@@ -50,7 +51,17 @@ QString boxTitle(const QString& title) {
   return title.isEmpty() ? QStringLiteral(" ") : title;
 }
 
+namespace {
+// Once the program has been asked to end (a desktop logging out), nobody is there to answer: a
+// dialog opened then would keep the program from ending. Questions get no answer, which every
+// caller takes as No or Cancel.
+bool ending() {
+  return db::EngineLifetime::terminationSignal() != 0;
+}
+}  // namespace
+
 MessageButton QtUserDialogs::showMessage(const MessageRequest& request) {
+  if (ending()) return MessageButton::None;
   QMessageBox box(request.owner);
   box.setText(request.text);
   box.setWindowTitle(boxTitle(request.title));
@@ -89,6 +100,7 @@ MessageButton QtUserDialogs::showMessage(const MessageRequest& request) {
 }
 
 QString QtUserDialogs::chooseFile(const FileRequest& request) {
+  if (ending()) return {};
   if (request.kind == FileRequest::Kind::Save)
     return QFileDialog::getSaveFileName(request.owner, request.title, request.directory,
                                         request.filter);
@@ -97,6 +109,7 @@ QString QtUserDialogs::chooseFile(const FileRequest& request) {
 }
 
 std::optional<db::Login> QtUserDialogs::askLogin(const LoginRequest& request) {
+  if (ending()) return std::nullopt;
   return askLoginInDialog(request);
 }
 

@@ -9,6 +9,7 @@
 #include "app/printing/template_objects.h"
 #include "app/session/results_session.h"
 #include "checked_print.h"
+#include "db/engine_lifetime.h"
 #include "db/query.h"
 #include "page_setup.h"
 #include "preview_dialog.h"
@@ -43,8 +44,11 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
   try {
     prepared = report.prepare(preparationProgress(owner));
   } catch (const report::PreparationCancelled&) {
-    return;  // the user stopped a long preparation: nothing to show
+    return;  // the user stopped a long preparation, or the program is ending: nothing to show
   }
+  // Printing or a preview started after the program was asked to end would wait for a user who
+  // has gone.
+  if (db::EngineLifetime::terminationSignal() != 0) return;
   if (request.withoutAsking) return printWithoutAsking(prepared, title, owner);
 
   report::PreviewDialog preview(std::move(prepared), title, prompts_, owner);

@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <memory>
 
+#include "db/engine_lifetime.h"
 #include "report_layout.h"
 
 namespace qor::app {
@@ -21,6 +22,9 @@ class PreparationWatch {
   }
 
   bool keepGoing(int pagesMade) {
+    // A program asked to end (a desktop logging out) stops preparing at once, so that it ends
+    // within its grace period whatever the report's size.
+    if (db::EngineLifetime::terminationSignal() != 0) return false;
     if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsEveryMs) return true;
     sinceEvents_.start();
     if (!dialog_) {

@@ -10,6 +10,7 @@
 #include "db/database_error.h"
 #include "db/database_location.h"
 #include "db/results_database.h"
+#include "db/results_file_check.h"
 
 namespace qor::app {
 namespace {
@@ -25,35 +26,119 @@ const QString kPasswordKey = QStringLiteral("Password");
 
 ConfigurationChoice chooseConfiguration(const ProgramFolders& folders, UserDialogs& dialogs,
                                         QWidget* owner) {
-  using namespace startup_texts;
   if (!folders.givenResultsFile.isEmpty() || QFileInfo::exists(folders.programConfiguration()) ||
       QFileInfo::exists(folders.applicationConfiguration()))
     return ConfigurationChoice::Found;
+  dialogs.tell(startup_texts::kAskForResults, QString(), MessageIcon::Warning, owner);
+  return pickResultsFile(folders, dialogs, owner);
+}
 
-  dialogs.tell(kAskForResults, QString(), MessageIcon::Warning, owner);
-  const QString picked =
-      dialogs.chooseFile({FileRequest::Kind::Open, QString(), kResultsFilter, QString(), owner});
-  if (picked.isEmpty()) {
-    dialogs.tell(kNoResults, QString(), MessageIcon::Warning, owner);
-    return ConfigurationChoice::Cancelled;
+namespace {
+
+// A file that cannot be opened or that lacks the tables is told before anything is copied, so
+// that it never becomes the configured file. A name that names no file is left to the copy,
+// which refuses it.
+bool isUsableResultsFile(const QString& picked, UserDialogs& dialogs, QWidget* owner) {
+  if (!QFileInfo::exists(picked)) return true;
+  try {
+    db::checkResultsFile(picked);
+    return true;
+  } catch (const db::DatabaseError& error) {
+    dialogs.tell(error.message() + QStringLiteral("\n\n") + startup_texts::kPickAnother,
+                 startup_texts::kErrorTitle, MessageIcon::Error, owner);
+    return false;
   }
+}
+
+// A copy takes the original's permissions; the program writes to its copy.
+bool copyWritable(const QString& from, const QString& to) {
+  if (!QFile::copy(from, to)) return false;
+  QFile::setPermissions(to, QFile::permissions(to) | QFile::ReadOwner | QFile::WriteOwner);
+  return true;
+}
+
+}  // namespace
+
+ConfigurationChoice pickResultsFile(const ProgramFolders& folders, UserDialogs& dialogs,
+                                    QWidget* owner) {
+  using namespace startup_texts;
+  QString picked;
+  do {
+    picked =
+        dialogs.chooseFile({FileRequest::Kind::Open, QString(), kResultsFilter, QString(), owner});
+    if (picked.isEmpty()) {
+      dialogs.tell(kNoResults, QString(), MessageIcon::Warning, owner);
+      return ConfigurationChoice::Cancelled;
+    }
+  } while (!isUsableResultsFile(picked, dialogs, owner));
 
   // Copies never overwrite: a results file already lying in a folder under the same name is
   // left as it is and the next place is tried.
   const QString fileName = QFileInfo(picked).fileName();
-  if (QFile::copy(picked, folders.program + fileName)) {
+  if (copyWritable(picked, folders.program + fileName)) {
     ProfileFile(folders.programConfiguration()).write(kSectionWritten, kPathKey, fileName);
   } else {
     QDir().mkdir(folders.application);  // one level; a failure shows in the copy below
     const QString target = folders.application + fileName;
-    if (!QFile::copy(picked, target)) {
+    if (!copyWritable(picked, target)) {
       dialogs.tell(kCannotCopy, QString(), MessageIcon::Error, owner);
       return ConfigurationChoice::CopyFailed;
     }
-    ProfileFile(folders.applicationConfiguration()).write(kSectionWritten, kPathKey, target);
+    // The configuration beside the program is read first: when it exists (it named a file that
+    // failed), it takes the new file's full path.
+    const QString configuration = QFileInfo::exists(folders.programConfiguration())
+                                      ? folders.programConfiguration()
+                                      : folders.applicationConfiguration();
+    ProfileFile(configuration).write(kSectionWritten, kPathKey, target);
   }
   dialogs.tell(kRestart, QString(), MessageIcon::Error, owner);
   return ConfigurationChoice::CopiedRestart;
+}
+
+std::optional<ConfigurationChoice> chooseAfterOpenFailure(const db::DatabaseError& error,
+                                                          const QString& databaseName,
+                                                          const ProgramFolders& folders,
+                                                          UserDialogs& dialogs, QWidget* owner) {
+  using Kind = db::DatabaseError::Kind;
+  if (!folders.givenResultsFile.isEmpty() || !db::isLocalFile(databaseName)) return std::nullopt;
+  switch (error.kind()) {
+    case Kind::FileMissing:
+    case Kind::NotADatabase:
+    case Kind::WrongVersion:
+    case Kind::Damaged:
+    case Kind::MissingObject:
+      break;
+    default:
+      // Waiting, closing another program or fixing the file's permissions mends these; another
+      // file would not.
+      return std::nullopt;
+  }
+  dialogs.tell(error.message() + QStringLiteral("\n\n") + startup_texts::kChooseAgain,
+               startup_texts::kErrorTitle, MessageIcon::Error, owner);
+  return pickResultsFile(folders, dialogs, owner);
+}
+
+QString offerWritableCopy(const QString& file, const ProgramFolders& folders, UserDialogs& dialogs,
+                          QWidget* owner) {
+  const QString copy = folders.application + QFileInfo(file).fileName();
+  // A file that is itself in the per-user folder has no other copy to be worked on.
+  if (QFileInfo(copy).absoluteFilePath() == QFileInfo(file).absoluteFilePath()) return {};
+  if (!dialogs.askYesNo(
+          startup_texts::kOfferCopy.arg(QDir::toNativeSeparators(file),
+                                        QDir::toNativeSeparators(folders.application)),
+          QString(), owner))
+    return {};
+  const QFileInfo existing(copy);
+  if (existing.exists() && existing.lastModified() >= QFileInfo(file).lastModified()) return copy;
+  QDir().mkpath(folders.application);
+  QFile::remove(copy);
+  if (!copyWritable(file, copy))
+    throw std::runtime_error(
+        QStringLiteral("Не удалось скопировать файл результатов «%1» в папку "
+                       "«%2». Проверьте, есть ли место на диске.")
+            .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(folders.application))
+            .toStdString());
+  return copy;
 }
 
 namespace {
@@ -108,6 +193,33 @@ void openWithLoginPrompt(db::ResultsDatabase& database, UserDialogs& dialogs, QW
       user = login->user;
       database.setParams(db::connectionParams(*login));
     }
+  }
+}
+
+void openResultsFile(db::ResultsDatabase& database, const ProgramFolders& folders,
+                     UserDialogs& dialogs, QWidget* owner) {
+  try {
+    openWithLoginPrompt(database, dialogs, owner);
+  } catch (const db::DatabaseError& error) {
+    if (error.kind() != db::DatabaseError::Kind::FileReadOnly ||
+        !db::isLocalFile(database.databaseName()))
+      throw;
+    const QString copy = offerWritableCopy(database.databaseName(), folders, dialogs, owner);
+    if (copy.isEmpty()) throw;
+    database.setDatabaseName(copy);
+    database.open();
+  }
+  try {
+    db::checkResultsTables(database);
+  } catch (const db::DatabaseError&) {
+    // Another program's database: the connection lets it go, so that a file chosen instead is
+    // opened anew.
+    try {
+      database.close();
+    } catch (const db::DatabaseError&) {
+      // The check's error is the one that tells the user what is wrong.
+    }
+    throw;
   }
 }
 

@@ -46,10 +46,13 @@ void DataEditingWindow::closeEvent(QCloseEvent* event) {
 
 void DataEditingWindow::readFile() {
   // Each showing reads the committed state of the file: another window may have written to it.
-  windows_.database().reconnect();
-  for (db::Query* dataSet : {participants_, region_, municipality_, school_}) dataSet->open();
+  // Whatever was pending went with the last showing; a file that cannot be read leaves nothing
+  // to ask about when the window closes.
   setParticipantPending(false);
   setSchoolPending(false);
+  windows_.database().reconnect();
+  for (db::Query* dataSet : {participants_, region_, municipality_, school_}) dataSet->open();
+  limitEditsToColumns();
   // The data sets fetch all their rows on opening; the window starts at the first participant.
   participants_->first();
 }
@@ -79,36 +82,17 @@ void DataEditingWindow::saveParticipant() {
   setParticipantPending(false);
   try {
     participants_->post();
-  } catch (const db::DatabaseError& error) {
-    if (!serverAway(error)) {
-      abandonParticipantSave(error);
-      return;
-    }
-    // Nothing reached the file and the rows on screen are still right: the edit stays in its
-    // boxes and is saved by pressing "Сохранить" again once the server answers.
-    setParticipantPending(true);
-    windows_.dialogs().tell(error.message() + QStringLiteral("\n\n") + edit_texts::kEditKept,
-                            startup_texts::kErrorTitle, MessageIcon::Error, this);
   } catch (const std::exception& error) {
-    abandonParticipantSave(error);
+    // Whatever went wrong, the edit stays in its boxes with "Сохранить" enabled (see postFailed),
+    // and the rows on screen stay as they were: nothing is lost, and the user decides whether to
+    // save again or cancel.
+    if (participants_->isModified()) setParticipantPending(true);
+    const auto* databaseError = dynamic_cast<const db::DatabaseError*>(&error);
+    const QString kept = databaseError && serverAway(*databaseError) ? edit_texts::kEditKept
+                                                                     : edit_texts::kEditKeptInBox;
+    windows_.dialogs().tell(errorMessage(error) + QStringLiteral("\n\n") + kept,
+                            startup_texts::kErrorTitle, MessageIcon::Error, this);
   }
-}
-
-void DataEditingWindow::abandonParticipantSave(const std::exception& error) {
-  // The rows on screen may no longer match the file (the participant is gone, or the update
-  // wrote several rows and committed them): the read transaction is rolled back, which empties
-  // every data set reading through it, here and in the other windows, until the window is shown
-  // again and re-reads the file.
-  if (region_->isOpen()) {
-    try {
-      windows_.session().readTransaction()->rollback();
-    } catch (const std::exception&) {
-      // The data sets are emptied before the engine is asked; the save's own error below is the
-      // one that tells the user what went wrong.
-    }
-  }
-  windows_.dialogs().tell(errorMessage(error), startup_texts::kErrorTitle, MessageIcon::Error,
-                          this);
 }
 
 void DataEditingWindow::cancelParticipant() {

@@ -15,6 +15,8 @@
 #include "app/widgets/field_link.h"
 #include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
+#include "db/column_sizes.h"
+#include "db/results_database.h"
 #include "db/statements.h"
 #include "db/update_object.h"
 
@@ -78,6 +80,9 @@ DataEditingWindow::DataEditingWindow(ProgramWindows& windows)
   buildParticipantsPage();
   // The participants are what the user comes for; afterwards the page last shown stays.
   pages_->setCurrentWidget(participantsPage_);
+  // Nothing is typed before the file is read, whether or not reading it works.
+  setParticipantPending(false);
+  setSchoolPending(false);
   wireEvents();
 }
 
@@ -164,6 +169,11 @@ void DataEditingWindow::wireEvents() {
   // closed) is no longer pending.
   for (auto signal : {&db::Query::cancelled, &db::Query::closed})
     connect(participants_, signal, this, [this] { setParticipantPending(false); });
+  // Whichever way a save was asked for (the button, a question, the navigator, a move in the
+  // grid), a failed one leaves its edit to be saved again or cancelled.
+  connect(participants_, &db::Query::postFailed, this, [this] { setParticipantPending(true); });
+  for (db::Query* dataSet : {region_, municipality_, school_})
+    connect(dataSet, &db::Query::postFailed, this, [this] { setSchoolPending(true); });
   for (db::Query* dataSet : {region_, municipality_, school_})
     connect(dataSet, &db::Query::closed, this, [this] {
       if (!region_->isModified() && !municipality_->isModified() && !school_->isModified())
@@ -182,6 +192,26 @@ void DataEditingWindow::bindParticipantEdits() {
   if (surnameEdit_->findChild<FieldLink*>()) return;
   new FieldLink(surnameEdit_, participants_, QStringLiteral("Surname"));
   new FieldLink(firstNameEdit_, participants_, QStringLiteral("Name"));
+}
+
+void DataEditingWindow::limitEditsToColumns() {
+  struct Limited {
+    QLineEdit* edit;
+    const char* table;
+    const char* column;
+  };
+  // The columns the update statements write.
+  const Limited limited[] = {{surnameEdit_, "Answers", "Surname"},
+                             {firstNameEdit_, "Answers", "Name"},
+                             {regionEdit_, "Region", "Name_Region"},
+                             {municipalityEdit_, "Oblast", "Name_Oblast"},
+                             {schoolEdit_, "Schools", "Name_School"}};
+  db::Transaction& read = *windows_.session().readTransaction();
+  for (const auto& [edit, table, column] : limited) {
+    const int length = db::textColumnLength(read, QLatin1String(table), QLatin1String(column));
+    // A column of unknown length leaves the box as long as a box can be.
+    edit->setMaxLength(length > 0 ? length : 32767);
+  }
 }
 
 }  // namespace qor::app

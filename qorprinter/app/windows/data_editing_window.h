@@ -28,6 +28,10 @@ inline const QString kSaveParticipant = QStringLiteral("Сохранить из�
 inline const QString kEditKept = QStringLiteral(
     "Исправление не сохранено, но и не потеряно: нажмите «Сохранить» ещё раз, когда сервер "
     "снова будет доступен.");
+// After any other failed save: the correction stays in its box.
+inline const QString kEditKeptInBox = QStringLiteral(
+    "Исправление не сохранено, но и не потеряно: оно осталось в поле ввода. Нажмите «Сохранить» "
+    "ещё раз, когда причина будет устранена, или «Отмена», чтобы вернуть прежнее значение.");
 inline const QString kSaveSchool = QStringLiteral("Сохранить изменения ОУ?");
 // The title of the question asked when a row is about to be written.
 inline const QString kBeforePostTitle = QStringLiteral("Заголовок окна");
@@ -39,11 +43,13 @@ inline const QString kBeforePostTitle = QStringLiteral("Заголовок ок�
 //
 // Two pending flags tell whether the user typed something not yet saved: the enabled state of
 // the participant's "Сохранить" (with its "Отмена") and of the school page's "Сохранить" (with its
-// "Отмена"). Typing turns a flag on; a save, a cancel, an answer to one of the window's
-// questions, a move to another participant (participant flag) or the loss of the data set's rows
-// turn it off. A row about to be written while the participant flag is on asks first whether to
-// save the participant at all; switching pages and closing the window ask about whatever is
-// pending.
+// "Отмена"). Typing turns a flag on, and so does a save that failed: its edit stays in the boxes,
+// whatever the failure, to be saved again or cancelled. A save, a cancel, an answer to one of the
+// window's questions, a move to another participant (participant flag), the loss of the data
+// set's rows or reading the file anew turn it off. The edit boxes take no more characters than
+// the file's columns hold. A row about to be written while the participant flag is on asks first
+// whether to save the participant at all; switching pages and closing the window ask about whatever
+// is pending.
 class DataEditingWindow : public QWidget {
   Q_OBJECT
 
@@ -69,8 +75,8 @@ class DataEditingWindow : public QWidget {
   void readFile();
   void finishEditing();
   void saveParticipant();
-  // Tells why a participant's save failed, after emptying the data sets that may be stale.
-  void abandonParticipantSave(const std::exception& error);
+  // Limits each edit box to the length of the column it is saved to.
+  void limitEditsToColumns();
   void cancelParticipant();
   void saveSchool();
   void cancelSchool();

@@ -18,6 +18,7 @@
 #include "app/windows/program_windows.h"
 #include "app/windows/teacher_certificate_window.h"
 #include "app/windows/window_style.h"
+#include "db/database_error.h"
 #include "db/results_database.h"
 
 namespace qor::app {
@@ -117,19 +118,7 @@ StartupOutcome MainWindow::runStartup() {
   const ProgramFolders& folders = windows_.folders();
   StartupOutcome outcome = StartupOutcome::Working;
   try {
-    const ConfigurationChoice choice = chooseConfiguration(folders, dialogs, this);
-    if (choice == ConfigurationChoice::CopyFailed) outcome = StartupOutcome::EndedAtOnce;
-    if (choice == ConfigurationChoice::Cancelled) outcome = StartupOutcome::EndRequested;
-    if (choice == ConfigurationChoice::Found || choice == ConfigurationChoice::CopiedRestart) {
-      // After a first-start copy the fresh file is opened once, so that a file the program
-      // cannot read is reported now rather than at the next start.
-      db::ResultsDatabase& database = windows_.database();
-      database.setDatabaseName(configuredDatabaseName(folders));
-      database.setParams(db::connectionParams(db::effectiveLogin(configuredLogin(folders))));
-      openWithLoginPrompt(database, dialogs, this);
-      windows_.dataEditingWindow().bindParticipantEdits();
-      if (choice == ConfigurationChoice::CopiedRestart) outcome = StartupOutcome::EndRequested;
-    }
+    outcome = connectAtStart(chooseConfiguration(folders, dialogs, this));
   } catch (const std::exception& error) {
     dialogs.tell(errorMessage(error), startup_texts::kErrorTitle, MessageIcon::Error, this);
     outcome = StartupOutcome::EndedAtOnce;
@@ -137,6 +126,32 @@ StartupOutcome MainWindow::runStartup() {
   startupOutcome_ = outcome;
   if (outcome != StartupOutcome::Working) emit programEndRequested();
   return outcome;
+}
+
+StartupOutcome MainWindow::connectAtStart(ConfigurationChoice choice) {
+  if (choice == ConfigurationChoice::CopyFailed) return StartupOutcome::EndedAtOnce;
+  if (choice == ConfigurationChoice::Cancelled) return StartupOutcome::EndRequested;
+  // After a first-start copy the fresh file is opened once, so that a file the program cannot
+  // read is reported now rather than at the next start.
+  UserDialogs& dialogs = windows_.dialogs();
+  const ProgramFolders& folders = windows_.folders();
+  db::ResultsDatabase& database = windows_.database();
+  database.setDatabaseName(configuredDatabaseName(folders));
+  database.setParams(db::connectionParams(db::effectiveLogin(configuredLogin(folders))));
+  try {
+    openResultsFile(database, folders, dialogs, this);
+  } catch (const db::DatabaseError& error) {
+    // A configured file that cannot be opened leads back to choosing one, rather than failing
+    // at every later start; the file chosen then is opened once, as at the first start.
+    if (choice != ConfigurationChoice::Found) throw;
+    const std::optional<ConfigurationChoice> chosen =
+        chooseAfterOpenFailure(error, database.databaseName(), folders, dialogs, this);
+    if (!chosen) throw;
+    return connectAtStart(*chosen);
+  }
+  windows_.dataEditingWindow().bindParticipantEdits();
+  return choice == ConfigurationChoice::CopiedRestart ? StartupOutcome::EndRequested
+                                                      : StartupOutcome::Working;
 }
 
 void MainWindow::editData() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "app/startup/startup.h"
 #include "report.h"
 
 class QFrame;
@@ -53,6 +54,9 @@ class MainWindow : public QWidget {
 
  private:
   void buildControls();
+  // Opens the results file that the configuration's choice names, and tells what start-up leads
+  // to; errors that end the start are thrown.
+  StartupOutcome connectAtStart(ConfigurationChoice choice);
   void editData();
   void printStatement();
   void openParticipantCertificates();

@@ -6,13 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <functional>
 
 #include "app/startup/profile_file.h"
 #include "app/startup/startup.h"
 #include "app/windows/main_window.h"
 #include "app/windows/program_windows.h"
+#include "db/prepared_statement.h"
 #include "db/results_database.h"
+#include "db/statements.h"
 #include "support/program_fixture.h"
+#include "support/sample_files.h"
+#include "support/small_disk.h"
 
 namespace qor::test {
 namespace {
@@ -213,9 +218,186 @@ TEST_P(BrokenConfigurationTest, EndsAfterTheErrorBox) {
 INSTANTIATE_TEST_SUITE_P(
     Configurations, BrokenConfigurationTest,
     ::testing::Values(BrokenConfiguration{"empty path beside the program", true, ""},
-                      BrokenConfiguration{"empty path in the application folder", false, ""},
-                      BrokenConfiguration{"missing file", true, "gone.qor"}),
+                      BrokenConfiguration{"empty path in the application folder", false, ""}),
     [](const auto& testInfo) { return "Case" + std::to_string(testInfo.index); });
+
+// Files that are not results files the program can open, as a user may pick or configure them.
+struct NotAResultsFile {
+  const char* name;
+  // Makes the file at the path.
+  std::function<void(const QString&)> make;
+  const char* words;  // in the message
+};
+
+const NotAResultsFile kNotResultsFiles[] = {
+    {"Garbage",
+     [](const QString& path) {
+       QFile f(path);
+       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+       f.write(QByteArray(64 * 1024, 'x'));
+     },
+     "не является файлом результатов"},
+    // Another program's database opens as well as ours; its tables give it away.
+    {"DatabaseWithoutTheTables",
+     [](const QString& path) {
+       db::ResultsDatabase database;
+       database.setParams(db::statements::connectionParams());
+       db::createDatabaseFile(database, path, QStringLiteral("WIN1251"));
+       database.close();
+     },
+     "нет нужной таблицы"},
+};
+
+class NotAResultsFileTest : public StartupTest,
+                            public ::testing::WithParamInterface<NotAResultsFile> {};
+
+// At the first start a picked file is checked before it is copied: the user is told why it will
+// not do and asked again, and nothing of it is copied or configured.
+TEST_P(NotAResultsFileTest, PickedAtFirstStartItIsRefusedBeforeCopying) {
+  const QString bad = program.elsewhere() + "school.qor";
+  GetParam().make(bad);
+  const QString good = program.makeResultsFile(QStringLiteral("Школа 5.qor"));
+  program.dialogs.pickFile(bad);
+  program.dialogs.pickFile(good);
+  EXPECT_EQ(startProgram(), StartupOutcome::EndRequested);
+  const QStringList texts = program.dialogs.messageTexts();
+  ASSERT_EQ(texts.size(), 3) << texts.join(" | ").toStdString();
+  EXPECT_EQ(texts[0], texts::kAskForResults);
+  EXPECT_TRUE(texts[1].contains(GetParam().words)) << texts[1].toStdString();
+  EXPECT_TRUE(texts[1].endsWith(texts::kPickAnother)) << texts[1].toStdString();
+  EXPECT_EQ(program.dialogs.messages[1].title, texts::kErrorTitle);
+  EXPECT_EQ(texts[2], texts::kRestart);
+  EXPECT_EQ(program.dialogs.fileRequests.size(), 2);
+  EXPECT_FALSE(QFile::exists(programPath("school.qor")));
+  EXPECT_FALSE(QFile::exists(applicationPath("school.qor")));
+  EXPECT_EQ(app::ProfileFile(program.folders().programConfiguration()).read("Base", "Path"),
+            QStringLiteral("Школа 5.qor"));
+}
+
+// A configured file that cannot be opened (made unusable after it was configured) leads back to
+// choosing a file, and the configuration then names the new one, so the next start works.
+TEST_P(NotAResultsFileTest, ConfiguredItLeadsBackToChoosingAFile) {
+  const QString configured = program.configureProgramFolder();
+  QFile::remove(configured);
+  GetParam().make(configured);
+  program.dialogs.pickFile(program.makeResultsFile());  // "school.qor", as the configured one
+  EXPECT_EQ(startProgram(), StartupOutcome::EndRequested);
+  const QStringList texts = program.dialogs.messageTexts();
+  ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+  EXPECT_TRUE(texts[0].contains(GetParam().words)) << texts[0].toStdString();
+  EXPECT_TRUE(texts[0].endsWith(texts::kChooseAgain)) << texts[0].toStdString();
+  EXPECT_EQ(texts[1], texts::kRestart);
+  // The unusable file is left as it is; the copy goes to the application folder, and the
+  // configuration beside the program, read first, names it.
+  EXPECT_EQ(app::ProfileFile(program.folders().programConfiguration()).read("Base", "Path"),
+            applicationPath("school.qor"));
+
+  program.dialogs.messages.clear();
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  EXPECT_TRUE(program.dialogs.messages.isEmpty());
+  EXPECT_EQ(program.windows().database().databaseName(), applicationPath("school.qor"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NotAResultsFileTest, ::testing::ValuesIn(kNotResultsFiles),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(StartupTest, AMissingConfiguredFileLeadsBackToChoosingAndCancellingEnds) {
+  writeConfiguration(program.folders().programConfiguration(), "BASE", "gone.qor");
+  EXPECT_EQ(startProgram(), StartupOutcome::EndRequested);
+  const QStringList texts = program.dialogs.messageTexts();
+  ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+  EXPECT_TRUE(texts[0].contains("не найден")) << texts[0].toStdString();
+  EXPECT_TRUE(texts[0].endsWith(texts::kChooseAgain));
+  EXPECT_EQ(program.dialogs.fileRequests.size(), 1);
+  EXPECT_EQ(texts[1], texts::kNoResults);
+  // Nothing changed: the next start tells the same and offers the choice again.
+  EXPECT_EQ(app::ProfileFile(program.folders().programConfiguration()).read("Base", "Path"),
+            QStringLiteral("gone.qor"));
+}
+
+// A results file on a disc or a read-only disk: the program offers to work on a copy in the
+// per-user folder, leaving the file as it is; a file picked there at the first start is copied
+// writable.
+class ReadOnlyFileTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    if (!disk_.mounted()) GTEST_SKIP() << "mounting a filesystem needs root";
+    original_ = program.elsewhere() + "disc/school.qor";
+    ASSERT_TRUE(QFile::copy(program.makeResultsFile(), original_));
+    disk_.makeReadOnly();
+    before_ = queryRowsOfCopy();
+  }
+  // The original's rows, read through a writable copy (the engine does not open it in place).
+  QVector<QStringList> queryRowsOfCopy() {
+    const QString copy = program.elsewhere() + "rows.qor";
+    QFile::remove(copy);
+    QFile::copy(original_, copy);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return queryRows(copy, QStringLiteral("select * from Answers order by ID"));
+  }
+  void configureOriginal() {
+    QDir().mkpath(program.folders().application);
+    writeConfiguration(program.folders().applicationConfiguration(), "BASE", original_);
+  }
+
+  SmallDisk disk_{program.elsewhere() + "disc", 8 << 20};
+  QString original_;
+  QVector<QStringList> before_;
+};
+
+TEST_F(ReadOnlyFileTest, AcceptingTheOfferWorksOnACopyThatIsUsedAgain) {
+  configureOriginal();
+  program.dialogs.answer(app::MessageButton::Yes);
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  ASSERT_EQ(program.dialogs.messages.size(), 1);
+  const app::MessageRequest& offer = program.dialogs.messages[0];
+  EXPECT_EQ(offer.text, texts::kOfferCopy.arg(original_, program.folders().application));
+  EXPECT_EQ(offer.buttons, app::MessageButton::Yes | app::MessageButton::No);
+  EXPECT_EQ(offer.icon, MessageIcon::Question);
+  const QString copy = applicationPath("school.qor");
+  EXPECT_EQ(program.windows().database().databaseName(), copy);
+  EXPECT_TRUE(program.windows().database().connected());
+
+  // A correction made in the copy is there at the next start.
+  program.stop();
+  runStatements(copy, {"update Answers set Surname='Копия' where ID=1"});
+  program.dialogs.answer(app::MessageButton::Yes);
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  EXPECT_EQ(queryRows(copy, "select Surname from Answers where ID=1").value(0).value(0), "Копия");
+
+  // A file newer than the copy (the organisers sent a new one) is copied anew.
+  program.stop();
+  QFile stale(copy);
+  ASSERT_TRUE(stale.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(stale.setFileTime(QFileInfo(original_).lastModified().addDays(-1),
+                                QFileDevice::FileModificationTime));
+  stale.close();
+  program.dialogs.answer(app::MessageButton::Yes);
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  program.stop();
+  EXPECT_EQ(queryRows(copy, "select * from Answers order by ID"), before_);
+  EXPECT_EQ(queryRowsOfCopy(), before_);
+}
+
+TEST_F(ReadOnlyFileTest, DecliningTheOfferTellsTheFileIsReadOnlyAndEnds) {
+  configureOriginal();
+  program.dialogs.answer(app::MessageButton::No);
+  EXPECT_EQ(startProgram(), StartupOutcome::EndedAtOnce);
+  ASSERT_EQ(program.dialogs.messages.size(), 2);
+  EXPECT_TRUE(program.dialogs.messages[1].text.contains("только для чтения"));
+  EXPECT_EQ(program.dialogs.messages[1].title, texts::kErrorTitle);
+  EXPECT_FALSE(QFile::exists(applicationPath("school.qor")));
+}
+
+TEST_F(ReadOnlyFileTest, PickedAtFirstStartItIsCopiedWritable) {
+  program.dialogs.pickFile(original_);
+  EXPECT_EQ(startProgram(), StartupOutcome::EndRequested);
+  EXPECT_EQ(program.dialogs.messageTexts(), (QStringList{texts::kAskForResults, texts::kRestart}));
+  program.dialogs.messages.clear();
+  EXPECT_EQ(startProgram(), StartupOutcome::Working);
+  EXPECT_TRUE(program.dialogs.messages.isEmpty());
+  EXPECT_TRUE(QFileInfo(programPath("school.qor")).isWritable());
+}
 
 // Configuration files as they come from the world: emptied, overwritten with something else,
 // saved as UTF-16 by a Windows editor.

@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -14,6 +13,7 @@
 
 #include "db/engine_lock.h"
 #include "results_file_fixture.h"
+#include "support/small_disk.h"
 
 namespace qor::test {
 namespace {
@@ -33,28 +33,6 @@ void damagePages(const QString& path) {
     f.write(garbage);
   }
 }
-
-// A tmpfs of `bytes` at `folder`, unmounted when the test ends; false when this process may not
-// mount (not root).
-class SmallDisk {
- public:
-  SmallDisk(const QString& folder, qint64 bytes) : folder_(QFile::encodeName(folder)) {
-    QDir().mkpath(folder);
-    const QByteArray options = "size=" + QByteArray::number(bytes);
-    mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount2(folder_.constData(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
-  void makeReadOnly() {
-    ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
-  }
-
- private:
-  QByteArray folder_;
-  bool mounted_ = false;
-};
 
 class EngineFaultTest : public ResultsFileTest {
  protected:

@@ -1,5 +1,5 @@
 // Correcting a participant's surname and first name: saving, cancelling, the question asked when
-// the user leaves a changed participant, and what a failed save does.
+// the user leaves a changed participant, and a failed write on leaving the row.
 
 #include <QHeaderView>
 #include <QImage>
@@ -221,28 +221,6 @@ TEST_F(ParticipantEditTest, ReopeningSelectsTheFirstParticipantWithBothFlagsOff)
   for (QPushButton* button : {saveParticipantButton(), cancelParticipantButton(),
                               saveSchoolButton(), cancelSchoolButton()})
     EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
-}
-
-// A save that writes no row (another program removed the participant) rolls the reading back:
-// the window empties, whatever it showed no longer being the file's, and the error is shown.
-TEST_F(ParticipantEditTest, AFailedSaveEmptiesTheWindowAndShowsTheError) {
-  app::DataEditingWindow& form = openEditor();
-  runStatements(file, {"delete from Answers where ID=" + idAt(0)});
-  type(surnameEdit(), "Петрова");
-  saveParticipantButton()->click();
-  ASSERT_EQ(program.dialogs.messages.size(), 1);
-  const app::MessageRequest& box = program.dialogs.messages[0];
-  EXPECT_EQ(box.title, app::startup_texts::kErrorTitle);
-  EXPECT_EQ(box.icon, app::MessageIcon::Error);
-  EXPECT_TRUE(box.text.contains("0")) << box.text.toStdString();
-  EXPECT_EQ(gridRowCount(), 0);
-  EXPECT_TRUE(surnameEdit()->text().isEmpty());
-  EXPECT_TRUE(regionEdit()->text().isEmpty());
-  EXPECT_FALSE(saveParticipantButton()->isEnabled());
-
-  form.close();
-  reopenEditor();
-  EXPECT_EQ(gridRowCount(), 59);
 }
 
 // Leaving the row posts it; when that write fails the grid stays on the participant, whose
