@@ -2,27 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "print_queue.h"
+#include "support/cli_run.h"
 
 namespace qor::test {
 namespace {
-
-struct CliRun {
-  int exitCode = -1;
-  QString out, err;
-};
-
-CliRun runCli(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(QOR_REPORT_CLI), arguments);
-  process.waitForFinished(120000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
 
 TEST(QorReportPrinter, PrintsTheTemplateOnTheQueueWithTheCopiesAsked) {
   REQUIRE_PRINT_QUEUE();

@@ -1,30 +1,18 @@
 // The command-line renderer run as a user runs it: templates and CSV files on disk, the PDF read
 // back, warnings and errors on standard error, the exit code.
+#include "support/cli_run.h"
 #include "support/pdf_text.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+using qor::test::CliRun;
 using qor::test::pdfText;
+using qor::test::runCli;
 
 namespace {
-
-struct CliRun {
-  int exitCode = -1;
-  QString out, err;
-};
-
-CliRun runCli(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(QOR_REPORT_CLI), arguments);
-  process.waitForFinished(120000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
 
 class QorReportCli : public ::testing::Test {
  protected:
