@@ -1,59 +1,16 @@
 #include "preview_prompts.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "delayed_progress.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 
 #include <memory>
 
 namespace qor::report {
-
-namespace {
-
-// One print's progress window: it appears only when drawing the pages takes longer than a moment,
-// and the event loop runs now and then so that it paints and its Cancel button works.
-class PrintProgressWindow {
- public:
-  PrintProgressWindow(QWidget* parent, int total) : parent_(parent), total_(total) {
-    started_.start();
-  }
-
-  bool keepGoing(int done) {
-    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsEveryMs) return true;
-    sinceEvents_.start();
-    if (!dialog_) {
-      if (started_.elapsed() < kPatienceMs) return true;
-      dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Отмена"), 0, total_,
-                                                  parent_.data());
-      dialog_->setObjectName(QStringLiteral("printProgress"));
-      dialog_->setWindowTitle(QStringLiteral("Печать"));
-      dialog_->setWindowModality(Qt::WindowModal);
-      dialog_->setMinimumDuration(0);
-      dialog_->show();
-    }
-    dialog_->setLabelText(QStringLiteral("Идёт печать: страница %1 из %2").arg(done).arg(total_));
-    dialog_->setValue(done);
-    QCoreApplication::processEvents();
-    return !dialog_->wasCanceled();
-  }
-
- private:
-  static constexpr qint64 kPatienceMs = 700;
-  static constexpr qint64 kEventsEveryMs = 50;
-
-  QPointer<QWidget> parent_;
-  int total_;
-  QElapsedTimer started_, sinceEvents_;
-  std::unique_ptr<QProgressDialog> dialog_;
-};
-
-}  // namespace
 
 bool PreviewPrompts::askPageSetup(QWidget* parent, QPrinter& printer) {
   QPageSetupDialog dialog(&printer, parent);
@@ -67,7 +24,12 @@ bool PreviewPrompts::confirm(QWidget* parent, const QString& warning) {
 }
 
 PrintProgress PreviewPrompts::printProgress(QWidget* parent, int total) {
-  auto window = std::make_shared<PrintProgressWindow>(parent, total);
+  auto window = std::make_shared<DelayedProgress>(
+      parent,
+      ProgressLook{"printProgress", QStringLiteral("Печать"), total, std::chrono::milliseconds(700),
+                   [total](int done) {
+                     return QStringLiteral("Идёт печать: страница %1 из %2").arg(done).arg(total);
+                   }});
   return [window](int done, int) { return window->keepGoing(done); };
 }
 

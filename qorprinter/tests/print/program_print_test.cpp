@@ -228,11 +228,6 @@ TEST_F(ProgramPrintTest, APrinterThatRefusesTheJobIsToldInRussianAndThePreviewSt
   EXPECT_EQ(output.waitForFiles(0), QStringList());
 }
 
-}  // namespace
-}  // namespace qor::test
-
-namespace qor::test {
-namespace {
 
 TEST_F(ProgramPrintTest, CertificatesPrintWithoutAskingOnThePrinterChosenLast) {
   // The statement printed through the dialog on the office printer makes it the one chosen last.
@@ -285,11 +280,6 @@ TEST_F(ProgramPrintTest, CertificatesPrintWithoutAskingOnThePrinterChosenLast) {
   EXPECT_EQ(nothing.waitForFiles(0), QStringList());
 }
 
-}  // namespace
-}  // namespace qor::test
-
-namespace qor::test {
-namespace {
 
 TEST_F(ProgramPrintTest, ThePageSetUpChosenInThePreviewIsThePaperThatPrints) {
   auto setUp = [&](QPageLayout layout) {
