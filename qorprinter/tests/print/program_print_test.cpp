@@ -228,7 +228,6 @@ TEST_F(ProgramPrintTest, APrinterThatRefusesTheJobIsToldInRussianAndThePreviewSt
   EXPECT_EQ(output.waitForFiles(0), QStringList());
 }
 
-
 TEST_F(ProgramPrintTest, CertificatesPrintWithoutAskingOnThePrinterChosenLast) {
   // The statement printed through the dialog on the office printer makes it the one chosen last.
   QueueOutput output;
@@ -279,7 +278,6 @@ TEST_F(ProgramPrintTest, CertificatesPrintWithoutAskingOnThePrinterChosenLast) {
       << program.dialogs.messages[0].text.toStdString();
   EXPECT_EQ(nothing.waitForFiles(0), QStringList());
 }
-
 
 TEST_F(ProgramPrintTest, ThePageSetUpChosenInThePreviewIsThePaperThatPrints) {
   auto setUp = [&](QPageLayout layout) {
