@@ -1,10 +1,10 @@
 #include "page_setup.h"
 
 #include "template_model.h"
+#include "user_settings.h"
 
 #include <QPageSize>
 #include <QRectF>
-#include <QSettings>
 #include <QSizeF>
 
 namespace qor::report {
@@ -20,11 +20,6 @@ constexpr PaperCode kPaperCodes[] = {{QPageSize::A3, 8},     {QPageSize::A4, 9},
                                      {QPageSize::A5, 11},    {QPageSize::B5, 13},
                                      {QPageSize::Letter, 1}, {QPageSize::Legal, 5}};
 constexpr int kOwnSize = 256;
-
-QSettings printingSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QorPrinter"),
-                   QStringLiteral("printing"));
-}
 
 QString settingsGroup(const QString& reportName) {
   // A file name may hold characters that a settings key treats as separators.
@@ -64,7 +59,7 @@ void applyPageLayout(ReportTemplate& report, const QPageLayout& layout) {
 }
 
 std::optional<QPageLayout> rememberedPageSetup(const QString& reportName) {
-  QSettings settings = printingSettings();
+  QSettings settings = userSettings(QStringLiteral("printing"));
   settings.beginGroup(settingsGroup(reportName));
   const QSizeF paper(settings.value(QStringLiteral("width")).toDouble(),
                      settings.value(QStringLiteral("height")).toDouble());
@@ -83,7 +78,7 @@ void rememberPageSetup(const QString& reportName, const QPageLayout& layout) {
   QPageLayout inMillimetres = layout;
   inMillimetres.setUnits(QPageLayout::Millimeter);
   const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);  // portrait
-  QSettings settings = printingSettings();
+  QSettings settings = userSettings(QStringLiteral("printing"));
   settings.beginGroup(settingsGroup(reportName));
   settings.setValue(QStringLiteral("width"), paper.width());
   settings.setValue(QStringLiteral("height"), paper.height());

@@ -7,6 +7,7 @@
 #include "printer_choice.h"
 #include "report_error.h"
 #include "report_layout.h"
+#include "user_settings.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -36,11 +36,6 @@ constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // The zoom box's choices that follow the window's size rather than a fixed percentage.
 const QString kFitWidth = QStringLiteral("По ширине");
 const QString kFitPage = QStringLiteral("Страница целиком");
-
-QSettings viewSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QorPrinter"),
-                   QStringLiteral("preview"));
-}
 
 }  // namespace
 
@@ -220,7 +215,7 @@ void PreviewDialog::applyZoomChoice(const QString& choice) {
 }
 
 void PreviewDialog::restoreViewSettings() {
-  const QSettings settings = viewSettings();
+  const QSettings settings = userSettings(QStringLiteral("preview"));
   zoomChoice_ = settings.value(QStringLiteral("zoom"), kFitWidth).toString();
   QSize size = settings.value(QStringLiteral("size"), defaultSize()).toSize();
   // A size kept from a larger screen is cut down to this one.
@@ -230,7 +225,7 @@ void PreviewDialog::restoreViewSettings() {
 }
 
 void PreviewDialog::saveViewSettings() const {
-  QSettings settings = viewSettings();
+  QSettings settings = userSettings(QStringLiteral("preview"));
   settings.setValue(QStringLiteral("size"), isMaximized() ? normalGeometry().size() : size());
   settings.setValue(QStringLiteral("zoom"), zoomChoice_);
 }

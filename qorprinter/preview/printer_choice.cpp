@@ -1,22 +1,15 @@
 #include "printer_choice.h"
 
+#include "report_printer.h"
+#include "user_settings.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSettings>
 
 namespace qor::report {
 
-namespace {
-
-QSettings printingSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QorPrinter"),
-                   QStringLiteral("printing"));
-}
-
-}  // namespace
-
 QString restorePrinterChoice(QPrinter& printer) {
-  const QSettings settings = printingSettings();
+  const QSettings settings = userSettings(QStringLiteral("printing"));
   const QString name = settings.value(QStringLiteral("printer")).toString();
   if (name.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(name)) return name;
   printer.setPrinterName(name);
@@ -28,8 +21,8 @@ QString restorePrinterChoice(QPrinter& printer) {
 }
 
 void rememberPrinterChoice(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()) return;
-  QSettings settings = printingSettings();
+  if (printsToFile(printer) || printer.printerName().isEmpty()) return;
+  QSettings settings = userSettings(QStringLiteral("printing"));
   settings.setValue(QStringLiteral("printer"), printer.printerName());
   settings.setValue(QStringLiteral("duplex"), int(printer.duplex()));
   settings.setValue(QStringLiteral("colorMode"), int(printer.colorMode()));

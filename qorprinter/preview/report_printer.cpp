@@ -23,10 +23,6 @@ namespace qor::report {
 
 namespace {
 
-bool printsToFile(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
-}
-
 // The two sides of a sheet, shorter first, so that a page fits paper in either orientation.
 QSizeF shortSideFirst(QSizeF size) {
   return size.width() <= size.height() ? size : size.transposed();
@@ -167,6 +163,10 @@ PrintResult submit(const QPrinter& printer, const QString& path, const PreparedR
 #endif
 
 }  // namespace
+
+bool printsToFile(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
 
 std::vector<int> pagesToPrint(const QPrinter& printer, int pageCount, int currentPage) {
   std::vector<int> pages;

@@ -20,6 +20,9 @@ class QPrinter;
 
 namespace qor::report {
 
+// Whether the user chose printing into a file rather than on a printer.
+bool printsToFile(const QPrinter& printer);
+
 // The pages of a report that a print takes, 0-based, in the order they print: all of them, the
 // pages chosen in the print dialog (several ranges too), or the page the preview shows.
 std::vector<int> pagesToPrint(const QPrinter& printer, int pageCount, int currentPage);
