@@ -12,9 +12,21 @@
 
 namespace qor::report {
 
-bool PreviewPrompts::askPageSetup(QWidget* parent, QPrinter& printer) {
+bool showPrintDialog(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool showPageSetupDialog(QWidget* parent, QPrinter& printer) {
   QPageSetupDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+bool PreviewPrompts::askPageSetup(QWidget* parent, QPrinter& printer) {
+  return showPageSetupDialog(parent, printer);
 }
 
 bool PreviewPrompts::confirm(QWidget* parent, const QString& warning) {
@@ -39,11 +51,7 @@ QString QtPreviewPrompts::askPdfFileName(QWidget* parent, const QString& suggest
 }
 
 bool QtPreviewPrompts::askPrinter(QWidget* parent, QPrinter& printer) {
-  QPrintDialog dialog(&printer, parent);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
-  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
-  return dialog.exec() == QDialog::Accepted;
+  return showPrintDialog(parent, printer);
 }
 
 void QtPreviewPrompts::showError(QWidget* parent, const QString& message) {

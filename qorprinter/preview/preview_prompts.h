@@ -31,6 +31,11 @@ class PreviewPrompts {
   virtual PrintProgress printProgress(QWidget* parent, int total);
 };
 
+// The standard dialogs as the program shows them: the print dialog with page ranges, the current
+// page and collation on offer, and the page set-up dialog. False when the user cancelled.
+bool showPrintDialog(QWidget* parent, QPrinter& printer);
+bool showPageSetupDialog(QWidget* parent, QPrinter& printer);
+
 // Plain Qt dialogs.
 class QtPreviewPrompts : public PreviewPrompts {
  public:

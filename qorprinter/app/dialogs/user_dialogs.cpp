@@ -2,12 +2,10 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "db/database_error.h"
 #include "db/engine_lifetime.h"
+#include "preview_prompts.h"
 
 namespace qor::app {
 
@@ -114,16 +112,11 @@ std::optional<db::Login> QtUserDialogs::askLogin(const LoginRequest& request) {
 }
 
 bool QtUserDialogs::askPrinter(QPrinter& printer, QWidget* owner) {
-  QPrintDialog dialog(&printer, owner);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
-  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
-  return dialog.exec() == QDialog::Accepted;
+  return report::showPrintDialog(owner, printer);
 }
 
 bool QtUserDialogs::askPageSetup(QPrinter& printer, QWidget* owner) {
-  QPageSetupDialog dialog(&printer, owner);
-  return dialog.exec() == QDialog::Accepted;
+  return report::showPageSetupDialog(owner, printer);
 }
 
 }  // namespace qor::app
