@@ -1,6 +1,5 @@
 #include "results_file_check.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -8,6 +7,7 @@
 #include "prepared_statement.h"
 #include "results_database.h"
 #include "statements.h"
+#include "writable_copy.h"
 
 namespace qor::db {
 namespace {
@@ -37,8 +37,7 @@ void checkResultsFile(const QString& path) {
     if (error.kind() != DatabaseError::Kind::FileReadOnly) throw;
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(QFileInfo(path).fileName());
-    if (!scratch.isValid() || !QFile::copy(path, copy)) throw;
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    if (!scratch.isValid() || !copyWritable(path, copy)) throw;
     try {
       checkOpenable(copy);
     } catch (const DatabaseError& copyError) {

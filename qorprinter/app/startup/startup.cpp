@@ -11,6 +11,7 @@
 #include "db/database_location.h"
 #include "db/results_database.h"
 #include "db/results_file_check.h"
+#include "db/writable_copy.h"
 
 namespace qor::app {
 namespace {
@@ -50,13 +51,6 @@ bool isUsableResultsFile(const QString& picked, UserDialogs& dialogs, QWidget* o
   }
 }
 
-// A copy takes the original's permissions; the program writes to its copy.
-bool copyWritable(const QString& from, const QString& to) {
-  if (!QFile::copy(from, to)) return false;
-  QFile::setPermissions(to, QFile::permissions(to) | QFile::ReadOwner | QFile::WriteOwner);
-  return true;
-}
-
 }  // namespace
 
 ConfigurationChoice pickResultsFile(const ProgramFolders& folders, UserDialogs& dialogs,
@@ -75,12 +69,12 @@ ConfigurationChoice pickResultsFile(const ProgramFolders& folders, UserDialogs& 
   // Copies never overwrite: a results file already lying in a folder under the same name is
   // left as it is and the next place is tried.
   const QString fileName = QFileInfo(picked).fileName();
-  if (copyWritable(picked, folders.program + fileName)) {
+  if (db::copyWritable(picked, folders.program + fileName)) {
     ProfileFile(folders.programConfiguration()).write(kSectionWritten, kPathKey, fileName);
   } else {
     QDir().mkdir(folders.application);  // one level; a failure shows in the copy below
     const QString target = folders.application + fileName;
-    if (!copyWritable(picked, target)) {
+    if (!db::copyWritable(picked, target)) {
       dialogs.tell(kCannotCopy, QString(), MessageIcon::Error, owner);
       return ConfigurationChoice::CopyFailed;
     }
@@ -132,7 +126,7 @@ QString offerWritableCopy(const QString& file, const ProgramFolders& folders, Us
   if (existing.exists() && existing.lastModified() >= QFileInfo(file).lastModified()) return copy;
   QDir().mkpath(folders.application);
   QFile::remove(copy);
-  if (!copyWritable(file, copy))
+  if (!db::copyWritable(file, copy))
     throw std::runtime_error(
         QStringLiteral("Не удалось скопировать файл результатов «%1» в папку "
                        "«%2». Проверьте, есть ли место на диске.")
