@@ -178,17 +178,11 @@ std::u16string DeclineSingleFirstNameW(CallContext& Context, std::u16string_view
 // Марии-Терезы, Мари-Луизы.
 std::u16string DeclineFirstNameW(CallContext& Context, std::u16string_view FirstName,
                                  int CaseNumber) {
-  size_t Hyphen = FirstName.find(u'-');
-  if (Hyphen == std::u16string_view::npos)
+  if (FirstName.find(u'-') == std::u16string_view::npos)
     return DeclineSingleFirstNameW(Context, FirstName, CaseNumber);
-  std::u16string Result;
-  while (true) {
-    Result += DeclineSingleFirstNameW(Context, FirstName.substr(0, Hyphen), CaseNumber);
-    if (Hyphen == std::u16string_view::npos) return Result;
-    Result += u'-';
-    FirstName.remove_prefix(Hyphen + 1);
-    Hyphen = FirstName.find(u'-');
-  }
+  return EachHyphenPart(FirstName, [&](std::u16string_view Part) {
+    return DeclineSingleFirstNameW(Context, Part, CaseNumber);
+  });
 }
 
 }  // namespace nuvar::detail

@@ -159,16 +159,9 @@ std::u16string NominativeFirstNameM(const CallContext& Context, std::u16string_v
 std::u16string NominativeFirstNameW(const CallContext& Context, std::u16string_view Word,
                                     int Case) {
   // A woman's double name declines in each part (Анны-Марии): each part is rebuilt on its own.
-  if (Word.find(u'-') != std::u16string_view::npos) {
-    std::u16string Result;
-    for (std::u16string_view Rest = Word;;) {
-      const size_t Hyphen = Rest.find(u'-');
-      Result += NominativeFirstNameW(Context, Rest.substr(0, Hyphen), Case);
-      if (Hyphen == std::u16string_view::npos) return Result;
-      Result += u'-';
-      Rest.remove_prefix(Hyphen + 1);
-    }
-  }
+  if (Word.find(u'-') != std::u16string_view::npos)
+    return EachHyphenPart(
+        Word, [&](std::u16string_view Part) { return NominativeFirstNameW(Context, Part, Case); });
   const std::u16string Lower = LowerCase(Word);
   if (Context.Dic().Present(Word, Section::FirstNameW) ||
       std::ranges::find(kWomanNamesInI, Lower) != std::end(kWomanNamesInI))

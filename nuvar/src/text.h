@@ -107,6 +107,20 @@ constexpr bool IsInRange(int64_t Lo, int64_t Hi, int64_t Value) {
   return Lo <= Value && Value <= Hi;
 }
 
+// Runs `Part` on each part of a hyphenated word and joins what it gives with hyphens, as a double
+// name declines part by part (Анна-Мария → Анны-Марии). A word without a hyphen is one part.
+template <typename PartFunction>
+std::u16string EachHyphenPart(std::u16string_view Word, PartFunction&& Part) {
+  std::u16string Result;
+  while (true) {
+    const size_t Hyphen = Word.find(u'-');
+    Result += Part(Word.substr(0, Hyphen));
+    if (Hyphen == std::u16string_view::npos) return Result;
+    Result += u'-';
+    Word.remove_prefix(Hyphen + 1);
+  }
+}
+
 // ---- Case endings --------------------------------------------------------------------------
 //
 // A declension rule forms a word as stem + ending: it fills the six endings of the word's class
