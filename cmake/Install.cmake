@@ -74,6 +74,10 @@ if(BUILD_NUVAR)
           DESTINATION ${nuvar_cmake_dir} COMPONENT development)
 
   if(TARGET nuvar)
+    # The tool finds the library of its own installation wherever that lies (a prefix moved or
+    # unpacked elsewhere): its run path names the library folder relative to the tool's folder.
+    file(RELATIVE_PATH nuvar_bin_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+    set_target_properties(nuvar PROPERTIES INSTALL_RPATH "$ORIGIN/${nuvar_bin_to_lib}")
     install(TARGETS nuvar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tool)
     qor_gzipped(${QOR_PACKAGING_DIR}/man/nuvar.1 ${QOR_GENERATED_DIR}/nuvar.1.gz)
     list(APPEND qor_packaging_outputs ${QOR_GENERATED_DIR}/nuvar.1.gz)

@@ -25,6 +25,7 @@ class DatabaseError : public std::runtime_error {
     FileReplaced,    // another file took the open results file's place: a write missed it
     Credentials,     // user name or password refused
     Unreachable,     // the server named in the database name cannot be reached
+    Refused,         // a server answered there but refused the connection
     MissingObject,   // a table, view or column the statements need is absent
     UpdateCount,     // an update object changed a number of rows other than one
     ReadOnly,        // a post on a data set without an update object

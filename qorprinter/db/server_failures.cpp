@@ -17,6 +17,9 @@ std::optional<DatabaseError::Kind> serverFailure(const QVector<long>& codes) {
   for (const long code : {isc_network_error, isc_net_connect_err, isc_net_connect_listen_err,
                           isc_net_lookup_err, isc_net_init_error})
     if (codes.contains(code)) return Kind::Unreachable;
+  // Something answers on the server's port but will not take the connection: a server that is
+  // shutting down (it keeps listening while it closes its databases), or another service there.
+  if (codes.contains(isc_connect_reject)) return Kind::Refused;
   return std::nullopt;
 }
 
@@ -24,14 +27,26 @@ QString serverFailureMessage(DatabaseError::Kind kind, const QString& databaseNa
                              const QString& engineText) {
   QString host = serverHost(databaseName);
   if (host.isEmpty()) host = databaseName;
-  const QString text = kind == DatabaseError::Kind::ConnectionLost
-                           ? QStringLiteral(
-                                 "Соединение с сервером «%1» потеряно. Проверьте, что сервер "
-                                 "работает и доступен по сети, и повторите попытку.")
-                           : QStringLiteral(
-                                 "Не удаётся связаться с сервером «%1», на котором находится файл "
-                                 "результатов. Проверьте, что сервер запущен и доступен по сети, "
-                                 "и повторите попытку.");
+  QString text;
+  switch (kind) {
+    case DatabaseError::Kind::ConnectionLost:
+      text = QStringLiteral(
+          "Соединение с сервером «%1» потеряно. Проверьте, что сервер работает и доступен по "
+          "сети, и повторите попытку.");
+      break;
+    case DatabaseError::Kind::Refused:
+      text = QStringLiteral(
+          "Сервер «%1» отказал в соединении с файлом результатов. Возможно, сервер базы данных "
+          "сейчас останавливается или перезапускается, или на его порту работает другая "
+          "программа. Подождите минуту и повторите попытку; если отказ повторится, обратитесь к "
+          "администратору сервера и проверьте адрес и порт в файле настроек.");
+      break;
+    default:
+      text = QStringLiteral(
+          "Не удаётся связаться с сервером «%1», на котором находится файл результатов. "
+          "Проверьте, что сервер запущен и доступен по сети, и повторите попытку.");
+      break;
+  }
   return text.arg(host) + QStringLiteral("\n\n") + engineText;
 }
 

@@ -11,7 +11,8 @@
 
 namespace qor::db::detail {
 
-// The server cannot be reached, or the connection to it broke; nothing for other failures.
+// The server cannot be reached, refuses the connection, or the connection to it broke; nothing for
+// other failures.
 std::optional<DatabaseError::Kind> serverFailure(const QVector<long>& codes);
 
 // The user's message for a server failure: what happened, what to do, and the engine's text.

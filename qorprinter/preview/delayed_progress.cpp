@@ -8,21 +8,27 @@ namespace qor::report {
 namespace {
 // Events are let through this often while the work goes on: often enough for a smooth window,
 // rarely enough not to slow the work down.
-constexpr qint64 kEventsEveryMs = 50;
+constexpr std::chrono::milliseconds kEventsEvery(50);
 }  // namespace
 
-DelayedProgress::DelayedProgress(QWidget* parent, ProgressLook look)
-    : parent_(parent), look_(std::move(look)) {
-  started_.start();
+MonotonicClock steadyClock() {
+  return [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+  };
 }
+
+DelayedProgress::DelayedProgress(QWidget* parent, ProgressLook look)
+    : parent_(parent), look_(std::move(look)), started_(look_.clock()) {}
 
 DelayedProgress::~DelayedProgress() = default;
 
 bool DelayedProgress::keepGoing(int done) {
-  if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsEveryMs) return true;
-  sinceEvents_.start();
+  const std::chrono::milliseconds now = look_.clock();
+  if (lastEvents_ && now - *lastEvents_ < kEventsEvery) return true;
+  lastEvents_ = now;
   if (!dialog_) {
-    if (started_.elapsed() < look_.patience.count()) return true;
+    if (now - started_ < look_.patience) return true;
     dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Отмена"), 0, look_.total,
                                                 parent_.data());
     dialog_->setObjectName(QLatin1String(look_.objectName));

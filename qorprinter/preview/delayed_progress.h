@@ -4,18 +4,23 @@
 // a moment, shows how far it has got and offers Cancel. The event loop runs now and then while the
 // work goes on, so that the window paints and its Cancel button works.
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QProgressDialog;
 class QWidget;
 
 namespace qor::report {
+
+// Monotonic time. Progress windows take their clock as a value so that tests drive time through it
+// instead of waiting for it to pass.
+using MonotonicClock = std::function<std::chrono::milliseconds()>;
+MonotonicClock steadyClock();
 
 struct ProgressLook {
   const char* objectName;  // what tests look the window up by
@@ -23,6 +28,7 @@ struct ProgressLook {
   int total;  // the number of steps, or 0 when it is not known beforehand (a busy indicator)
   std::chrono::milliseconds patience;  // how long the work goes on before the window appears
   std::function<QString(int done)> label;
+  MonotonicClock clock = steadyClock();
 };
 
 class DelayedProgress {
@@ -36,7 +42,8 @@ class DelayedProgress {
  private:
   QPointer<QWidget> parent_;
   ProgressLook look_;
-  QElapsedTimer started_, sinceEvents_;
+  std::chrono::milliseconds started_;
+  std::optional<std::chrono::milliseconds> lastEvents_;  // when events were last let through
   std::unique_ptr<QProgressDialog> dialog_;
 };
 

@@ -35,14 +35,19 @@ bool PreviewPrompts::confirm(QWidget* parent, const QString& warning) {
                               QMessageBox::No) == QMessageBox::Yes;
 }
 
-PrintProgress PreviewPrompts::printProgress(QWidget* parent, int total) {
+PrintProgress printProgressWindow(QWidget* parent, int total, MonotonicClock clock) {
   auto window = std::make_shared<DelayedProgress>(
       parent,
       ProgressLook{"printProgress", QStringLiteral("Печать"), total, std::chrono::milliseconds(700),
                    [total](int done) {
                      return QStringLiteral("Идёт печать: страница %1 из %2").arg(done).arg(total);
-                   }});
+                   },
+                   std::move(clock)});
   return [window](int done, int) { return window->keepGoing(done); };
+}
+
+PrintProgress PreviewPrompts::printProgress(QWidget* parent, int total) {
+  return printProgressWindow(parent, total);
 }
 
 QString QtPreviewPrompts::askPdfFileName(QWidget* parent, const QString& suggestedPath) {

@@ -4,6 +4,7 @@
 // print's progress. The program routes these through its one user-dialog seam so that tests can
 // answer them; QtPreviewPrompts asks with plain Qt dialogs.
 
+#include "delayed_progress.h"
 #include "report_printer.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ class PreviewPrompts {
   // once the print turns out to be long. The callback returns false after Cancel.
   virtual PrintProgress printProgress(QWidget* parent, int total);
 };
+
+// The progress window of one print of `total` pages over `parent`, timed by `clock`: it appears
+// once the print has taken 0.7 s and counts the pages; the callback returns false after its Cancel.
+PrintProgress printProgressWindow(QWidget* parent, int total, MonotonicClock clock = steadyClock());
 
 // The standard dialogs as the program shows them: the print dialog with page ranges, the current
 // page and collation on offer, and the page set-up dialog. False when the user cancelled.

@@ -8,14 +8,15 @@
 
 namespace qor::app {
 
-report::PreparationProgress preparationProgress(QWidget* owner,
-                                                std::chrono::milliseconds patience) {
+report::PreparationProgress preparationProgress(QWidget* owner, std::chrono::milliseconds patience,
+                                                report::MonotonicClock clock) {
   auto window = std::make_shared<report::DelayedProgress>(
       owner, report::ProgressLook{
                  "reportPreparationProgress", QStringLiteral("Подготовка отчёта"), 0, patience,
                  [](int made) {
                    return QStringLiteral("Идёт подготовка отчёта. Готово страниц: %1").arg(made);
-                 }});
+                 },
+                 std::move(clock)});
   return [window](int pagesMade) {
     // A program asked to end (a desktop logging out) stops preparing at once, so that it ends
     // within its grace period whatever the report's size.

@@ -21,10 +21,11 @@
 namespace qor::app {
 namespace {
 
-// The server cannot be reached or dropped the connection: nothing was written.
+// The server cannot be reached, refuses the connection or dropped it: nothing was written.
 bool serverAway(const db::DatabaseError& error) {
   return error.kind() == db::DatabaseError::Kind::ConnectionLost ||
-         error.kind() == db::DatabaseError::Kind::Unreachable;
+         error.kind() == db::DatabaseError::Kind::Unreachable ||
+         error.kind() == db::DatabaseError::Kind::Refused;
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QProgressDialog>
-#include <QTimer>
+
+#include <memory>
 
 #include "app/printing/report_progress.h"
 #include "report_layout.h"
+#include "support/open_watch.h"
 
 namespace qor::test {
 namespace {
@@ -31,31 +33,36 @@ report::ReportTemplate hugeRowCount() {
   return definition;
 }
 
+// A clock that moves on a tenth of a second each time it is read, so that every page prepared takes
+// that long whatever the machine's speed: the one-second patience runs out after ten pages.
+report::MonotonicClock tenthOfASecondPerReading() {
+  auto now = std::make_shared<std::chrono::milliseconds>(0);
+  return [now] { return *now += std::chrono::milliseconds(100); };
+}
+
 TEST(ReportPreparationProgress, ShowsProgressOnALongPreparationAndItsCancelStopsIt) {
   const report::ReportTemplate definition = hugeRowCount();
   bool progressSeen = false;
-  QTimer user;
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* progress = qobject_cast<QProgressDialog*>(window);
-          progress && window->isVisible()) {
-        progressSeen = true;
-        progress->cancel();
-      }
+  // The user presses Cancel as soon as the progress window has come up.
+  OpenWatch<QProgressDialog> user([&](QProgressDialog& progress) {
+    progressSeen = progress.isVisible();
+    progress.cancel();
   });
-  user.start(20);
   EXPECT_THROW(prepareReport(definition, nullptr, QDateTime::currentDateTime(),
-                             app::preparationProgress(nullptr, std::chrono::milliseconds(0))),
+                             app::preparationProgress(nullptr, std::chrono::milliseconds(1000),
+                                                      tenthOfASecondPerReading())),
                report::PreparationCancelled);
   EXPECT_TRUE(progressSeen);
 }
 
 TEST(ReportPreparationProgress, AShortPreparationShowsNothing) {
   report::ReportTemplate definition = hugeRowCount();
-  definition.pages.back().bands.back().rowCount = 100;
+  definition.pages.back().bands.back().rowCount = 100;  // two pages: two tenths of a second
   bool progressSeen = false;
-  const report::PreparedReport prepared = prepareReport(
-      definition, nullptr, QDateTime::currentDateTime(), app::preparationProgress(nullptr));
+  const report::PreparedReport prepared =
+      prepareReport(definition, nullptr, QDateTime::currentDateTime(),
+                    app::preparationProgress(nullptr, std::chrono::milliseconds(1000),
+                                             tenthOfASecondPerReading()));
   for (QWidget* window : QApplication::topLevelWidgets())
     if (qobject_cast<QProgressDialog*>(window)) progressSeen = true;
   EXPECT_FALSE(progressSeen);

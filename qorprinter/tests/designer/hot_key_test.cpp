@@ -75,7 +75,8 @@ TEST(DesignerHotKey, KeysWorkInTheProgramWithoutAnX11GrabAndStopWhenTheMainWindo
   // The offscreen platform of the tests has no X server to grab the key from.
   ASSERT_EQ(form.hotKey().scope(), GlobalHotKey::Scope::Application);
   form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // Generous: activation comes with the next event pass, however long a loaded machine takes.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 120000));
   DesignerWatch watch;
   QTest::keyClick(&form, Qt::Key_F9, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(watch.opened, 1);

@@ -4,24 +4,26 @@
 
 #include <QApplication>
 #include <QProgressDialog>
-#include <QThread>
 #include <QWidget>
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
 using namespace qor::report;
+using namespace std::chrono_literals;
 
 TEST(PrintProgress, ALongPrintShowsItsPagesAndCancelStopsIt) {
   QWidget owner;
-  QtPreviewPrompts prompts;
-  const PrintProgress progress = prompts.printProgress(&owner, 200);
+  std::chrono::milliseconds now{0};  // the test moves the clock on
+  const PrintProgress progress = printProgressWindow(&owner, 200, [&] { return now; });
   auto window = [&] { return owner.findChild<QProgressDialog*>(QStringLiteral("printProgress")); };
 
   // A short print shows nothing.
   EXPECT_TRUE(progress(1, 200));
   EXPECT_EQ(window(), nullptr);
 
-  QThread::msleep(800);
+  now += 800ms;
   EXPECT_TRUE(progress(40, 200));
   ASSERT_NE(window(), nullptr);
   EXPECT_TRUE(window()->isVisible());
@@ -29,6 +31,6 @@ TEST(PrintProgress, ALongPrintShowsItsPagesAndCancelStopsIt) {
   EXPECT_EQ(window()->maximum(), 200);
 
   window()->cancel();
-  QThread::msleep(60);  // the window is looked at every 50 ms
+  now += 60ms;  // the window is looked at every 50 ms
   EXPECT_FALSE(progress(41, 200));
 }

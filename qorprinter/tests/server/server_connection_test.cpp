@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <thread>
+
 #include "db/database_error.h"
 #include "db/login.h"
 #include "db/prepared_statement.h"
@@ -114,6 +122,60 @@ INSTANTIATE_TEST_SUITE_P(Names, UnreachableServerTest,
                                                        "127.0.0.1"},
                                            Unreachable{"[::1]/%1:%2", true, "::1"},
                                            Unreachable{"inet6://[::1]:%1/%2", true, "::1"}));
+
+// A service on 127.0.0.1 that answers every connection as a server that will not take it does
+// (a server shutting down, say): it reads the client's greeting and answers with a refusal.
+class RefusingService {
+ public:
+  RefusingService() {
+    listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listening_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(listening_, 8) != 0 ||
+        ::getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      ADD_FAILURE() << "no listening socket for the refusing service";
+    port_ = ntohs(address.sin_port);
+    serving_ = std::thread([this] { serve(); });
+  }
+  ~RefusingService() {
+    ::shutdown(listening_, SHUT_RDWR);  // ends the accept below
+    serving_.join();
+    ::close(listening_);
+  }
+  RefusingService(const RefusingService&) = delete;
+  RefusingService& operator=(const RefusingService&) = delete;
+
+  int port() const { return port_; }
+
+ private:
+  void serve() {
+    for (int client; (client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      std::array<char, 4096> greeting;
+      if (::recv(client, greeting.data(), greeting.size(), 0) > 0) {
+        // The wire protocol's answer "rejected" (operation 4, a big-endian 32-bit number).
+        const std::array<unsigned char, 4> rejected{0, 0, 0, 4};
+        [[maybe_unused]] const ssize_t sent = ::send(client, rejected.data(), rejected.size(), 0);
+      }
+      ::close(client);
+    }
+  }
+
+  int listening_ = -1;
+  int port_ = 0;
+  std::thread serving_;
+};
+
+TEST(RefusingServerTest, IsToldInRussianNamingTheHostWithTheEnginesText) {
+  RefusingService service;
+  const QString name = QStringLiteral("127.0.0.1/%1:/srv/results/school.qor").arg(service.port());
+  const QString message = openingFails(name, Kind::Refused, db::builtInLogin());
+  EXPECT_TRUE(
+      message.startsWith(QStringLiteral("Сервер «127.0.0.1» отказал в соединении с файлом")))
+      << message.toStdString();
+}
 
 TEST(LostServerTest, IsToldAsALostConnectionAndAReconnectWorksOnceTheServerIsBack) {
   REQUIRE_TEST_SERVER();

@@ -1,6 +1,8 @@
 #include "test_server.h"
 
 #include <QProcess>
+
+#include <csignal>
 #include <stdexcept>
 
 namespace qor::test {
@@ -26,7 +28,20 @@ QString runIsql(const QString& input) {
 }
 
 void control(const QString& command) {
-  if (QProcess::execute(variable("QOR_TEST_SERVER_CONTROL"), {command}) != 0)
+  QProcess script;
+  // This process blocks the termination signals (the engine's lifetime owner does), and a child
+  // started here would pass that on to the server it starts: a server deaf to SIGTERM, which the
+  // next stop then has to kill after a long wait. The script and the server get them unblocked.
+  script.setChildProcessModifier([] {
+    sigset_t termination;
+    sigemptyset(&termination);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&termination, signal);
+    pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
+  });
+  script.setProcessChannelMode(QProcess::ForwardedChannels);
+  script.start(variable("QOR_TEST_SERVER_CONTROL"), {command});
+  if (!script.waitForFinished(-1) || script.exitStatus() != QProcess::NormalExit ||
+      script.exitCode() != 0)
     throw std::runtime_error("the test server did not " + command.toStdString());
 }
 
