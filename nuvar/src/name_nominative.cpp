@@ -56,14 +56,20 @@ constexpr NominativeRow kManAccusative[] = {
     {.Endings = u"у", .Remove = 1, .Append = u"а"},
     {.Endings = u"ю", .Remove = 1, .Append = u"я"},
 };
+// Russian writes no я after ж, ш, ч, щ, ц: an instrumental -ей after them is the unstressed
+// ending of a name in -а (Мишей → Миша, Сашей → Саша), elsewhere of a name in -я (Ильей → Илья).
+constexpr NominativeRow kInstrumentalEjAfterHushing = {
+    .Endings = u"ей", .After = u"жшчщц", .Remove = 2, .Append = u"а"};
+
 constexpr NominativeRow kManInstrumental[] = {
-    {.Endings = u"ем", .Edit = ManInstrumentalEm},
-    {.Endings = u"ом", .Remove = 2},
-    {.Endings = u"ой", .Remove = 2, .Append = u"а"},
+    {.Endings = u"ем", .Edit = ManInstrumentalEm},   {.Endings = u"ом", .Remove = 2},
+    {.Endings = u"ой", .Remove = 2, .Append = u"а"}, kInstrumentalEjAfterHushing,
     {.Endings = u"ей", .Remove = 2, .Append = u"я"},
 };
+// Only the names in -ий take -и in the prepositional (о Василии); a name in a single -и after a
+// consonant (Али, Абди) does not decline and already stands in the nominative.
 constexpr NominativeRow kManPrepositional[] = {
-    {.Endings = u"и", .Remove = 1, .Append = u"й"},
+    {.Endings = u"ии", .Remove = 1, .Append = u"й"},
     {.Endings = u"е", .Edit = ManPrepositionalE},
 };
 constexpr std::array<NominativeTable, 7> kManTables = {
@@ -85,9 +91,9 @@ NominativeEdit WomanGenitiveI(const WordEnd& Word, std::size_t Ending) {
   if (Result.empty()) return {};
   return {1, Result};
 }
-// Dative in "е": Анне → Анна, Зое → Зоя, Наталье → Наталья.
+// Dative in "е": Анне → Анна, Зое → Зоя, Майе → Майя, Наталье → Наталья.
 NominativeEdit WomanDativeE(const WordEnd& Word, std::size_t Ending) {
-  const bool SoftStem = Word.Text() == u"зульфие" || CharInStr(Word.FromEnd(Ending + 1), u"ьоае");
+  const bool SoftStem = Word.Text() == u"зульфие" || CharInStr(Word.FromEnd(Ending + 1), u"ьоаей");
   return {1, SoftStem ? u"я" : u"а"};
 }
 // Dative in "и": Марии → Мария, Любови → Любовь.
@@ -113,6 +119,7 @@ constexpr NominativeRow kWomanAccusative[] = {
 };
 constexpr NominativeRow kWomanInstrumental[] = {
     {.Endings = u"ой", .Remove = 2, .Append = u"а"},
+    kInstrumentalEjAfterHushing,
     {.Endings = u"ей", .Remove = 2, .Append = u"я"},
     {.Endings = u"ью", .Remove = 2, .Append = u"ь"},
 };
