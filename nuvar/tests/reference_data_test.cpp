@@ -43,5 +43,20 @@ TEST_F(ReferenceData, ShippedDictionaryMakesNoFormWorse) {
   }
 }
 
+// A patronymic tells the sex of its bearer, and its ending the case of the whole name: every one
+// of the data's patronymics and their forms must read right.
+TEST_F(ReferenceData, PatronymicsTellTheSexAndTheCase) {
+  for (const reference::PatronymicSex& Row :
+       reference::ReadPatronymicSexes(reference::DataFolder()))
+    EXPECT_TRUE(reference::SexRight(Row)) << "sex read wrong: " << Utf16ToUtf8(Row.Lemma);
+  CallContext Context(std::make_shared<const ExceptionDictionary>());
+  const reference::FormsByName Names(Forms);
+  for (const Form& Row : Forms) {
+    if (Row.Kind != reference::NameKind::Patronymic) continue;
+    EXPECT_TRUE(reference::CaseDetectedRight(Context, Names, Row))
+        << "case read wrong: " << Utf16ToUtf8(Row.Expected) << ", case " << Row.Case;
+  }
+}
+
 }  // namespace
 }  // namespace nuvar::detail
