@@ -28,13 +28,15 @@ NominativeEdit ManInstrumentalEm(const WordEnd& Word, std::size_t Ending) {
   if (CharInStr(Before, Consonants)) return {2, u"ь"};
   return {2, u"й"};
 }
-// Prepositional in "е": Иване → Иван, Сергее → Сергей, Илье → Илья, Игоре → Игорь. The tests run
-// in order, each overriding the last.
+// Prepositional in "е": Иване → Иван, Сергее → Сергей, Илье → Илья, Игоре → Игорь. No Russian
+// name ends in -ьк, so -ьке comes from a diminutive in -ька: Борьке → Борька. The tests run in
+// order, each overriding the last.
 NominativeEdit ManPrepositionalE(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   std::u16string_view Result;
   if (CharInStr(Before, Vowels)) Result = u"й";
   if (Before == u'ь') Result = u"я";
+  if (Before == u'к' && Word.FromEnd(Ending + 2) == u'ь') Result = u"а";
   if (Word.StartsWith(u"игор")) Result = u"ь";
   return {1, Result};
 }

@@ -49,6 +49,8 @@ TEST(NominativeFirstNames, ReadTheLettersBeforeTheEnding) {
                   {5, u"Абрашей", u"Абраша"},
                   {6, u"Али", u"Али"},
                   {6, u"Абди", u"Абди"},
+                  {6, u"Борьке", u"Борька"},
+                  {6, u"Марке", u"Марк"},
               });
   ExpectForms([&](auto W, int C) { return NominativeFirstNameW(Context, W, C); },
               {
