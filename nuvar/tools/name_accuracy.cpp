@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,12 +192,13 @@ int main(int Argc, char** Argv) {
   std::string Data = NUVAR_TEST_DATA;
   std::string Dictionary = NUVAR_SOURCE_DICT;
   std::string Reference = reference::DataFolder();
+  bool ReferenceGiven = false;
   int Positional = 0;
   for (int I = 1; I < Argc; ++I) {
     if (std::strcmp(Argv[I], "-v") == 0)
       Verbose = true;
     else if (std::strcmp(Argv[I], "--reference") == 0 && I + 1 < Argc)
-      Reference = Argv[++I];
+      Reference = Argv[++I], ReferenceGiven = true;
     else
       (Positional++ == 0 ? Data : Dictionary) = Argv[I];
   }
@@ -209,5 +211,12 @@ int main(int Argc, char** Argv) {
   CallContext With(Shipped);
   CallContext Without(std::make_shared<const ExceptionDictionary>());
   if (const int Status = MeasureTables(Data, With, Without, Verbose); Status != 0) return Status;
+  // The reference data is not part of the project: without it only our tables are measured,
+  // unless its folder was asked for.
+  if (!ReferenceGiven && !std::filesystem::is_directory(Reference)) {
+    std::fprintf(stderr, "\nno reference data in %s (give its folder with --reference)\n",
+                 Reference.c_str());
+    return 0;
+  }
   return MeasureReference(Reference, With, Without, Verbose);
 }
