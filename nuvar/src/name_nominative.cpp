@@ -64,8 +64,10 @@ constexpr NominativeRow kInstrumentalEjAfterHushing = {
     .Endings = u"ей", .After = u"жшчщц", .Remove = 2, .Append = u"а"};
 
 constexpr NominativeRow kManInstrumental[] = {
-    {.Endings = u"ем", .Edit = ManInstrumentalEm},   {.Endings = u"ом", .Remove = 2},
-    {.Endings = u"ой", .Remove = 2, .Append = u"а"}, kInstrumentalEjAfterHushing,
+    {.Endings = u"ем", .Edit = ManInstrumentalEm},
+    {.Endings = u"ом", .Remove = 2},
+    {.Endings = u"ой", .Remove = 2, .Append = u"а"},
+    kInstrumentalEjAfterHushing,  // Мишей
     {.Endings = u"ей", .Remove = 2, .Append = u"я"},
 };
 // Only the names in -ий take -и in the prepositional (о Василии); a name in a single -и after a
@@ -121,7 +123,7 @@ constexpr NominativeRow kWomanAccusative[] = {
 };
 constexpr NominativeRow kWomanInstrumental[] = {
     {.Endings = u"ой", .Remove = 2, .Append = u"а"},
-    kInstrumentalEjAfterHushing,
+    kInstrumentalEjAfterHushing,  // Машей
     {.Endings = u"ей", .Remove = 2, .Append = u"я"},
     {.Endings = u"ью", .Remove = 2, .Append = u"ь"},
 };
