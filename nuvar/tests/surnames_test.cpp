@@ -177,7 +177,7 @@ TEST(MensSurnames, InstrumentalAfterHushingIsUnstressed) {
                     Man);
 }
 
-TEST(MensSurnames, InEcLoseTheirEUnlessTheStemHasNoVowel) {
+TEST(MensSurnames, FleetingEOfEcDropsInStemsOfAnyLength) {
   CallContext Context = ContextWithoutDictionary();
   ExpectDeclensions(
       Context,
