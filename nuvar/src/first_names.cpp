@@ -26,9 +26,11 @@ void StemOfPavel(NameWord& Name) {
   Name.Stem = u"Павл";
 }
 
-// Names in -ий take -и in the prepositional: о Василии, о Юрии.
+// Names in -ий take -и in the prepositional: о Василии, о Юрии. In a name of one syllable the и
+// is stressed and the ending is the common -е: о Пие, as о кие.
 void PrepositionalIAfterI(NameWord& Name) {
-  if (Name.BeforeFinal() == u'и') Name.SetEnding(kPrepositional, u"и");
+  if (Name.BeforeFinal() == u'и' && SyllableCount(Name.Word) > 1)
+    Name.SetEnding(kPrepositional, u"и");
 }
 
 // A two-letter name keeps its vowel in the stem.
@@ -67,8 +69,11 @@ void InstrumentalEmAfterHushing(NameWord& Name) {
 }
 
 // Diminutives in -ёк lose their ё, which leaves a soft consonant or й before the к: Игорёк,
-// Игорька; Санёк, Санька. After a hushing letter the о or е of -ок, -ек goes the same
-// way: Сашок, Сашка; Олежек, Олежка. The ending is then stressed: Игорьком.
+// Игорька; Санёк, Санька. The Russian diminutives in -шок, -жок, -чок, -щок and -жек made from a
+// name's stem (Сашок from Саша, Олежек from Олег) lose their о or е the same way: Сашка, Олежка.
+// The ending is then stressed: Игорьком. Foreign names that merely end in these letters keep the
+// vowel: after a consonant cluster (Аршок, Аршока) and in -шек, -чек, which Russian diminutives
+// of names do not form (Франтишека, Лешека, Гекчека).
 void FleetingVowelOfDiminutive(NameWord& Name) {
   const char16_t Before = Name.BeforeFinal();
   std::u16string Stem = Name.Word.substr(0, Name.Word.size() - 2);
@@ -78,7 +83,10 @@ void FleetingVowelOfDiminutive(NameWord& Name) {
 }
 
 bool IsDiminutiveInOk(const NameWord& Name) {
-  return Name.EndsWith(u"ёк") || (CharInStr(Name.BeforeFinal(), u"жшчщ") && Name.Word.size() > 4);
+  if (Name.EndsWith(u"ёк")) return true;
+  const bool HushingAfterVowel = CharInStr(Name.BeforeFinal(2), Vowels) && Name.Word.size() > 4;
+  if (Name.EndsWith(u"ок")) return HushingAfterVowel && CharInStr(Name.BeforeFinal(), u"жшчщ");
+  return HushingAfterVowel && Name.BeforeFinal() == u'ж';
 }
 
 constexpr std::u16string_view ConsonantsOrSoftSignOrI = u"бвгджзйклмнпрстфхцчшщьи";
@@ -100,17 +108,11 @@ constexpr NameClass MenFirstNames[] = {
 
 // ---- Women's names -------------------------------------------------------------------------
 
-// What may stand before the -а of a woman's name that declines: a consonant, or и. After another
-// vowel the name is a foreign one that stays as written (Андреа).
-constexpr std::u16string_view ConsonantsOrI = u"бвгджзйклмнпрстфхцчшщи";
-
-// Мариа, Лидиа are spellings of Мария, Лидия and decline as they do.
-void SpellIaAsIya(NameWord& Name) {
-  if (Name.BeforeFinal() == u'и') {
-    Name.SetOblique({u"и", u"и", u"ю", u"ей", u"и"});
-  } else {
-    SpellAAfterVelarOrHushing(Name, false);
-  }
+// A woman's name in -а declines after a consonant; after a vowel it is a foreign name that stays
+// as written: Андреа, and the names in -иа (Мариа, Лидиа, Юлиа), which keep their -иа in every
+// case as the surnames in -иа do.
+void WomansNameInA(NameWord& Name) {
+  SpellAAfterVelarOrHushing(Name, false);
 }
 
 // Women's first names, first fitting row wins (consonant endings never reach here: such
@@ -118,7 +120,7 @@ void SpellIaAsIya(NameWord& Name) {
 // clang-format off
 constexpr NameClass WomenFirstNames[] = {
     // {final letters}, letter before them, condition, cut, {gen, dat, acc, instr, prep}, adjustment
-    {{u"а"}, ConsonantsOrI, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, SpellIaAsIya},
+    {{u"а"}, Consonants, nullptr, 1, {u"ы", u"е", u"у", u"ой", u"е"}, WomansNameInA},
     {{u"я"}, u"", nullptr, 1, {u"и", u"е", u"ю", u"ей", u"е"}, DativeIAfterI},
     {{u"ь"}, u"", nullptr, 1, {u"и", u"и", u"ь", u"ью", u"и"}, nullptr},
     // Anything else stays as written.

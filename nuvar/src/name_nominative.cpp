@@ -28,13 +28,15 @@ NominativeEdit ManInstrumentalEm(const WordEnd& Word, std::size_t Ending) {
   if (CharInStr(Before, Consonants)) return {2, u"ь"};
   return {2, u"й"};
 }
-// Prepositional in "е": Иване → Иван, Сергее → Сергей, Илье → Илья, Игоре → Игорь. The tests run
-// in order, each overriding the last.
+// Prepositional in "е": Иване → Иван, Сергее → Сергей, Илье → Илья, Игоре → Игорь. No Russian
+// name ends in -ьк, so -ьке comes from a diminutive in -ька: Борьке → Борька. The tests run in
+// order, each overriding the last.
 NominativeEdit ManPrepositionalE(const WordEnd& Word, std::size_t Ending) {
   const char16_t Before = Word.FromEnd(Ending + 1);
   std::u16string_view Result;
   if (CharInStr(Before, Vowels)) Result = u"й";
   if (Before == u'ь') Result = u"я";
+  if (Before == u'к' && Word.FromEnd(Ending + 2) == u'ь') Result = u"а";
   if (Word.StartsWith(u"игор")) Result = u"ь";
   return {1, Result};
 }
@@ -56,14 +58,22 @@ constexpr NominativeRow kManAccusative[] = {
     {.Endings = u"у", .Remove = 1, .Append = u"а"},
     {.Endings = u"ю", .Remove = 1, .Append = u"я"},
 };
+// Russian writes no я after ж, ш, ч, щ, ц: an instrumental -ей after them is the unstressed
+// ending of a name in -а (Мишей → Миша, Сашей → Саша), elsewhere of a name in -я (Ильей → Илья).
+constexpr NominativeRow kInstrumentalEjAfterHushing = {
+    .Endings = u"ей", .After = u"жшчщц", .Remove = 2, .Append = u"а"};
+
 constexpr NominativeRow kManInstrumental[] = {
     {.Endings = u"ем", .Edit = ManInstrumentalEm},
     {.Endings = u"ом", .Remove = 2},
     {.Endings = u"ой", .Remove = 2, .Append = u"а"},
+    kInstrumentalEjAfterHushing,  // Мишей
     {.Endings = u"ей", .Remove = 2, .Append = u"я"},
 };
+// Only the names in -ий take -и in the prepositional (о Василии); a name in a single -и after a
+// consonant (Али, Абди) does not decline and already stands in the nominative.
 constexpr NominativeRow kManPrepositional[] = {
-    {.Endings = u"и", .Remove = 1, .Append = u"й"},
+    {.Endings = u"ии", .Remove = 1, .Append = u"й"},
     {.Endings = u"е", .Edit = ManPrepositionalE},
 };
 constexpr std::array<NominativeTable, 7> kManTables = {
@@ -85,9 +95,9 @@ NominativeEdit WomanGenitiveI(const WordEnd& Word, std::size_t Ending) {
   if (Result.empty()) return {};
   return {1, Result};
 }
-// Dative in "е": Анне → Анна, Зое → Зоя, Наталье → Наталья.
+// Dative in "е": Анне → Анна, Зое → Зоя, Майе → Майя, Наталье → Наталья.
 NominativeEdit WomanDativeE(const WordEnd& Word, std::size_t Ending) {
-  const bool SoftStem = Word.Text() == u"зульфие" || CharInStr(Word.FromEnd(Ending + 1), u"ьоае");
+  const bool SoftStem = Word.Text() == u"зульфие" || CharInStr(Word.FromEnd(Ending + 1), u"ьоаей");
   return {1, SoftStem ? u"я" : u"а"};
 }
 // Dative in "и": Марии → Мария, Любови → Любовь.
@@ -113,6 +123,7 @@ constexpr NominativeRow kWomanAccusative[] = {
 };
 constexpr NominativeRow kWomanInstrumental[] = {
     {.Endings = u"ой", .Remove = 2, .Append = u"а"},
+    kInstrumentalEjAfterHushing,  // Машей
     {.Endings = u"ей", .Remove = 2, .Append = u"я"},
     {.Endings = u"ью", .Remove = 2, .Append = u"ь"},
 };

@@ -56,30 +56,29 @@ void FleetingO(NameWord& Name) {
   }
 }
 
-// The syllables of the letters before -ец: none in Швец, Жнец; one in Кравец, Купец; two in
-// Гребенец, Коломиец.
-int StemSyllables(const NameWord& Name) {
-  return SyllableCount(std::u16string_view(Name.Word).substr(0, Name.Word.size() - 2));
+// Whether the letters before -ец hold a vowel: a surname like Швец, Жнец, Чтец has a stem of no
+// syllable of its own and keeps its е in every case (Швеца, Жнеца).
+bool StemHasVowel(const NameWord& Name) {
+  return LowerCase(std::u16string_view(Name.Word).substr(0, Name.Word.size() - 2))
+             .find_first_of(Vowels) != std::u16string::npos;
 }
 
-// The fleeting е of -ец. A surname keeps it wherever dropping it would change the name too much:
-// after two consonants (Кузнеца, Швеца), after a hushing letter or ц, in a stem of no syllable
-// or of one (Кравеца, Купеца), and in the surnames the dictionary lists. It is lost in a longer
-// stem (Гребенца), after a vowel, which turns into й (Коломийца, Бойца), and in a stem of one
-// syllable that the dictionary records as stressed on the stem, a common noun like Палец or
-// Немец (Пальца, Немца). A surname that keeps its е takes the unstressed instrumental -ем unless
-// the dictionary puts the stress on the ending (Кузнецом); one that loses it takes -ом unless a
-// vowel comes before (Бойцем) or the stress falls before the ending (Пальцем).
+// The fleeting е of -ец: Кравец, Кравца; Стрелец, Стрельца; Боец, Бойца; Палец, Пальца. Russian
+// usage varies in the short stems (Кравеца is met too), and a name takes the common noun's
+// pattern; the families that keep the vowel are listed in the dictionary. The е stays after two
+// consonants (Кузнеца, Швеца), after a hushing letter or ц where the drop would leave a cluster
+// no one can say (Лещеца, not Лещца), and in a stem without a vowel of its own. A stem that
+// loses it takes the instrumental -ом unless the ending follows a vowel (Бойцем) or the
+// dictionary puts the stress before the ending (Пальцем); one that keeps it takes -ем unless the
+// dictionary puts the stress on the ending (Кузнецом).
 void FleetingE(NameWord& Name) {
   const char16_t A = Name.BeforeFinal(1);
   const char16_t B = Name.BeforeFinal(2);
   const bool AIsVowel = CharInStr(A, Vowels);
-  const int Syllables = StemSyllables(Name);
-  const bool DropsAfterConsonant = CharInStr(A, Consonants) && !CharInStr(A, u"жшчщц") &&
-                                   (CharInStr(B, Vowels) || B == u'й') &&
-                                   (Syllables >= 2 || Name.Stress() == 2);
-  const bool Drops = Name.Word.size() > 3 && Syllables >= 1 && (AIsVowel || DropsAfterConsonant) &&
-                     !Name.Listed(Section::NonLeaveVocalic);
+  const bool Drops =
+      Name.Word.size() > 3 && StemHasVowel(Name) && !CharInStr(A, u"жшчщц") &&
+      (AIsVowel || (CharInStr(A, Consonants) && (CharInStr(B, Vowels) || B == u'й'))) &&
+      !Name.Listed(Section::NonLeaveVocalic);
   if (!Drops) {
     if (Name.Stress() == 1) Name.SetEnding(kInstrumental, u"ом");
     return;

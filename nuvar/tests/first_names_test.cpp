@@ -20,6 +20,8 @@ TEST(MensFirstNames, DeclineByTheirClass) {
            NameCase{"Иван", {"Ивана", "Ивану", "Ивана", "Иваном", "Иване"}},
            {"Игорь", {"Игоря", "Игорю", "Игоря", "Игорем", "Игоре"}},
            {"Василий", {"Василия", "Василию", "Василия", "Василием", "Василии"}},
+           // One syllable: the и is stressed and the prepositional is the common -е.
+           {"Пий", {"Пия", "Пию", "Пия", "Пием", "Пие"}},
            {"Андрей", {"Андрея", "Андрею", "Андрея", "Андреем", "Андрее"}},
            {"Фома", {"Фомы", "Фоме", "Фому", "Фомой", "Фоме"}},
            {"Лука", {"Луки", "Луке", "Луку", "Лукой", "Луке"}},
@@ -69,7 +71,7 @@ TEST(WomensFirstNames, DeclineByTheirClass) {
   }
 }
 
-TEST(FirstNames, SpellingsInIaAndDiminutivesWithAFleetingVowel) {
+TEST(FirstNames, NamesInIaAndDiminutivesWithAFleetingVowel) {
   CallContext Context = ContextWithoutDictionary();
   struct Case {
     std::string_view Name;
@@ -77,8 +79,9 @@ TEST(FirstNames, SpellingsInIaAndDiminutivesWithAFleetingVowel) {
     Forms Oblique;
   };
   for (const Case& C : {
-           Case{"Мариа", false, {"Марии", "Марии", "Марию", "Марией", "Марии"}},
-           {"Лидиа", false, {"Лидии", "Лидии", "Лидию", "Лидией", "Лидии"}},
+           // A vowel before the -а: the name stays as written, -иа included.
+           Case{"Мариа", false, {"Мариа", "Мариа", "Мариа", "Мариа", "Мариа"}},
+           {"Лиа", false, {"Лиа", "Лиа", "Лиа", "Лиа", "Лиа"}},
            {"Андреа", false, {"Андреа", "Андреа", "Андреа", "Андреа", "Андреа"}},
            {"Игорёк", true, {"Игорька", "Игорьку", "Игорька", "Игорьком", "Игорьке"}},
            {"Санёк", true, {"Санька", "Саньку", "Санька", "Саньком", "Саньке"}},
@@ -86,6 +89,12 @@ TEST(FirstNames, SpellingsInIaAndDiminutivesWithAFleetingVowel) {
            {"Олежек", true, {"Олежка", "Олежку", "Олежка", "Олежком", "Олежке"}},
            // Not diminutives: the vowel stays.
            {"Марек", true, {"Марека", "Мареку", "Марека", "Мареком", "Мареке"}},
+           {"Франтишек",
+            true,
+            {"Франтишека", "Франтишеку", "Франтишека", "Франтишеком", "Франтишеке"}},
+           {"Лешек", true, {"Лешека", "Лешеку", "Лешека", "Лешеком", "Лешеке"}},
+           {"Гекчек", true, {"Гекчека", "Гекчеку", "Гекчека", "Гекчеком", "Гекчеке"}},
+           {"Аршок", true, {"Аршока", "Аршоку", "Аршока", "Аршоком", "Аршоке"}},
        }) {
     SCOPED_TRACE(C.Name);
     EXPECT_EQ(ObliqueForms(Context, C.Name, C.Male ? DeclineFirstNameM : DeclineFirstNameW),

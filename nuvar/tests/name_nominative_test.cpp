@@ -39,6 +39,28 @@ TEST(NominativeFirstNameM, RebuildsEveryCase) {
               });
 }
 
+// Spelling and the endings the names can take tell more than the last letter: no я is written
+// after a hushing letter, and a prepositional -и comes only from a name in -ий.
+TEST(NominativeFirstNames, ReadTheLettersBeforeTheEnding) {
+  const CallContext Context = testing::ContextWithoutDictionary();
+  ExpectForms([&](auto W, int C) { return NominativeFirstNameM(Context, W, C); },
+              {
+                  {5, u"Мишей", u"Миша"},
+                  {5, u"Абрашей", u"Абраша"},
+                  {6, u"Али", u"Али"},
+                  {6, u"Абди", u"Абди"},
+                  {6, u"Борьке", u"Борька"},
+                  {6, u"Марке", u"Марк"},
+              });
+  ExpectForms([&](auto W, int C) { return NominativeFirstNameW(Context, W, C); },
+              {
+                  {5, u"Машей", u"Маша"},
+                  {5, u"Ольгой", u"Ольга"},
+                  {5, u"Юлией", u"Юлия"},
+                  {3, u"Майе", u"Майя"},
+              });
+}
+
 TEST(NominativeFirstNameM, LevAndPavelGetTheirVowelBack) {
   const CallContext Context = testing::ContextWithoutDictionary();
   ExpectForms([&](auto W, int C) { return NominativeFirstNameM(Context, W, C); },

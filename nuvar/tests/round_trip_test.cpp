@@ -87,9 +87,8 @@ const std::vector<KnownMiss> KnownMisses = {
     // A first name in "-е" reads as a dative, also for a man; a woman's patronymic in "-е" too.
     {"Иванов Иван Ахмед оглы", 6, "Иванова Ивана Ахмед Оглы"},
     {"Иванова Мари Петровна", 6, "Иванова Маря Петровна"},
-    // An undeclined first name in "-и" reads as an oblique form: a man's prepositional "-и" of
-    // "-й", a woman's genitive or dative "-и" of "-я".
-    {"Иванов Али Иванович", 6, "Иванов Алй Иванович"},
+    // An undeclined woman's first name in "-и" reads as an oblique form: the genitive or dative
+    // "-и" of "-я".
     {"Иванова Мари Петровна", 2, "Иванова Маря Петровна"},
     {"Иванова Мари Петровна", 3, "Иванова Маря Петровна"},
     // A man's prepositional "-е" after a doubled consonant is read as that of a German surname
@@ -109,10 +108,8 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Иванов Миша Иванович", 6, "Иванов Миш Иванович"},
     // A man's prepositional "-ке" after н, с, т, д, б stands for a fleeting-vowel "-ок".
     {"Глинка Иван Иванович", 6, "Глинок Иван Иванович"},
-    // A first name's instrumental "-ей" always stands for "-я"; a man's surname's too, unless
-    // a hushing consonant after a vowel precedes it.
-    {"Иванов Миша Иванович", 5, "Иванов Мишя Иванович"},
-    {"Иванова Маша Петровна", 5, "Иванова Машя Петровна"},
+    // A man's surname's instrumental "-ей" stands for "-я", unless a hushing consonant after a
+    // vowel precedes it.
     {"Левша Иван Иванович", 5, "Левшя Иван Иванович"},
     // A woman's instrumental "-ей": after a hushing consonant "-ая", but "-а" when a vowel comes
     // before it; after the soft stems (-ин-, -ал- ...) "-я".
@@ -120,7 +117,7 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Горячая Анна Петровна", 5, "Горяча Анна Петровна"},
     {"Синяя Анна Петровна", 5, "Синя Анна Петровна"},
     // Fleeting vowels in two-syllable words: -ка, -ку, -ке, -ком keep a bare "к" (Волка →
-    // Волк); -йца, -йцу, -йце after "о" keep "йц".
+    // Волк); -йца, -йцу, -йце after "о" keep "йц"; -льцом keeps "льц" (Шульцем → Шульц).
     {"Сурок Иван Иванович", 2, "Сурк Иван Иванович"},
     {"Сурок Иван Иванович", 3, "Сурк Иван Иванович"},
     {"Сурок Иван Иванович", 4, "Сурк Иван Иванович"},
@@ -130,6 +127,7 @@ const std::vector<KnownMiss> KnownMisses = {
     {"Боец Иван Иванович", 3, "Бойц Иван Иванович"},
     {"Боец Иван Иванович", 4, "Бойц Иван Иванович"},
     {"Боец Иван Иванович", 6, "Бойц Иван Иванович"},
+    {"Палец Иван Иванович", 5, "Пальц Иван Иванович"},
     // Adjectival surnames: "-ой" comes back after т only when none of а, и, с, я precedes it,
     // after к only after "а" and in Друцкой and Донской; the instrumental "-ым"/"-им" and the
     // prepositional "-ом" give "-ой" only for Лесной, Друцкой and after в or д.
