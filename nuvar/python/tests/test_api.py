@@ -103,6 +103,8 @@ def test_threads_share_the_library():
 def test_the_dictionary_carried_by_the_package_can_be_replaced(tmp_path):
     shipped = nuvarw.dictionary_path()
     assert shipped is not None and Path(shipped).is_file()
+    # "Левша" is in the dictionary: the general rules alone would give "Левшей".
+    assert nuvarw.decline(surname="Левша", sex="m", case=5) == "Левшой"
     try:
         custom = tmp_path / "Except.dic"
         custom.write_bytes(b"\xef\xbb\xbf[LastName]\n")
@@ -112,5 +114,7 @@ def test_the_dictionary_carried_by_the_package_can_be_replaced(tmp_path):
         assert not nuvarw.set_dictionary(str(tmp_path / "missing.dic"))
         assert nuvarw.set_dictionary(None) is False
         assert nuvarw.dictionary_path() is None
+        assert nuvarw.decline(surname="Левша", sex="m", case=5) == "Левшей"
     finally:
         assert nuvarw.set_dictionary(shipped)
+    assert nuvarw.decline(surname="Левша", sex="m", case=5) == "Левшой"
