@@ -31,11 +31,11 @@ _BY_NAME = {**{case.name.lower(): case for case in Case}, **_RUSSIAN}
 
 
 def case_number(case: CaseLike) -> int:
-    """A case number for the library. Numbers go to it as they are (it refuses those outside
-    1..6); names are English or Russian, in any letter case."""
-    if isinstance(case, bool):
-        raise InvalidCaseError(f"not a case: {case!r}")
-    if isinstance(case, int):
+    """A case number for the library: 1..6 (a ``Case`` among them), or a name in English or
+    Russian, in any letter case."""
+    if type(case) is int and 1 <= case <= 6:  # the common call, checked first
+        return case
+    if isinstance(case, int) and not isinstance(case, bool) and 1 <= case <= 6:
         return int(case)
     if isinstance(case, str):
         found = _BY_NAME.get(case.strip().lower())

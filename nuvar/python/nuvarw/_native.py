@@ -20,7 +20,13 @@ _BUFFER_TOO_SMALL = -3
 
 def _load() -> ctypes.CDLL:
     bundled = _BUNDLED / _LIBRARY_NAME
-    return ctypes.CDLL(str(bundled) if bundled.exists() else _LIBRARY_NAME)
+    try:
+        return ctypes.CDLL(str(bundled) if bundled.exists() else _LIBRARY_NAME)
+    except OSError as error:
+        raise ImportError(
+            f"the declension library {_LIBRARY_NAME} is neither in the package nor installed: "
+            f"{error}"
+        ) from error
 
 
 lib = _load()
@@ -83,31 +89,36 @@ def decode(raw: bytes, length: int) -> str:
     return raw[: 2 * length].decode("utf-16-le", "surrogatepass")
 
 
-# Each thread keeps its result buffer: the library may be called from many threads at once.
+# Each thread keeps its result buffer and length: the library may be called from many threads at
+# once, and making them anew for every call would cost more than the call itself.
 _local = threading.local()
 _FIRST_CAPACITY = 1024
 
 
-def _buffer_of(capacity: int) -> ctypes.Array:
-    buffer = getattr(_local, "buffer", None)
-    if buffer is None or len(buffer) < 2 * (capacity + 1):
+def _scratch(capacity: int) -> tuple:
+    scratch = getattr(_local, "scratch", None)
+    if scratch is None or scratch[0] < capacity:
+        length = ctypes.c_int32()
         buffer = ctypes.create_string_buffer(2 * (capacity + 1))
-        _local.buffer = buffer
-    return buffer
+        scratch = (capacity, buffer, length, ctypes.byref(length))
+        _local.scratch = scratch
+    return scratch
 
 
 def call_for_text(function: Callable[..., int], *arguments: object) -> str:
     """Calls a function that stores its result in a buffer, growing the buffer until it fits."""
-    capacity = _FIRST_CAPACITY
+    capacity, buffer, length, length_ref = _scratch(_FIRST_CAPACITY)
     while True:
-        buffer = _buffer_of(capacity)
-        length = ctypes.c_int32(capacity)
-        code = function(*arguments, buffer, ctypes.byref(length))
+        length.value = capacity
+        code = function(*arguments, buffer, length_ref)
         if code == _OK:
-            return decode(buffer.raw, length.value) if length.value else ""
+            characters = length.value
+            if not characters:
+                return ""
+            return ctypes.string_at(buffer, 2 * characters).decode("utf-16-le", "surrogatepass")
         if code != _BUFFER_TOO_SMALL:
             raise_for(code)
-        capacity *= 4
+        capacity, buffer, length, length_ref = _scratch(4 * capacity)
 
 
 def split_parts(encoded: bytes, capacity: int) -> tuple[str, str, str]:

@@ -23,7 +23,7 @@ def test_a_case_by_number_enum_or_name(case):
     assert nuvarw.decline(NAME, case) == GENITIVE
 
 
-@pytest.mark.parametrize("case", [0, 7, -1, 2**31, "genitiv", "", None, 2.0, True])
+@pytest.mark.parametrize("case", [0, 7, -1, 2**31, 2**32 + 2, "genitiv", "", None, 2.0, True])
 def test_a_case_that_is_none_of_the_six(case):
     with pytest.raises(nuvarw.InvalidCaseError) as raised:
         nuvarw.decline(NAME, case)
