@@ -30,10 +30,11 @@ def native_build_dir() -> Path:
     if given:
         return Path(given).resolve()
     build = HERE / "build-native"
-    subprocess.run(
-        ["cmake", "-S", str(REPOSITORY), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
-         "-DBUILD_QORPRINTER=OFF", "-DBUILD_TESTING=OFF"],
-        check=True)
+    configure = ["cmake", "-S", str(REPOSITORY), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
+                 "-DBUILD_QORPRINTER=OFF", "-DBUILD_TESTING=OFF"]
+    if shutil.which("ccache"):
+        configure.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
+    subprocess.run(configure, check=True)
     subprocess.run(["cmake", "--build", str(build), "--target", "NuvarW"], check=True)
     return build
 

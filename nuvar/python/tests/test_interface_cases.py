@@ -3,6 +3,7 @@ also run, made here through the Python functions."""
 
 from __future__ import annotations
 
+import re
 from pathlib import Path
 
 import pytest
@@ -13,10 +14,8 @@ TABLE = Path(__file__).resolve().parents[2] / "tests" / "data" / "interface_case
 
 
 def unescape(column: str) -> str:
-    out, chars = [], iter(column)
-    for ch in chars:
-        out.append({"t": "\t"}.get(next(chars, ""), "\\") if ch == "\\" else ch)
-    return "".join(out)
+    """In a column "\\t" stands for a tab and "\\\\" for a backslash."""
+    return re.sub(r"\\(.)", lambda m: "\t" if m.group(1) == "t" else m.group(1), column)
 
 
 def read_cases():
