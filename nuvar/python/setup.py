@@ -15,10 +15,13 @@ from pathlib import Path
 from setuptools import setup
 from setuptools.command.build_py import build_py
 
-try:
-    from wheel.bdist_wheel import bdist_wheel
-except ImportError:  # building without wheel: no platform tag to set
-    bdist_wheel = None
+try:  # setuptools 70 and later hold the wheel command; before, the wheel package did
+    from setuptools.command.bdist_wheel import bdist_wheel
+except ImportError:
+    try:
+        from wheel.bdist_wheel import bdist_wheel
+    except ImportError:  # building without wheel: no platform tag to set
+        bdist_wheel = None
 
 HERE = Path(__file__).resolve().parent
 REPOSITORY = HERE.parent.parent
