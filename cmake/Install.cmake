@@ -1,7 +1,8 @@
-# What an installation holds, in four components that become the four Debian packages:
+# What an installation holds, in five components that become the five Debian packages:
 #   runtime      the shared library and its exceptions dictionary
 #   development  the C header, the link-time library name, pkg-config and CMake package files
 #   tool         the nuvar command-line tool
+#   python       the Python package, using the installed library and its dictionary
 #   program      the results-printing program, the sample generator, the templates and the
 #                desktop integration (entry, icons, metainfo, the results-file type)
 # Every component carries the licence. Man pages, changelogs and PNG icons are made at build time.
@@ -16,6 +17,7 @@ file(MAKE_DIRECTORY ${QOR_GENERATED_DIR})
 set(QOR_RUNTIME_PACKAGE libnuvarw1)
 set(QOR_DEVELOPMENT_PACKAGE libnuvarw-dev)
 set(QOR_TOOL_PACKAGE nuvar)
+set(QOR_PYTHON_PACKAGE python3-nuvarw)
 set(QOR_PROGRAM_PACKAGE qorprinter)
 
 # Man pages and the changelog are installed compressed, as Debian expects; -n keeps the
@@ -31,7 +33,7 @@ set(qor_packaging_outputs)
 qor_gzipped(${QOR_PACKAGING_DIR}/debian/changelog ${QOR_GENERATED_DIR}/changelog.gz)
 list(APPEND qor_packaging_outputs ${QOR_GENERATED_DIR}/changelog.gz)
 
-foreach(component runtime development tool program)
+foreach(component runtime development tool python program)
   string(TOUPPER ${component} upper)
   set(package ${QOR_${upper}_PACKAGE})
   install(FILES ${QOR_PACKAGING_DIR}/debian/copyright ${QOR_GENERATED_DIR}/changelog.gz
@@ -84,6 +86,14 @@ if(BUILD_NUVAR)
     install(FILES ${QOR_GENERATED_DIR}/nuvar.1.gz
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
   endif()
+
+  # The Python package as Debian installs Python modules, for every Python 3. Without the
+  # library copy a wheel carries, it loads the installed libnuvarw.so.1, which finds its
+  # dictionary in the installation.
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/nuvar/python/nuvarw/
+          DESTINATION lib/python3/dist-packages/nuvarw COMPONENT python
+          FILES_MATCHING PATTERN "*.py" PATTERN "py.typed"
+          PATTERN "__pycache__" EXCLUDE PATTERN "_lib" EXCLUDE)
 endif()
 
 # ---- The results-printing program (its templates are installed by qorprinter/templates)

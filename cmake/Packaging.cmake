@@ -2,6 +2,7 @@
 #   libnuvarw1      the declension library and its dictionary
 #   libnuvarw-dev   header, pkg-config and CMake package files
 #   nuvar           the command-line tool
+#   python3-nuvarw  the Python package over the library
 #   qorprinter      the results-printing program with its templates and desktop files
 # Library dependencies come from dpkg-shlibdeps; the ones it cannot see (the embedded Firebird
 # engine is a plugin loaded at run time, the fonts are data) are listed
@@ -17,7 +18,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/\\\\.git")
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL runtime development tool program)
+set(CPACK_COMPONENTS_ALL runtime development tool python program)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The tool links the library of this very build, which no installed package provides yet: the
@@ -46,6 +47,11 @@ set(CPACK_COMPONENT_TOOL_DESCRIPTION
     "Decline Russian names, job titles and departments from the shell
 The nuvar command calls the NuvarW declension library for one request or for
 a whole list read from standard input, one request per line.")
+set(CPACK_COMPONENT_PYTHON_DESCRIPTION
+    "Declension of Russian names, job titles and departments (Python 3)
+The nuvarw module declines Russian personal names, job titles and department
+names into the six grammatical cases from Python, through the NuvarW library,
+and reads the sex and the case of a full name.")
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
     "Print a school's contest results, certificates and diplomas
 QorPrinter opens the results file a school receives after the contest, lets
@@ -54,6 +60,7 @@ participant certificates and diplomas, the school's certificate and the
 teacher's certificate onto blank forms through adjustable report templates.")
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
 set(CPACK_COMPONENT_TOOL_DEPENDS runtime)
+set(CPACK_COMPONENT_PYTHON_DEPENDS runtime)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libnuvarw1)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
@@ -63,6 +70,10 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libnuvarw-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME nuvar)
 set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION text)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-nuvarw)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME qorprinter)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "export_calls.h"
+#include "interface_cases.h"
 #include "test_files.h"
 #include "utf8.h"
 
@@ -126,20 +129,8 @@ TEST(ErrorCodes, ArgumentsAreReadAfterTheBufferIsCleared) {
   EXPECT_EQ(B.BufLen, 0);
 }
 
-TEST(GetSex, OneZeroOrMinusOne) {
-  const std::pair<const char16_t*, int32_t> Cases[] = {
-      {u"Иванович", 1},    {u"Ивановича", 1},
-      {u"Ивановичем", 1},  {u"Ильич", 1},
-      {u"Гусейн оглы", 1}, {u"Ивановна", 0},
-      {u"Ивановной", 0},   {u"Ильинична", 0},
-      {u"Ахмед кызы", 0},  {u"Петров", -1},
-      {u"Мария", -1},      {u"", -1},
-      {nullptr, -1},       {u"Петров Пётр Петрович", 1},
-  };
-  for (const auto& [Text, Expected] : Cases) {
-    SCOPED_TRACE(Text ? detail::Utf16ToUtf8(Text) : "null");
-    EXPECT_EQ(GetSex(Text), Expected);
-  }
+TEST(GetSex, NullReadsAsEmpty) {
+  EXPECT_EQ(GetSex(nullptr), -1);
 }
 
 struct PartsBuffers {
@@ -150,17 +141,6 @@ struct PartsBuffers {
   CallerBuffer LastB, FirstB, MiddleB;
   TFIOParts Parts;
 };
-
-TEST(GetFIOParts, StoresThePartsAsWritten) {
-  PartsBuffers P(20, 20, 20);
-  EXPECT_EQ(GetFIOParts(u"  иванов\tИВАН  Гусейн оглы ", &P.Parts), NUVAR_OK);
-  EXPECT_EQ(P.LastB.Text(), u"иванов");
-  EXPECT_EQ(P.FirstB.Text(), u"ИВАН");
-  EXPECT_EQ(P.MiddleB.Text(), u"Гусейн оглы");
-  EXPECT_EQ(P.Parts.LastNameLen, 6);
-  EXPECT_EQ(P.Parts.FirstNameLen, 4);
-  EXPECT_EQ(P.Parts.MiddleNameLen, 11);
-}
 
 TEST(GetFIOParts, CodeOfTheLastPartThatDidNotFit) {
   const struct {
@@ -202,6 +182,153 @@ TEST(GetFIOParts, NullPartBufferIsThatPartsCode) {
   P.Parts.FirstNameBuf = nullptr;
   EXPECT_EQ(GetFIOParts(u"Иванов Иван Иванович", &P.Parts), NUVAR_FIRST_NAME_BUFFER_TOO_SMALL);
   EXPECT_EQ(P.MiddleB.Text(), u"Иванович");
+}
+
+// The table of calls shared with the Python and JavaScript packages: each row made through the C
+// functions, with the protocol's promises checked on the way (the stored length on success, an
+// empty result on failure).
+std::u16string Text(const std::string& Utf8) {
+  return Utf8ToUtf16(Utf8);
+}
+
+int32_t SexOf(const std::u16string& Letter) {
+  return Letter == u"m" ? 1 : 0;
+}
+
+int32_t Number(const std::u16string& Column) {
+  return std::stoi(detail::Utf16ToUtf8(Column));
+}
+
+template <class Fill>
+std::u16string BufferResult(Fill&& Call) {
+  CallerBuffer B(300);
+  const int32_t Code = Call(B.Chars.data(), &B.BufLen);
+  if (Code != NUVAR_OK) {
+    EXPECT_EQ(B.BufLen, 0);
+    EXPECT_EQ(B.Chars[0], u'\0');
+    return Text("error " + std::to_string(Code));
+  }
+  EXPECT_EQ(static_cast<size_t>(B.BufLen), B.Text().size());
+  return B.Text();
+}
+
+using Columns = std::vector<std::u16string>;
+
+struct TableFunction {
+  size_t Arguments;
+  std::function<Columns(const Columns&)> Call;
+};
+
+const std::map<std::string, TableFunction>& TableFunctions() {
+  using C = const Columns&;
+  using Buf = char16_t*;
+  using Len = int32_t*;
+  static const std::map<std::string, TableFunction> Functions = {
+      {"GetFIONuvar",
+       {5,
+        [](C A) -> Columns {
+          return {BufferResult([&](Buf B, Len L) {
+            return GetFIONuvar(A[0].c_str(), A[1].c_str(), A[2].c_str(), SexOf(A[3]), Number(A[4]),
+                               B, L);
+          })};
+        }}},
+      {"GetFIONuvarAS",
+       {4,
+        [](C A) -> Columns {
+          return {BufferResult([&](Buf B, Len L) {
+            return GetFIONuvarAS(A[0].c_str(), A[1].c_str(), A[2].c_str(), Number(A[3]), B, L);
+          })};
+        }}},
+      {"GetFIONuvarFS",
+       {3,
+        [](C A) -> Columns {
+          return {BufferResult([&](Buf B, Len L) {
+            return GetFIONuvarFS(A[0].c_str(), SexOf(A[1]), Number(A[2]), B, L);
+          })};
+        }}},
+      {"GetFIONuvarFSAS",
+       {2,
+        [](C A) -> Columns {
+          return {BufferResult(
+              [&](Buf B, Len L) { return GetFIONuvarFSAS(A[0].c_str(), Number(A[1]), B, L); })};
+        }}},
+      {"GetIFNuvar",
+       {4,
+        [](C A) -> Columns {
+          return {BufferResult([&](Buf B, Len L) {
+            return GetIFNuvar(A[0].c_str(), A[1].c_str(), SexOf(A[2]), Number(A[3]), B, L);
+          })};
+        }}},
+      {"GetIFNuvarFS",
+       {3,
+        [](C A) -> Columns {
+          return {BufferResult([&](Buf B, Len L) {
+            return GetIFNuvarFS(A[0].c_str(), SexOf(A[1]), Number(A[2]), B, L);
+          })};
+        }}},
+      {"GetNominativeNuvar",
+       {1,
+        [](C A) -> Columns {
+          return {
+              BufferResult([&](Buf B, Len L) { return GetNominativeNuvar(A[0].c_str(), B, L); })};
+        }}},
+      {"GetAppointmentNuvar",
+       {2,
+        [](C A) -> Columns {
+          return {BufferResult(
+              [&](Buf B, Len L) { return GetAppointmentNuvar(A[0].c_str(), Number(A[1]), B, L); })};
+        }}},
+      {"GetOfficeNuvar",
+       {2,
+        [](C A) -> Columns {
+          return {BufferResult(
+              [&](Buf B, Len L) { return GetOfficeNuvar(A[0].c_str(), Number(A[1]), B, L); })};
+        }}},
+      {"GetFullAppointmentNuvar",
+       {3,
+        [](C A) -> Columns {
+          return {BufferResult([&](Buf B, Len L) {
+            return GetFullAppointmentNuvar(A[0].c_str(), A[1].c_str(), Number(A[2]), B, L);
+          })};
+        }}},
+      {"GetSex", {1, [](C A) -> Columns { return {Text(std::to_string(GetSex(A[0].c_str())))}; }}},
+      {"GetNuvarID",
+       {1, [](C A) -> Columns { return {Text(std::to_string(GetNuvarID(A[0].c_str())))}; }}},
+      {"GetFIOParts",
+       {1,
+        [](C A) -> Columns {
+          CallerBuffer Last(100), First(100), Middle(100);
+          TFIOParts Parts{
+              Last.Chars.data(), First.Chars.data(), Middle.Chars.data(), 100, 100, 100};
+          EXPECT_EQ(GetFIOParts(A[0].c_str(), &Parts), NUVAR_OK);
+          EXPECT_EQ(static_cast<size_t>(Parts.LastNameLen), Last.Text().size());
+          EXPECT_EQ(static_cast<size_t>(Parts.FirstNameLen), First.Text().size());
+          EXPECT_EQ(static_cast<size_t>(Parts.MiddleNameLen), Middle.Text().size());
+          return {Last.Text(), First.Text(), Middle.Text()};
+        }}},
+  };
+  return Functions;
+}
+
+std::vector<std::string> InUtf8(const Columns& Texts) {
+  std::vector<std::string> Utf8;
+  for (const std::u16string& T : Texts) Utf8.push_back(detail::Utf16ToUtf8(T));
+  return Utf8;
+}
+
+TEST(InterfaceCases, EveryCallOfTheSharedTable) {
+  const auto Cases = test::ReadInterfaceCases(NUVAR_TEST_DATA "/interface_cases.tsv");
+  ASSERT_FALSE(Cases.empty()) << "no cases read from " NUVAR_TEST_DATA "/interface_cases.tsv";
+  for (const test::InterfaceCase& Case : Cases) {
+    SCOPED_TRACE("interface_cases.tsv:" + std::to_string(Case.Line) + " " + Case.Function);
+    const auto Found = TableFunctions().find(Case.Function);
+    ASSERT_NE(Found, TableFunctions().end()) << "no such function";
+    const TableFunction& Function = Found->second;
+    ASSERT_GT(Case.Columns.size(), Function.Arguments) << "no result column";
+    const auto Split = Case.Columns.begin() + static_cast<std::ptrdiff_t>(Function.Arguments);
+    const Columns Arguments(Case.Columns.begin(), Split), Expected(Split, Case.Columns.end());
+    EXPECT_EQ(InUtf8(Function.Call(Arguments)), InUtf8(Expected));
+  }
 }
 
 class DictionaryExports : public ::testing::Test {

@@ -178,59 +178,22 @@ TEST(FullNameDrivers, HandleVeryLongNames) {
   EXPECT_FALSE(DeclineFIOString(Context, Words + Hyphens + Points, Sex::Unknown, 4).empty());
 }
 
-// The exports hand the drivers their arguments and the sex flag; the buffer protocol itself is
-// the export layer's and tested there.
-TEST(FullNameExports, PassTheirArgumentsToTheDrivers) {
+// The exports' answers are in the table of interface calls (exports_test.cpp); the sex flag's
+// width is the C interface's own.
+TEST(FullNameExports, OnlyTheLowByteOfTheSexCounts) {
   constexpr int32_t Capacity = 100;
   char16_t Buffer[Capacity + 1];
   int32_t Length = Capacity;
-  auto Result = [&] { return U8(std::u16string_view(Buffer, Length)); };
-
-  ASSERT_EQ(GetFIONuvar(u"иванов", u"иван", u"иванович", 1, 2, Buffer, &Length), NUVAR_OK);
-  EXPECT_EQ(Result(), "Иванова Ивана Ивановича");
-  Length = Capacity;
-  // Only the low byte of the sex counts: 0x100 is a woman.
+  // 0x100 is a woman.
   ASSERT_EQ(GetFIONuvar(u"Иванова", u"Анна", u"Петровна", 0x100, 3, Buffer, &Length), NUVAR_OK);
-  EXPECT_EQ(Result(), "Ивановой Анне Петровне");
-  Length = Capacity;
-  ASSERT_EQ(GetFIONuvarAS(u"Иванова", u"Анна", u"Петровна", 5, Buffer, &Length), NUVAR_OK);
-  EXPECT_EQ(Result(), "Ивановой Анной Петровной");
-  Length = Capacity;
-  ASSERT_EQ(GetFIONuvarFS(u"Иванов Иван Иванович", 1, 6, Buffer, &Length), NUVAR_OK);
-  EXPECT_EQ(Result(), "Иванове Иване Ивановиче");
-  Length = Capacity;
-  ASSERT_EQ(GetFIONuvarFSAS(u"Иванов Иван Иванович", 4, Buffer, &Length), NUVAR_OK);
-  EXPECT_EQ(Result(), "Иванова Ивана Ивановича");
-  Length = Capacity;
-  ASSERT_EQ(GetIFNuvar(u"Иван", u"Петров", 1, 2, Buffer, &Length), NUVAR_OK);
-  EXPECT_EQ(Result(), "Ивана Петрова");
-  Length = Capacity;
-  ASSERT_EQ(GetIFNuvarFS(u"Анна Петрова", 0, 2, Buffer, &Length), NUVAR_OK);
-  EXPECT_EQ(Result(), "Анны Петровой");
-  Length = Capacity;
-  ASSERT_EQ(GetIFNuvarFS(nullptr, 0, 2, Buffer, &Length), NUVAR_OK);
-  EXPECT_EQ(Result(), "");
+  EXPECT_EQ(U8(std::u16string_view(Buffer, Length)), "Ивановой Анне Петровне");
 }
 
-TEST(FullNameExports, ReturnInvalidCaseWithAnEmptyResult) {
-  char16_t Buffer[50];
-  for (int Case : {0, 7}) {
-    int32_t Length = 49;
-    EXPECT_EQ(GetFIONuvar(u"Иванов", u"Иван", u"", 1, Case, Buffer, &Length), NUVAR_INVALID_CASE);
-    EXPECT_EQ(Length, 0);
-    Length = 49;
-    EXPECT_EQ(GetFIONuvarAS(u"Иванов", u"Иван", u"", Case, Buffer, &Length), NUVAR_INVALID_CASE);
-    Length = 49;
-    EXPECT_EQ(GetFIONuvarFS(u"Иванов", 1, Case, Buffer, &Length), NUVAR_INVALID_CASE);
-    Length = 49;
-    EXPECT_EQ(GetFIONuvarFSAS(u"Иванов", Case, Buffer, &Length), NUVAR_INVALID_CASE);
-    Length = 49;
-    EXPECT_EQ(GetIFNuvar(u"Иван", u"Иванов", 0, Case, Buffer, &Length), NUVAR_INVALID_CASE);
-    Length = 49;
-    EXPECT_EQ(GetIFNuvarFS(u"Иван Иванов", 0, Case, Buffer, &Length), NUVAR_INVALID_CASE);
-    EXPECT_EQ(Length, 0);
-    EXPECT_EQ(Buffer[0], 0);
-  }
+TEST(FullNameExports, NullTextReadsAsEmpty) {
+  char16_t Buffer[11];
+  int32_t Length = 10;
+  ASSERT_EQ(GetIFNuvarFS(nullptr, 0, 2, Buffer, &Length), NUVAR_OK);
+  EXPECT_EQ(Length, 0);
 }
 
 // The shipped dictionary is Windows-1251 text: a name entry read in another encoding would
