@@ -11,8 +11,15 @@ namespace qor::report {
 
 namespace {
 
-// Each size tried is this much smaller than the one before (pixels).
+// Each size tried is this much smaller than the one before (pixels), or more for a very large
+// font, so that no more than about fifty sizes are tried.
 constexpr double kSizeStep = 0.5;
+constexpr double kMostSizesTried = 48;
+// Names, schools and regions are short; a text longer than this is no such value (a template
+// gone wrong) and prints as it stands rather than being measured again and again.
+constexpr qsizetype kLongestFittedText = 2000;
+// A box grows no further than this (pixels, well past a page) for a text that does not fit.
+constexpr double kTallestGrownBox = 20000;
 // Room for rounding in the measurements, so that an exact fit counts as a fit.
 constexpr double kTolerance = 0.01;
 
@@ -45,11 +52,13 @@ bool fits(const QString& text, const TextStyle& style, QSizeF box) {
 }  // namespace
 
 void shrinkTextToFit(PreparedItem& item) {
-  if (item.text.isEmpty()) return;
+  if (item.text.isEmpty() || item.text.size() > kLongestFittedText) return;
   TextStyle style = item.style;
   const double designed = std::abs(style.font.height);
   const double sign = style.font.height < 0 ? -1 : 1;
-  for (double size = designed; size >= kSmallestFittedPixels - kTolerance; size -= kSizeStep) {
+  if (!std::isfinite(designed) || designed <= kSmallestFittedPixels / 2) return;
+  const double step = std::max(kSizeStep, (designed - kSmallestFittedPixels) / kMostSizesTried);
+  for (double size = designed; size >= kSmallestFittedPixels - kTolerance; size -= step) {
     style.font.height = sign * size;
     if (fits(item.text, style, item.rect.size())) {
       item.style = style;
@@ -63,7 +72,7 @@ void shrinkTextToFit(PreparedItem& item) {
   item.style = style;
   const bool turned = style.rotation == 90 || style.rotation == 270;
   const double across = turned ? item.rect.height() : item.rect.width();
-  const double needed = textHeight(item.text, style, across, 1e6);
+  const double needed = textHeight(item.text, style, across, kTallestGrownBox);
   if (turned)
     item.rect.setWidth(std::max(item.rect.width(), needed));
   else

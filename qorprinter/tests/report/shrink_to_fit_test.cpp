@@ -114,6 +114,9 @@ TEST(ShrinkToFit, OnlyMarkedTextsThatDoNotFitGetSmaller) {
       {"marked text that fits keeps its size", true, "Иванов Пётр", 300, 20, false},
       {"marked text too long gets smaller", true, kDoubleSurname, 300, 20, true},
       {"a single long word gets smaller rather than broken", true, kLongFirstName, 300, 60, true},
+      // Megabytes in a template gone wrong are not measured size after size.
+      {"a text far longer than any name prints as it stands", true, QString(200000, u'ж'), 300, 20,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
