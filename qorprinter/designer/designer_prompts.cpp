@@ -1,15 +1,17 @@
 #include "designer_prompts.h"
 
-#include <QFileDialog>
+#include "russian_file_dialog.h"
+
 #include <QMessageBox>
 
 namespace qor::designer {
 
 QString QtDesignerPrompts::chooseFile(QWidget* parent, FileKind kind, const QString& title,
                                       const QString& filter, const QString& directory) {
-  if (kind == FileKind::SaveTemplate)
-    return QFileDialog::getSaveFileName(parent, title, directory, filter);
-  return QFileDialog::getOpenFileName(parent, title, directory, filter);
+  return report::askFileName(
+      parent,
+      kind == FileKind::SaveTemplate ? report::FileDialogMode::Save : report::FileDialogMode::Open,
+      title, directory, filter);
 }
 
 DesignerPrompts::Answer QtDesignerPrompts::askYesNoCancel(QWidget* parent, const QString& text) {

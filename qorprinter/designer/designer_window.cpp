@@ -16,11 +16,15 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qor::designer {
 
@@ -61,7 +65,6 @@ DesignerWindow::DesignerWindow(Report& report, DesignerPrompts& prompts,
   setObjectName(QStringLiteral("DesignerWindow"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setModal(true);
-  resize(1200, 800);
 
   canvas_ = new DesignCanvas(document_, this);
   canvasArea_ = new QScrollArea(this);
@@ -77,24 +80,35 @@ DesignerWindow::DesignerWindow(Report& report, DesignerPrompts& prompts,
   properties_->setDataSetNames(dataTree_->userNames());
   auto* propertyArea = new QScrollArea(this);
   propertyArea->setWidget(properties_);
+  propertyArea->setObjectName(QStringLiteral("propertyArea"));
   propertyArea->setWidgetResizable(true);
-  propertyArea->setMinimumWidth(300);
+  // The panel is never narrower than its fields need: only the height scrolls, so that no
+  // drop-down arrow or check box text is cut off at the right.
+  propertyArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int propertyWidth = properties_->minimumSizeHint().width() +
+                            propertyArea->verticalScrollBar()->sizeHint().width() +
+                            2 * propertyArea->frameWidth();
+  propertyArea->setMinimumWidth(propertyWidth);
 
   auto* splitter = new QSplitter(this);
   splitter->addWidget(dataTree_);
   splitter->addWidget(canvasArea_);
   splitter->addWidget(propertyArea);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({220, 660, 320});
+  splitter->setSizes({200, 660, propertyWidth});
 
-  auto* toolBar = new QToolBar(this);
-  buildToolBar(toolBar);
+  auto* fileBar = new QToolBar(this);
+  fileBar->setObjectName(QStringLiteral("fileBar"));
+  auto* designBar = new QToolBar(this);
+  designBar->setObjectName(QStringLiteral("designBar"));
+  buildToolBars(fileBar, designBar);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("status"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 4);
-  layout->addWidget(toolBar);
+  layout->addWidget(fileBar);
+  layout->addWidget(designBar);
   layout->addWidget(splitter, 1);
   layout->addWidget(status_);
 
@@ -109,9 +123,22 @@ DesignerWindow::DesignerWindow(Report& report, DesignerPrompts& prompts,
   updateTitle();
   updatePages();
   canvas_->setFocus();
+  fitToScreen();
 }
 
-void DesignerWindow::buildToolBar(QToolBar* bar) {
+void DesignerWindow::fitToScreen() {
+  const QSize drawnFor(1200, 800);
+  const QRect screenArea = screen()->availableGeometry();
+  // Room for the window's title bar and borders, which the window manager adds.
+  const QSize frame(16, 40);
+  const QSize size = drawnFor.boundedTo(screenArea.size() - frame).expandedTo(minimumSizeHint());
+  resize(size);
+  move(screenArea.left() + std::max(0, (screenArea.width() - size.width() - frame.width()) / 2),
+       screenArea.top() + std::max(0, (screenArea.height() - size.height() - frame.height()) / 2));
+}
+
+void DesignerWindow::buildToolBars(QToolBar* fileBar, QToolBar* designBar) {
+  QToolBar* bar = fileBar;
   const auto action = [&](const char* name, const QString& text, auto slot,
                           const QKeySequence& shortcut = {}) {
     QAction* a = bar->addAction(text);
@@ -143,6 +170,11 @@ void DesignerWindow::buildToolBar(QToolBar* bar) {
   connect(&stack, &QUndoStack::undoTextChanged, undo, &QAction::setToolTip);
   connect(&stack, &QUndoStack::redoTextChanged, redo, &QAction::setToolTip);
   bar->addSeparator();
+  action(
+      "actionPreview", QStringLiteral("Предпросмотр"), [this] { preview(); },
+      QKeySequence(Qt::CTRL | Qt::Key_P));
+
+  bar = designBar;
 
   auto* bands = new QToolButton(bar);
   bands->setObjectName(QStringLiteral("addBand"));
@@ -186,10 +218,6 @@ void DesignerWindow::buildToolBar(QToolBar* bar) {
       "actionZoomIn", QStringLiteral("Крупнее"), [this] { zoomIn(); }, QKeySequence::ZoomIn);
   action(
       "actionZoomOut", QStringLiteral("Мельче"), [this] { zoomOut(); }, QKeySequence::ZoomOut);
-  bar->addSeparator();
-  action(
-      "actionPreview", QStringLiteral("Предпросмотр"), [this] { preview(); },
-      QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 QString DesignerWindow::statusText() const {
@@ -246,9 +274,12 @@ bool DesignerWindow::newReport() {
 
 bool DesignerWindow::openTemplate() {
   if (!confirmDiscard()) return false;
-  const QString path = prompts_.chooseFile(this, DesignerPrompts::FileKind::OpenTemplate,
-                                           QStringLiteral("Открыть шаблон"), kTemplateFilter,
-                                           QFileInfo(document_.fileName()).absolutePath());
+  const QString folder = document_.fileName().isEmpty()
+                             ? templateBrowseFolder()
+                             : QFileInfo(document_.fileName()).absolutePath();
+  const QString path =
+      prompts_.chooseFile(this, DesignerPrompts::FileKind::OpenTemplate,
+                          QStringLiteral("Открыть шаблон"), kTemplateFilter, folder);
   if (path.isEmpty()) return false;
   return openTemplateFile(path);
 }

@@ -61,7 +61,11 @@ class DesignerWindow : public QDialog {
   void done(int result) override;
 
  private:
-  void buildToolBar(QToolBar* bar);
+  // Two rows, so that every command shows on a 1366 pixels wide screen: the file, undo and
+  // preview commands, then the design commands.
+  void buildToolBars(QToolBar* fileBar, QToolBar* designBar);
+  // Opens as large as the designer was drawn for, but no larger than the screen's free area.
+  void fitToScreen();
   void updateTitle();
   void updatePages();
   void setStatus(const QString& text);

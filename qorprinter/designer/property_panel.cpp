@@ -322,6 +322,9 @@ void PropertyPanel::buildTextGroup() {
   text_->setTabChangesFocus(true);
   text_->setMinimumHeight(70);
   wordWrap_ = checkBox(textGroup_, "wordWrap", QStringLiteral("Перенос по словам"));
+  shrinkToFit_ = checkBox(textGroup_, "shrinkToFit", QStringLiteral("Уменьшать, чтобы уместить"));
+  shrinkToFit_->setToolTip(
+      QStringLiteral("Текст длиннее поля печатается мельче, а не обрезается по краям поля"));
   hAlign_ = comboBox(textGroup_, "hAlign",
                      {QStringLiteral("Влево"), QStringLiteral("Вправо"),
                       QStringLiteral("По центру"), QStringLiteral("По ширине")});
@@ -330,6 +333,7 @@ void PropertyPanel::buildTextGroup() {
                {QStringLiteral("Вверх"), QStringLiteral("Вниз"), QStringLiteral("По центру")});
   form->addRow(text_);
   form->addRow(wordWrap_);
+  form->addRow(shrinkToFit_);
   form->addRow(QStringLiteral("По горизонтали"), hAlign_);
   form->addRow(QStringLiteral("По вертикали"), vAlign_);
 
@@ -340,6 +344,10 @@ void PropertyPanel::buildTextGroup() {
   });
   connect(wordWrap_, &QCheckBox::toggled, this, [this](bool on) {
     editMemo(QStringLiteral("Перенос по словам"), {}, [on](MemoObject& m) { m.wordWrap = on; });
+  });
+  connect(shrinkToFit_, &QCheckBox::toggled, this, [this](bool on) {
+    editMemo(QStringLiteral("Уменьшать, чтобы уместить"), {},
+             [on](MemoObject& m) { m.shrinkToFit = on; });
   });
   // The combo boxes list the alignments in the order of their enumerations.
   connect(hAlign_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -657,6 +665,7 @@ void PropertyPanel::refreshObject(const ReportObject& object) {
       text_->moveCursor(QTextCursor::End);
     }
     setChecked(wordWrap_, memo.wordWrap);
+    setChecked(shrinkToFit_, memo.shrinkToFit);
     setIndex(hAlign_, static_cast<int>(memo.hAlign));
     setIndex(vAlign_, static_cast<int>(memo.vAlign));
     const FontSpec& font = memo.parentFont ? document_.page().font : memo.font;

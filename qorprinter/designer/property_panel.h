@@ -91,6 +91,7 @@ class PropertyPanel : public QWidget {
   QGroupBox* textGroup_;
   QPlainTextEdit* text_;
   QCheckBox* wordWrap_;
+  QCheckBox* shrinkToFit_;
   QComboBox* hAlign_;
   QComboBox* vAlign_;
 

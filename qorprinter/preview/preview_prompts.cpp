@@ -1,8 +1,8 @@
 #include "preview_prompts.h"
 
 #include "delayed_progress.h"
+#include "russian_file_dialog.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -51,8 +51,8 @@ PrintProgress PreviewPrompts::printProgress(QWidget* parent, int total) {
 }
 
 QString QtPreviewPrompts::askPdfFileName(QWidget* parent, const QString& suggestedPath) {
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Экспорт в PDF"), suggestedPath,
-                                      QStringLiteral("Файлы PDF (*.pdf)"));
+  return askFileName(parent, FileDialogMode::Save, QStringLiteral("Экспорт в PDF"), suggestedPath,
+                     QStringLiteral("Файлы PDF (*.pdf)"));
 }
 
 bool QtPreviewPrompts::askPrinter(QWidget* parent, QPrinter& printer) {

@@ -165,7 +165,9 @@ PrintResult submit(const QPrinter& printer, const QString& path, const PreparedR
 }  // namespace
 
 bool printsToFile(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+  // Qt also falls back to its PDF output when the system has no printer at all; without a file
+  // name that is no print into a file but a print with no printer to take it.
+  return !printer.outputFileName().isEmpty();
 }
 
 std::vector<int> pagesToPrint(const QPrinter& printer, int pageCount, int currentPage) {

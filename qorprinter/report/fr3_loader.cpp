@@ -528,6 +528,7 @@ class TemplateReader {
     bag.read(QStringLiteral("VAlign"), memo->vAlign, fr3::parseVAlign);
     bag.flag(QStringLiteral("WordWrap"), memo->wordWrap);
     bag.flag(QStringLiteral("AutoWidth"), memo->autoWidth);
+    bag.flag(QStringLiteral("ShrinkToFit"), memo->shrinkToFit);
     bag.flag(QStringLiteral("AllowExpressions"), memo->allowExpressions);
     bag.flag(QStringLiteral("HideZeros"), memo->hideZeros);
     bag.string(QStringLiteral("ExpressionDelimiters"), memo->expressionDelimiters);

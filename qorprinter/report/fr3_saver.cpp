@@ -225,6 +225,7 @@ class TemplateWriter {
     xml_.writeAttribute(QStringLiteral("VAlign"), fr3::formatVAlign(memo.vAlign));
     flag(QStringLiteral("WordWrap"), memo.wordWrap);
     if (memo.autoWidth) flag(QStringLiteral("AutoWidth"), true);
+    if (memo.shrinkToFit) flag(QStringLiteral("ShrinkToFit"), true);
     if (!memo.allowExpressions) flag(QStringLiteral("AllowExpressions"), false);
     if (memo.hideZeros) flag(QStringLiteral("HideZeros"), true);
     if (memo.expressionDelimiters != u"[,]")

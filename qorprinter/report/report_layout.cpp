@@ -6,6 +6,7 @@
 #include "memo_text.h"
 #include "object_item.h"
 #include "report_error.h"
+#include "shrink_to_fit.h"
 #include "text_layout.h"
 
 #include <QHash>
@@ -806,6 +807,7 @@ class Preparer : public ExpressionContext {
           item.text = evaluateText(memo);
           stretch = memo.stretchMode;
           if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
+          if (memo.shrinkToFit) shrinkTextToFit(item);
           break;
         }
         case ObjectKind::Rich: {

@@ -47,6 +47,12 @@ QString locateTemplate(const QString& fileName) {
   return QDir::current().filePath(fileName);
 }
 
+QString templateBrowseFolder() {
+  for (const QString& folder : templateFolders())
+    if (!QDir(folder).entryList({QStringLiteral("*.fr3")}, QDir::Files).isEmpty()) return folder;
+  return userTemplateFolder();
+}
+
 QString userTemplateFolder() {
   // The same per-user data folder the program keeps its configuration in.
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

@@ -16,6 +16,10 @@ QStringList templateFolders();
 // name in the working directory (loading it then gives an empty report).
 QString locateTemplate(const QString& fileName);
 
+// Where a user choosing a template to open starts looking: the first of those folders that holds
+// templates (the working directory may well hold none); the user's own folder when none does.
+QString templateBrowseFolder();
+
 // The user's own template folder: "templates" in the program's per-user data folder. It need
 // not exist yet.
 QString userTemplateFolder();

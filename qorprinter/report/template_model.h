@@ -124,6 +124,9 @@ class MemoObject : public ReportObject {
   VAlign vAlign = VAlign::Top;
   bool wordWrap = true;
   bool autoWidth = false;
+  // A value longer than the box was drawn for (a long name on a certificate) prints in a smaller
+  // font rather than being cut off at the box's edges.
+  bool shrinkToFit = false;
   bool allowExpressions = true;
   bool hideZeros = false;
   QString expressionDelimiters = QStringLiteral("[,]");

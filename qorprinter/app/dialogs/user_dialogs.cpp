@@ -1,11 +1,11 @@
 #include "app/dialogs/user_dialogs.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 
 #include "db/database_error.h"
 #include "db/engine_lifetime.h"
 #include "preview_prompts.h"
+#include "russian_file_dialog.h"
 
 namespace qor::app {
 
@@ -56,11 +56,17 @@ namespace {
 bool ending() {
   return db::EngineLifetime::terminationSignal() != 0;
 }
+
+// A dialog is placed over its owner; during start-up the owner (the main window) is not shown
+// yet and lies in the screen's corner, so the dialog is centred on the screen instead.
+QWidget* placingOwner(QWidget* owner) {
+  return owner && owner->isVisible() ? owner : nullptr;
+}
 }  // namespace
 
 MessageButton QtUserDialogs::showMessage(const MessageRequest& request) {
   if (ending()) return MessageButton::None;
-  QMessageBox box(request.owner);
+  QMessageBox box(placingOwner(request.owner));
   box.setText(request.text);
   box.setWindowTitle(boxTitle(request.title));
   switch (request.icon) {
@@ -99,11 +105,10 @@ MessageButton QtUserDialogs::showMessage(const MessageRequest& request) {
 
 QString QtUserDialogs::chooseFile(const FileRequest& request) {
   if (ending()) return {};
-  if (request.kind == FileRequest::Kind::Save)
-    return QFileDialog::getSaveFileName(request.owner, request.title, request.directory,
-                                        request.filter);
-  return QFileDialog::getOpenFileName(request.owner, request.title, request.directory,
-                                      request.filter);
+  return report::askFileName(placingOwner(request.owner),
+                             request.kind == FileRequest::Kind::Save ? report::FileDialogMode::Save
+                                                                     : report::FileDialogMode::Open,
+                             request.title, request.directory, request.filter);
 }
 
 std::optional<db::Login> QtUserDialogs::askLogin(const LoginRequest& request) {

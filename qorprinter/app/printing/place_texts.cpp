@@ -1,5 +1,7 @@
 #include "app/printing/place_texts.h"
 
+#include <QStringList>
+
 namespace qor::app {
 
 namespace {
@@ -22,13 +24,43 @@ const QString kShortRegion = QStringLiteral(
 const QString kShortRussia = QStringLiteral(
     R"([IIF(StrToFloat(VarToStr(<frxDBDatasetRP."CLASS">))>3,IIF(Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))>0,Copy(VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">),0,Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))-1),VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">)),'')])");
 
-const QString kCountedSchool = QStringLiteral(
-    R"([IIF(Pos('-',<frxDBDatasetRP."PLACEINSCHOOL">)>0,Copy(<frxDBDatasetRP."PLACEINSCHOOL">,0,Pos('-',<frxDBDatasetRP."PLACEINSCHOOL">)-1),<frxDBDatasetRP."PLACEINSCHOOL">)] (из [IIF((<frxDBDatasetRP."CLASS">)='1',<frxDBDataset3."SCHOOL1">,'')][IIF((<frxDBDatasetRP."CLASS">)='2',<frxDBDataset3."SCHOOL2">,'')][IIF((<frxDBDatasetRP."CLASS">)='3',<frxDBDataset3."SCHOOL3">,'')][IIF((<frxDBDatasetRP."CLASS">)='4',<frxDBDataset3."SCHOOL4">,'')][IIF((<frxDBDatasetRP."CLASS">)='5',<frxDBDataset3."SCHOOL5">,'')][IIF((<frxDBDatasetRP."CLASS">)='6',<frxDBDataset3."SCHOOL6">,'')][IIF((<frxDBDatasetRP."CLASS">)='7',<frxDBDataset3."SCHOOL7">,'')][IIF((<frxDBDatasetRP."CLASS">)='8',<frxDBDataset3."SCHOOL8">,'')][IIF((<frxDBDatasetRP."CLASS">)='9',<frxDBDataset3."SCHOOL9">,'')][IIF((<frxDBDatasetRP."CLASS">)='10',<frxDBDataset3."SCHOOL10">,'')][IIF((<frxDBDatasetRP."CLASS">)='11',<frxDBDataset3."SCHOOL11">,'')]))");
-const QString kCountedRegion = QStringLiteral(
-    R"([IIF(Pos('-',<frxDBDatasetRP."PLACEINUNITEDREGION">)>0,Copy(<frxDBDatasetRP."PLACEINUNITEDREGION">,0,Pos('-',<frxDBDatasetRP."PLACEINUNITEDREGION">)-1),<frxDBDatasetRP."PLACEINUNITEDREGION">)] (из [IIF((<frxDBDatasetRP."CLASS">)='1',<frxDBDataset3."REGION1">,'')][IIF((<frxDBDatasetRP."CLASS">)='2',<frxDBDataset3."REGION2">,'')][IIF((<frxDBDatasetRP."CLASS">)='3',<frxDBDataset3."REGION3">,'')][IIF((<frxDBDatasetRP."CLASS">)='4',<frxDBDataset3."REGION4">,'')][IIF((<frxDBDatasetRP."CLASS">)='5',<frxDBDataset3."REGION5">,'')][IIF((<frxDBDatasetRP."CLASS">)='6',<frxDBDataset3."REGION6">,'')][IIF((<frxDBDatasetRP."CLASS">)='7',<frxDBDataset3."REGION7">,'')][IIF((<frxDBDatasetRP."CLASS">)='8',<frxDBDataset3."REGION8">,'')][IIF((<frxDBDatasetRP."CLASS">)='9',<frxDBDataset3."REGION9">,'')][IIF((<frxDBDatasetRP."CLASS">)='10',<frxDBDataset3."REGION10">,'')][IIF((<frxDBDatasetRP."CLASS">)='11',<frxDBDataset3."REGION11">,'')]))");
+// How many participants of the participant's grade there were, from the counts' column
+// `column`N for grades `firstGrade` to 11, as text; empty for a grade outside that range (a
+// grade 0 typed by mistake, say), which the counts have no column for.
+QString gradeCount(const QString& column, int firstGrade) {
+  QStringList terms;
+  for (int grade = firstGrade; grade <= 11; ++grade)
+    terms
+        << QStringLiteral(
+               R"(IIF(VarToStr(<frxDBDatasetRP."CLASS">)='%1',VarToStr(<frxDBDataset3."%2%1">),''))")
+               .arg(QString::number(grade), column);  // in one pass: "%2%1"
+  return terms.join(u'+');
+}
+
+// "(из N)" after a place, `opening` being what comes before N; nothing at all when the count is
+// not known, so that no line ends in an empty "(из )".
+QString countSuffix(const QString& column, int firstGrade, const QString& opening) {
+  const QString count = gradeCount(column, firstGrade);
+  return QStringLiteral("IIF(%1<>'','%2'+%1+')','')").arg(count, opening);
+}
+
+const QString kShortSchoolPlace = QStringLiteral(
+    R"(IIF(Pos('-',<frxDBDatasetRP."PLACEINSCHOOL">)>0,Copy(<frxDBDatasetRP."PLACEINSCHOOL">,0,Pos('-',<frxDBDatasetRP."PLACEINSCHOOL">)-1),<frxDBDatasetRP."PLACEINSCHOOL">))");
+const QString kShortRegionPlace = QStringLiteral(
+    R"(IIF(Pos('-',<frxDBDatasetRP."PLACEINUNITEDREGION">)>0,Copy(<frxDBDatasetRP."PLACEINUNITEDREGION">,0,Pos('-',<frxDBDatasetRP."PLACEINUNITEDREGION">)-1),<frxDBDatasetRP."PLACEINUNITEDREGION">))");
+const QString kShortRussiaPlace = QStringLiteral(
+    R"(IIF(Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))>0,Copy(VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">),0,Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))-1),VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">)))");
+
+const QString kCountedSchool =
+    QStringLiteral("[%1][%2]")
+        .arg(kShortSchoolPlace, countSuffix(QStringLiteral("SCHOOL"), 1, QStringLiteral(" (из ")));
+const QString kCountedRegion =
+    QStringLiteral("[%1][%2]")
+        .arg(kShortRegionPlace, countSuffix(QStringLiteral("REGION"), 1, QStringLiteral(" (из ")));
 // The forms print the Russia count right after the place, without a blank: "12(из 4051)".
-const QString kCountedRussia = QStringLiteral(
-    R"([IIF(StrToFloat(VarToStr(<frxDBDatasetRP."CLASS">))>3,IIF(Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))>0,Copy(VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">),0,Pos('-',VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))-1),VarToStr(<frxDBDatasetRP."PLACEINRUSSIA">))+'(из '+IIF(StrToFloat(<frxDBDatasetRP."CLASS">)=4,VarToStr(<frxDBDataset3."RUSSIA4">),'')+IIF(StrToFloat(<frxDBDatasetRP."CLASS">)=5,VarToStr(<frxDBDataset3."RUSSIA5">),'')+IIF(StrToFloat(<frxDBDatasetRP."CLASS">)=6,VarToStr(<frxDBDataset3."RUSSIA6">),'')+IIF(StrToFloat(<frxDBDatasetRP."CLASS">)=7,VarToStr(<frxDBDataset3."RUSSIA7">),'')+IIF(StrToFloat(<frxDBDatasetRP."CLASS">)=8,VarToStr(<frxDBDataset3."RUSSIA8">),'')+IIF(StrToFloat(<frxDBDatasetRP."CLASS">)=9,VarToStr(<frxDBDataset3."RUSSIA9">),'')+IIF(StrToFloat(<frxDBDatasetRP."CLASS">)=10,VarToStr(<frxDBDataset3."RUSSIA10">),'')+IIF(StrToFloat(<frxDBDatasetRP."CLASS">)=11,VarToStr(<frxDBDataset3."RUSSIA11">),'')+')','')])");
+const QString kCountedRussia =
+    QStringLiteral(R"([IIF(StrToFloat(VarToStr(<frxDBDatasetRP."CLASS">))>3,%1+%2,'')])")
+        .arg(kShortRussiaPlace, countSuffix(QStringLiteral("RUSSIA"), 4, QStringLiteral("(из ")));
 
 const QString kShortSchoolLine = QStringLiteral(
     R"(за [IIF(Pos('-',VarToStr(<frxDBDatasetDipl."PLACEINSchool">))>0,Copy(VarToStr(<frxDBDatasetDipl."PLACEINSCHOOL">),0,Pos('-',VarToStr(<frxDBDatasetDipl."PLACEINSCHOOL">))-1),VarToStr(<frxDBDatasetDipl."PLACEINSCHOOL">))] место)");

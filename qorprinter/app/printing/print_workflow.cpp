@@ -1,16 +1,18 @@
 #include "app/printing/print_workflow.h"
 
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "app/dialogs/user_dialogs.h"
+#include "app/printing/document_title.h"
+#include "app/printing/page_fit.h"
 #include "app/printing/report_progress.h"
 #include "app/printing/template_objects.h"
 #include "app/session/results_session.h"
 #include "checked_print.h"
 #include "db/engine_lifetime.h"
 #include "db/query.h"
+#include "db/statements.h"
 #include "page_setup.h"
 #include "preview_dialog.h"
 #include "printer_choice.h"
@@ -36,8 +38,9 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
       objects.tellMissing(dialogs_, owner);
     }
   }
-  const QString title = QFileInfo(report.fileName()).completeBaseName();
-  if (request.offerPageSetup && !title.isEmpty())
+  const bool templateLoaded = !report.fileName().isEmpty();
+  const QString title = documentTitle(report.fileName(), schoolCode());
+  if (request.offerPageSetup && templateLoaded)
     if (const auto remembered = report::rememberedPageSetup(request.templateName))
       report::applyPageLayout(report.definition(), *remembered);
   report::PreparedReport prepared;
@@ -49,6 +52,12 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
   // Printing or a preview started after the program was asked to end would wait for a user who
   // has gone.
   if (db::EngineLifetime::terminationSignal() != 0) return;
+  if (prepared.pages.empty() && !request.nothingToPrint.isEmpty()) {
+    dialogs_.tell(request.nothingToPrint, QString(), MessageIcon::Information, owner);
+    return;
+  }
+  // Only the prints that offer page set-up can be turned onto paper they do not fit.
+  if (request.offerPageSetup) warnIfCutOff(prepared, owner);
   if (request.withoutAsking) return printWithoutAsking(prepared, title, owner);
 
   report::PreviewDialog preview(std::move(prepared), title, prompts_, owner);
@@ -57,10 +66,34 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
         {report::pageLayoutOf(report.definition().pages.front()), [&](const QPageLayout& layout) {
            report::applyPageLayout(report.definition(), layout);
            report::rememberPageSetup(request.templateName, layout);
-           return report.prepare(preparationProgress(&preview));
+           report::PreparedReport changed = report.prepare(preparationProgress(&preview));
+           warnIfCutOff(changed, &preview);
+           return changed;
          }});
   }
   preview.exec();
+}
+
+QString nobodyMarkedText() {
+  return QStringLiteral(
+      "Печатать нечего: не отмечен ни один участник. Отметьте участников в столбце «Печать» "
+      "и нажмите «Печать» снова.");
+}
+
+void PrintWorkflow::warnIfCutOff(const report::PreparedReport& prepared, QWidget* owner) {
+  if (const QString warning = cutOffWarning(pagesCutOff(prepared)); !warning.isEmpty())
+    dialogs_.tell(warning, QString(), MessageIcon::Warning, owner);
+}
+
+QString PrintWorkflow::schoolCode() const {
+  try {
+    db::Query school(&session_.database(), QStringLiteral("DocumentTitleSchool"));
+    school.setSql(db::statements::kSchool);
+    school.open();
+    return school.isEmpty() ? QString() : school.value(QStringLiteral("CODE")).toString();
+  } catch (const std::exception&) {
+    return {};  // the title then names the document alone
+  }
 }
 
 void PrintWorkflow::printWithoutAsking(const report::PreparedReport& prepared, const QString& title,
@@ -73,6 +106,16 @@ void PrintWorkflow::printWithoutAsking(const report::PreparedReport& prepared, c
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(title);
   const QString chosenLast = report::restorePrinterChoice(printer);
+  if (chosenLast.isEmpty() && printer.printerName().isEmpty()) {
+    // No printer is set up in the system, or the print service cannot be reached.
+    dialogs_.showError(QStringLiteral("Не найден ни один принтер: в системе не настроен принтер "
+                                      "или служба печати недоступна. Установите принтер или "
+                                      "проверьте его подключение. Чтобы сохранить отчёт в "
+                                      "PDF-файл, снимите отметку «Сразу на принтер» и нажмите "
+                                      "«Печать»: откроется предварительный просмотр."),
+                       owner);
+    return;
+  }
   if (!chosenLast.isEmpty() && printer.printerName() != chosenLast) {
     // Printing elsewhere than the user expects would waste the forms in another printer's tray.
     dialogs_.showError(QStringLiteral("Принтер «%1», на котором печатали в прошлый раз, не найден. "

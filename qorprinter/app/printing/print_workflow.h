@@ -42,7 +42,13 @@ struct PrintRequest {
   // without the preview and the print dialog: a school printing two hundred certificates does
   // not click through a dialog each time.
   bool withoutAsking = false;
+  // Told instead of showing a report with no pages (a print for marked participants with nobody
+  // marked); when empty, the preview opens and shows that there are no pages.
+  QString nothingToPrint;
 };
+
+// What a window printing for the participants the user marks says when none is marked.
+QString nobodyMarkedText();
 
 // The one way every print of the program runs: the connection is reconnected so that the print
 // reads the committed state of the file (which empties every window's data sets), the data sets
@@ -56,6 +62,10 @@ class PrintWorkflow {
   void print(report::Report& report, const PrintRequest& request, QWidget* owner);
 
  private:
+  // Tells the user when part of the report lies past the paper's edge.
+  void warnIfCutOff(const report::PreparedReport& prepared, QWidget* owner);
+  // The code of the results file's school, for the print's title; empty when it cannot be read.
+  QString schoolCode() const;
   void printWithoutAsking(const report::PreparedReport& prepared, const QString& title,
                           QWidget* owner);
 

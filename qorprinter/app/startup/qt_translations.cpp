@@ -12,13 +12,13 @@ bool installQtRussianTranslations(QCoreApplication& application) {
   // qt6-translations-l10n), then beside the program, where a Windows build ships it.
   auto* translator = new QTranslator(&application);
   const QLocale russian(QLocale::Russian, QLocale::Russia);
+  // Numbers, dates and sizes are written the Russian way even where Qt's catalogue is missing.
+  QLocale::setDefault(russian);
   for (const QString& folder :
        {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
         QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
     if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
       QCoreApplication::installTranslator(translator);
-      // Dialogs that format numbers, dates and sizes follow the same language.
-      QLocale::setDefault(russian);
       return true;
     }
   }

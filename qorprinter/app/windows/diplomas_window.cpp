@@ -171,6 +171,7 @@ void DiplomasWindow::print() {
     };
   }
   request.withoutAsking = withoutAskingBox_->isChecked();
+  request.nothingToPrint = nobodyMarkedText();
   windows_.printing().print(report_, request, this);
   if (dataSets_.participants->isModified()) dataSets_.participants->post();
 }

@@ -162,6 +162,7 @@ void ParticipantCertificatesWindow::print() {
   request.templateName = kTemplate;
   request.adjust = [this](TemplateObjects& objects) { adjustTemplate(objects); };
   request.withoutAsking = withoutAskingBox_->isChecked();
+  request.nothingToPrint = nobodyMarkedText();
   windows_.printing().print(report_, request, this);
 }
 

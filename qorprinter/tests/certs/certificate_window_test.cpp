@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 #include "app/widgets/data_grid.h"
@@ -101,10 +102,39 @@ TEST_F(CertificateWindowTest, SelectAllPrintsEveryParticipantOfTheSchoolAndClear
           .value(0);
   EXPECT_EQ(run.previews.last().pageCount, schoolParticipants);
 
+  // Nobody marked: the user is told so and no empty preview opens.
   child<QPushButton>(window(), "Button2")->click();
   for (int mark : run.marksInFile()) EXPECT_EQ(mark, 0);
+  const std::size_t previewsBefore = run.previews.previews().size();
+  run.program.dialogs.messages.clear();
   print();
-  EXPECT_EQ(run.previews.last().pageCount, 0);
+  EXPECT_EQ(run.previews.previews().size(), previewsBefore);
+  ASSERT_EQ(run.program.dialogs.messages.size(), 1);
+  EXPECT_TRUE(run.program.dialogs.messages[0].text.contains("не отмечен ни один участник"));
+}
+
+TEST_F(CertificateWindowTest, PrintingStraightWithNoPrinterSaysSoAndWhatToDo) {
+  // No print service to ask: the system has no printer at all.
+  const QByteArray previousServer = qgetenv("CUPS_SERVER");
+  qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+    qputenv("CUPS_SERVER", previousServer);
+    GTEST_SKIP() << "a printer is set up";
+  }
+  child<QPushButton>(window(), "Button1")->click();
+  child<QCheckBox>(window(), "DirectPrintBox")->setChecked(true);
+  run.program.dialogs.messages.clear();
+  const std::size_t previewsBefore = run.previews.previews().size();
+  print();
+  qputenv("CUPS_SERVER", previousServer);
+  EXPECT_EQ(run.previews.previews().size(), previewsBefore);
+  ASSERT_EQ(run.program.dialogs.messages.size(), 1);
+  const QString text = run.program.dialogs.messages[0].text;
+  EXPECT_EQ(run.program.dialogs.messages[0].icon, MessageIcon::Error);
+  EXPECT_TRUE(text.contains("ни одного принтера") || text.contains("ни один принтер"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("«Сразу на принтер»")) << text.toStdString();
+  EXPECT_FALSE(text.contains("файл «»")) << text.toStdString();
 }
 
 TEST_F(CertificateWindowTest, ATickIsWrittenWhenTheUserLeavesTheRowOrPrints) {
@@ -166,6 +196,44 @@ TEST_F(CertificatePlacesTest, PlacesArePrintedInTheFormatTheOptionsAsk) {
       EXPECT_TRUE(page5.contains(QString::fromUtf8(text))) << text << " in " << page5.toStdString();
     EXPECT_TRUE(run.previews.last().pageLines[pageOf(11)].join(u' ').contains(c.russia11));
     EXPECT_FALSE(run.previews.last().pageLines[pageOf(3)].join(u' ').contains("1303"));
+  }
+}
+
+// A grade outside 1 to 11 (a 0 typed by mistake): the counts have no column for it, so its
+// places print without a count rather than with an empty "(из )".
+class CertificateOutsideGradesTest : public CertificateWindowTest {
+ protected:
+  CertificateOutsideGradesTest()
+      : CertificateWindowTest({QStringLiteral(
+            "UPDATE Answers SET PlaceInSchool='1', PlaceInUnitedRegion='781-782' WHERE Class=0")}) {
+    outsider = run.numbers(QStringLiteral("select a.ID from Answers a join Schools s on "
+                                          "a.Code1=s.Code1 and a.Code2=s.Code2 and "
+                                          "a.Code3=s.Code3 where s.Dest=1 and a.Class=0"))
+                   .value(0);
+    CertsFixture::clickMark(child<app::DataGrid>(window(), "DBGridEh1"), outsider);
+  }
+  int outsider = 0;
+};
+
+TEST_F(CertificateOutsideGradesTest, PlacesPrintWithoutAnEmptyCount) {
+  ASSERT_GT(outsider, 0) << "the sample has a participant of grade 0";
+  struct Case {
+    bool counts, extended;
+    const char *school, *region;
+  };
+  for (const Case& c : {Case{true, true, "1", "781-782"}, Case{true, false, "1", "781"},
+                        Case{false, true, "1", "781-782"}, Case{false, false, "1", "781"}}) {
+    SCOPED_TRACE(
+        QStringLiteral("counts %1, extended %2").arg(c.counts).arg(c.extended).toStdString());
+    child<QCheckBox>(window(), "CheckBox3")->setChecked(c.counts);
+    child<QCheckBox>(window(), "CheckBox4")->setChecked(c.extended);
+    print();
+    ASSERT_EQ(run.previews.last().pageCount, 1);
+    EXPECT_EQ(printed(0, "frxDBDataset1PLACEINSCHOOL"), c.school);
+    EXPECT_EQ(printed(0, "frxDBDataset1PLACEINUNITEDREGION"), c.region);
+    EXPECT_EQ(printed(0, "Memo5"), "");
+    EXPECT_EQ(printed(0, "frxDBDataset1CLASS"), "0");
+    EXPECT_FALSE(run.previews.last().pageLines[0].join(u' ').contains(QStringLiteral("(из")));
   }
 }
 

@@ -128,9 +128,12 @@ TEST_F(DiplomaWindowTest, EachKindPrintsItsTemplateWithTheShortOrFullPlace) {
   EXPECT_TRUE(run.program.dialogs.messages.isEmpty());
 }
 
-TEST_F(DiplomaWindowTest, PrintingWithNothingTickedShowsAnEmptyPreview) {
+TEST_F(DiplomaWindowTest, PrintingWithNothingTickedSaysSoAndOpensNoPreview) {
+  run.program.dialogs.messages.clear();
   child<QPushButton>(window(), "Button5")->click();
-  EXPECT_EQ(run.previews.last().pageCount, 0);
+  EXPECT_TRUE(run.previews.previews().empty());
+  ASSERT_EQ(run.program.dialogs.messages.size(), 1);
+  EXPECT_TRUE(run.program.dialogs.messages[0].text.contains("не отмечен ни один участник"));
 }
 
 class DiplomaWithoutWinnersTest : public DiplomaWindowTest {

@@ -114,6 +114,30 @@ TEST_F(PageSetupTest, TheChosenPaperOrientationAndMarginsAreShownAndKeptForTheNe
   }
   EXPECT_TRUE(teacher.offered);
   EXPECT_EQ(teacher.sizeMm, QSizeF(210, 297));
+  // The certificate does not fit A5 landscape: the user was warned when choosing it and at each
+  // print on it; the teacher's certificate on A4 portrait fits.
+  EXPECT_FALSE(program.dialogs.messages.isEmpty());
+  for (const QString& text : program.dialogs.messageTexts())
+    EXPECT_TRUE(text.contains(QStringLiteral("не помещается на лист"))) << text.toStdString();
+}
+
+TEST_F(PageSetupTest, ALandscapePageThatCutsOffTheCertificateIsWarnedAbout) {
+  const auto turn = [](QPageLayout::Orientation orientation) {
+    return [orientation](QPrinter& printer) {
+      printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    };
+  };
+  preview("Button5", turn(QPageLayout::Landscape));
+  ASSERT_EQ(program.dialogs.messages.size(), 1);
+  EXPECT_EQ(program.dialogs.messages[0].icon, app::MessageIcon::Warning);
+  EXPECT_TRUE(program.dialogs.messages[0].text.contains(QStringLiteral("страница 1")))
+      << program.dialogs.messages[0].text.toStdString();
+  program.dialogs.messages.clear();
+  preview("Button5", turn(QPageLayout::Portrait));  // warned on opening, then fits again
+  EXPECT_EQ(program.dialogs.messages.size(), 1);
+  program.dialogs.messages.clear();
+  preview("Button5");
   EXPECT_TRUE(program.dialogs.messages.isEmpty())
       << program.dialogs.messageTexts().join(u'\n').toStdString();
 }

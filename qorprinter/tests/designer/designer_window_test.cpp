@@ -17,9 +17,12 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +265,15 @@ TEST_F(DesignerWindowTest, PropertyPanelEditsTheSelectedTextObject) {
   EXPECT_EQ(memo1().frame.sides, FrameSpec::Bottom);
   panel->findChild<QCheckBox*>("visible")->setChecked(false);
   EXPECT_FALSE(memo1().visible);
+  ASSERT_NE(panel->findChild<QCheckBox*>("shrinkToFit"), nullptr);
+  panel->findChild<QCheckBox*>("shrinkToFit")->setChecked(true);
+  EXPECT_TRUE(memo1().shrinkToFit);
+  ASSERT_TRUE(window.saveToFile(dir.filePath("shrunk.fr3")));
+  EXPECT_TRUE(static_cast<const MemoObject*>(
+                  loadTemplateFile(dir.filePath("shrunk.fr3")).findObject("Memo1"))
+                  ->shrinkToFit);
+  document().undoStack().undo();
+  EXPECT_FALSE(panel->findChild<QCheckBox*>("shrinkToFit")->isChecked());
 
   document().undoStack().undo();
   document().undoStack().undo();
@@ -325,4 +337,50 @@ TEST(ReportDesigner, RunsModallyAndLeavesTheDesignInTheReport) {
   DesignerWindow(report, prompts, prompts.previewPrompts).exec();
   EXPECT_TRUE(opened);
   EXPECT_EQ(report.definition().pages.at(0).bands.at(0).name, "ReportTitle1");
+}
+
+TEST_F(DesignerWindowTest, OpensNoLargerThanTheScreenAndShowsEveryCommandAndFieldAt1366By768) {
+  const QSize free = window.screen()->availableGeometry().size();
+  // The window manager adds a title bar and borders around the window.
+  EXPECT_LE(window.width() + 16, std::max(free.width(), window.minimumSizeHint().width() + 16));
+  EXPECT_LE(window.height() + 40, std::max(free.height(), window.minimumSizeHint().height() + 40));
+
+  // Maximised on a 1366×768 screen, with a text object chosen so that all its fields show.
+  openCertificate();
+  document().select(memo1Ref());
+  window.resize(1366, 768 - 40);
+  window.show();
+  QCoreApplication::processEvents();
+  for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
+    for (QAction* action : bar->actions()) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      const QWidget* shown = bar->widgetForAction(action);
+      EXPECT_TRUE(shown && shown->isVisible())
+          << "hidden in the toolbar: " << action->text().toStdString()
+          << action->objectName().toStdString();
+    }
+  }
+  const auto* propertyArea = window.findChild<QScrollArea*>("propertyArea");
+  ASSERT_NE(propertyArea, nullptr);
+  const QWidget* panel = propertyArea->widget();
+  EXPECT_GE(propertyArea->viewport()->width(), panel->minimumSizeHint().width());
+  EXPECT_GE(panel->width(), panel->minimumSizeHint().width());
+  window.hide();
+}
+
+TEST_F(DesignerWindowTest, OpenStartsInTheFolderThatHoldsTemplates) {
+  const QString previous = QDir::currentPath();
+  const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+  // Started from a folder without templates: the dialog does not start there.
+  QTemporaryDir empty;
+  QDir::setCurrent(empty.path());
+  window.openTemplate();
+  ASSERT_EQ(prompts.fileFolders.size(), 1);
+  EXPECT_NE(QDir(prompts.fileFolders[0]).canonicalPath(), QDir(empty.path()).canonicalPath());
+  // Started from the program's folder, where its templates lie: it starts there.
+  writeFile(dir, "MainFerp.fr3", kCertificate);
+  QDir::setCurrent(dir.path());
+  window.openTemplate();
+  ASSERT_EQ(prompts.fileFolders.size(), 2);
+  EXPECT_EQ(QDir(prompts.fileFolders[1]).canonicalPath(), QDir(dir.path()).canonicalPath());
 }

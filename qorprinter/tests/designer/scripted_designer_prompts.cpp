@@ -3,8 +3,9 @@
 namespace qor::designer::test_support {
 
 QString ScriptedDesignerPrompts::chooseFile(QWidget*, FileKind, const QString&,
-                                            const QString& filter, const QString&) {
+                                            const QString& filter, const QString& directory) {
   fileFilters.append(filter);
+  fileFolders.append(directory);
   return files.isEmpty() ? QString() : files.dequeue();
 }
 

@@ -21,6 +21,7 @@ class ScriptedDesignerPrompts : public DesignerPrompts {
   QQueue<QString> files;    // answers to file dialogs; empty text: cancelled
   QQueue<Answer> answers;   // answers to yes/no/cancel questions
   QStringList fileFilters;  // filters of the file dialogs shown
+  QStringList fileFolders;  // the folders they started in
   QStringList questions;
   QStringList errors;
   QStringList notes;  // what showInformation told

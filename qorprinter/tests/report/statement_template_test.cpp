@@ -66,3 +66,35 @@ TEST(StatementTemplate, LoadsWithoutWarningsAndPrintsEverySection) {
   EXPECT_FALSE(last.contains("В графе"));
   EXPECT_TRUE(last.contains(QString("Страница %1").arg(prepared.pages.size())));
 }
+
+TEST(StatementTemplate, EveryCellOfARowStretchesWithAWrappedName) {
+  StatementSample sample(11);
+  // A name too long for its column wraps to a second line: the row grows, and every cell of it
+  // must grow along, or the frames of the short cells leave a line through the row.
+  QList<QVariantList> rows;
+  const QStringList fields = sample.participants.fieldNames();
+  for (sample.participants.first(); !sample.participants.eof(); sample.participants.next()) {
+    QVariantList row;
+    for (const QString& f : fields) row << sample.participants.value(f);
+    rows << row;
+  }
+  rows[0][fields.indexOf("NAME")] = "Константинопольская-Преображенская Александра-Виктория";
+  rows[0][fields.indexOf("BETTERTHANINRUSSIA")] = "0.5";
+  sample.participants.setRows(rows);
+  Report report(&sample.registry);
+  ASSERT_TRUE(report.loadFromFile(QOR_TEMPLATE_SOURCE_DIR "/MainFerp.fr3"));
+  const PreparedReport prepared = report.prepare();
+  ASSERT_FALSE(prepared.pages.empty());
+  QRectF name;
+  for (const PreparedItem& item : prepared.pages[0].items)
+    if (item.objectName == "CellNAME" && item.text.startsWith("Константинопольская"))
+      name = item.rect;
+  ASSERT_GT(name.height(), 18) << "the name did not wrap";
+  int cells = 0;
+  for (const PreparedItem& item : prepared.pages[0].items) {
+    if (std::abs(item.rect.top() - name.top()) > 0.01 || item.objectName == "CellNAME") continue;
+    ++cells;
+    EXPECT_DOUBLE_EQ(item.rect.bottom(), name.bottom()) << item.objectName.toStdString();
+  }
+  EXPECT_EQ(cells, 8);
+}

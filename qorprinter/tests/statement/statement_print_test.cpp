@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/windows/main_window.h"
@@ -38,6 +42,7 @@ class StatementPrintTest : public ::testing::Test {
       pages.clear();
       for (const auto& page : preview.report().pages) pages << page.text();
       messages = preview.report().messages;
+      shown = preview.report();
       preview.exportToPdf();
       preview.accept();
     });
@@ -51,6 +56,7 @@ class StatementPrintTest : public ::testing::Test {
   int prints = 0;
   bool connectedDuringPreview = false;
   QStringList pages, messages;
+  report::PreparedReport shown;  // the last preview's pages
 };
 
 TEST_F(StatementPrintTest, PrintsEveryParticipantOfTheSchoolGroupedByGrade) {
@@ -63,6 +69,11 @@ TEST_F(StatementPrintTest, PrintsEveryParticipantOfTheSchoolGroupedByGrade) {
       << program.dialogs.messageTexts().join('\n').toStdString();
   ASSERT_EQ(program.dialogs.fileRequests.size(), 1);
   EXPECT_EQ(program.dialogs.fileRequests[0].kind, app::FileRequest::Kind::Save);
+  // The export is offered under the document's own name, not the template's.
+  const auto code = queryRows(results, "select Code1||Code2||Code3 from Schools where Dest=1");
+  ASSERT_EQ(code.size(), 1);
+  EXPECT_EQ(QFileInfo(program.dialogs.fileRequests[0].directory).fileName(),
+            QStringLiteral("Ведомость — школа %1.pdf").arg(code[0][0]));
 
   const auto school = queryRows(results, "select Name_School from Schools where Dest=1");
   const auto region = queryRows(results, "select Name_Region from Region where Dest=1");
@@ -88,7 +99,11 @@ TEST_F(StatementPrintTest, PrintsEveryParticipantOfTheSchoolGroupedByGrade) {
                       [&](const QStringList& other) { return other[0] + ' ' + other[1] == name; });
     EXPECT_EQ(joined.count(name), namesakes) << name.toStdString();
   }
-  EXPECT_GT(joined.indexOf(QStringLiteral("Класс 99")), joined.indexOf(QStringLiteral("Класс 11")));
+  // That grade is headed with the grade the participant has, as the editor and her certificate
+  // show it, not with the number that sorts it last.
+  EXPECT_GT(joined.indexOf(QRegularExpression(QStringLiteral("Класс 0(?!\\d)"))),
+            joined.indexOf(QStringLiteral("Класс 11")));
+  EXPECT_FALSE(joined.contains(QStringLiteral("Класс 99")));
 }
 
 TEST_F(StatementPrintTest, PrintingTwiceGivesTheSamePagesAndShowsSavedEdits) {
@@ -121,6 +136,45 @@ TEST_F(StatementPrintTest, AQueryThatCannotOpenIsReportedAndNothingIsShown) {
   EXPECT_TRUE(printStatement().isEmpty());
   ASSERT_EQ(program.dialogs.messages.size(), 1);
   EXPECT_TRUE(program.windows().database().connected());  // the print was abandoned midway
+}
+
+TEST_F(StatementPrintTest, TheAnswersTableShowsTheRightAnswersOrSaysTheFileHasNone) {
+  printStatement();
+  // The participants' answer sheets of the school, task by task, per grade.
+  const auto sheets = queryRows(
+      results,
+      "select a.Class, a.Result1||a.Result2||coalesce(a.Result3,'') from Answers a join Schools "
+      "s on a.Code1=s.Code1 and a.Code2=s.Code2 and a.Code3=s.Code3 where s.Dest=1");
+  const int groups[5][2] = {{2, 3}, {4, 6}, {7, 8}, {8, 9}, {10, 11}};
+  int filled = 0;
+  for (const auto& page : shown.pages)
+    for (const auto& item : page.items) {
+      static const QRegularExpression cell(QStringLiteral("^Answer(\\d)_(\\d+)$"));
+      const auto match = cell.match(item.objectName);
+      if (!match.hasMatch() || item.text.isEmpty()) continue;
+      ++filled;
+      const int group = match.captured(1).toInt() - 1, task = match.captured(2).toInt() - 1;
+      // The answer is a capital some participant of those grades wrote for that task.
+      EXPECT_EQ(item.text, item.text.toUpper()) << item.objectName.toStdString();
+      const bool written = std::any_of(sheets.begin(), sheets.end(), [&](const QStringList& row) {
+        const int grade = row[0].toInt();
+        return grade >= groups[group][0] && grade <= groups[group][1] &&
+               row[1].mid(task, 1) == item.text;
+      });
+      EXPECT_TRUE(written) << item.objectName.toStdString() << " " << item.text.toStdString();
+    }
+  EXPECT_GT(filled, 0) << "the table is empty although the file has answers";
+
+  // A file without answers says so instead of printing an empty table.
+  program.windows().database().close();
+  runStatements(results, {QStringLiteral("update Answers set Result1='', Result2='', Result3=''")});
+  printStatement();
+  EXPECT_TRUE(pages.join(u'\n').contains(
+      QStringLiteral("4. Ответы к задачам: в файле результатов ответов нет")));
+  for (const auto& page : shown.pages)
+    for (const auto& item : page.items)
+      EXPECT_FALSE(item.objectName.startsWith(QStringLiteral("Answer")))
+          << item.objectName.toStdString();
 }
 
 }  // namespace
