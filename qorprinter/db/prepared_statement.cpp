@@ -454,15 +454,10 @@ QVector<QVector<QVariant>> PreparedStatement::fetchAll(const QVector<QVariant>& 
 void createDatabaseFile(ResultsDatabase& database, const QString& path,
                         const QString& defaultCharacterSet) {
   database.close();
-  const QStringList params = database.params();
-  QString user = QStringLiteral("SYSDBA");
-  QString password;
-  for (const QString& p : params) {
-    if (p.startsWith(QLatin1String("user_name="), Qt::CaseInsensitive)) user = p.mid(10);
-    if (p.startsWith(QLatin1String("password="), Qt::CaseInsensitive)) password = p.mid(9);
-  }
-  QString sql = QStringLiteral("CREATE DATABASE '%1' USER '%2' PASSWORD '%3' PAGE_SIZE 8192")
-                    .arg(QString(path).replace(u'\'', QLatin1String("''")), user, password);
+  const Login& login = database.login();
+  QString sql =
+      QStringLiteral("CREATE DATABASE '%1' USER '%2' PASSWORD '%3' PAGE_SIZE 8192")
+          .arg(QString(path).replace(u'\'', QLatin1String("''")), login.user, login.password);
   if (!defaultCharacterSet.isEmpty())
     sql += QStringLiteral(" DEFAULT CHARACTER SET ") + defaultCharacterSet;
   if (isLocalFile(path)) waitForEngineStartLock();

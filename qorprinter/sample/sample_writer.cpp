@@ -171,7 +171,6 @@ void writeSampleResults(const QString& path, const SampleOptions& options) {
   if (QFileInfo::exists(path))
     throw std::runtime_error(QStringLiteral("Файл «%1» уже существует.").arg(path).toStdString());
   db::ResultsDatabase database;
-  database.setParams(db::statements::connectionParams());
   try {
     db::createDatabaseFile(database, path, options.characterSet);
     fill(database, options);

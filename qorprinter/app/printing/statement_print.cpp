@@ -13,7 +13,8 @@ void printStatement(ResultsSession& session, PrintWorkflow& printing, QWidget* o
   request.templateName = QStringLiteral("MainFerp.fr3");
   request.tellMissingTemplate = false;
   printing.print(report, request, owner);
-  session.database().close();
+  // The statement's data sets are the session's own.
+  session.letGo(&session);
 }
 
 }  // namespace qor::app

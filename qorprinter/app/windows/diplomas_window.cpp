@@ -16,7 +16,6 @@
 #include "app/widgets/data_grid.h"
 #include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
-#include "db/results_database.h"
 #include "db/statements.h"
 #include "db/update_object.h"
 
@@ -110,7 +109,7 @@ void DiplomasWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!isOpening(event)) return;
   runGuarded(windows_.dialogs(), this, [this] {
-    windows_.database().open();
+    windows_.session().startUsing(this);
     for (db::Query* dataSet : dataSets_.listed) dataSet->open();
     dataSets_.participants->last();
     dataSets_.participants->first();
@@ -119,7 +118,7 @@ void DiplomasWindow::showEvent(QShowEvent* event) {
 
 void DiplomasWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  runGuarded(windows_.dialogs(), this, [this] { windows_.database().close(); });
+  runGuarded(windows_.dialogs(), this, [this] { windows_.session().letGo(this); });
 }
 
 void DiplomasWindow::showColumnsOf(int entry) {
@@ -142,9 +141,7 @@ void DiplomasWindow::onDiplomaKindChosen(int entry) {
   // The degree of a winner's diploma is printed as stored; the place format does not apply.
   extendedPlacesBox_->setEnabled(entry != WinnersAndPrizeWinners);
   // Marks made for one kind of diploma must not print another kind.
-  windows_.database().reconnect();
-  windows_.session().clearAllMarks();  // closing the connection commits it
-  windows_.database().reconnect();
+  windows_.session().clearAllMarks();
   showColumnsOf(entry);
   reopenList(entry);
   if (entry == WinnersAndPrizeWinners && dataSets_.participants->isEmpty()) {

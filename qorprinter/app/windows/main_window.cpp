@@ -135,17 +135,17 @@ StartupOutcome MainWindow::connectAtStart(ConfigurationChoice choice) {
   // read is reported now rather than at the next start.
   UserDialogs& dialogs = windows_.dialogs();
   const ProgramFolders& folders = windows_.folders();
-  db::ResultsDatabase& database = windows_.database();
-  database.setDatabaseName(configuredDatabaseName(folders));
-  database.setParams(db::connectionParams(db::effectiveLogin(configuredLogin(folders))));
+  ResultsSession& session = windows_.session();
+  session.setResultsFile(configuredDatabaseName(folders));
+  session.setLogin(db::effectiveLogin(configuredLogin(folders)));
   try {
-    openResultsFile(database, folders, dialogs, this);
+    openResultsFile(session, folders, dialogs, this);
   } catch (const db::DatabaseError& error) {
     // A configured file that cannot be opened leads back to choosing one, rather than failing
     // at every later start; the file chosen then is opened once, as at the first start.
     if (choice != ConfigurationChoice::Found) throw;
     const std::optional<ConfigurationChoice> chosen =
-        chooseAfterOpenFailure(error, database.databaseName(), folders, dialogs, this);
+        chooseAfterOpenFailure(error, session.database().databaseName(), folders, dialogs, this);
     if (!chosen) throw;
     return connectAtStart(*chosen);
   }
@@ -163,13 +163,16 @@ void MainWindow::printStatement() {
 }
 
 void MainWindow::openParticipantCertificates() {
-  windows_.database().open();
+  // The window reads the file afresh as it opens: a correction not yet saved is asked about
+  // before the window shows, and a file that cannot be opened keeps it from showing.
+  ResultsSession& session = windows_.session();
+  session.settleUnsavedWork();
+  session.open();
   windows_.participantCertificatesWindow().show();
 }
 
 void MainWindow::openDiplomas() {
   // The diplomas window starts with no participant marked for printing.
-  windows_.database().reconnect();
   windows_.session().clearAllMarks();
   windows_.diplomasWindow().show();
 }

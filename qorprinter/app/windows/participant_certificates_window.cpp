@@ -17,7 +17,6 @@
 #include "app/widgets/data_grid.h"
 #include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
-#include "db/results_database.h"
 #include "db/statements.h"
 #include "db/update_object.h"
 #include "value.h"
@@ -138,18 +137,19 @@ void ParticipantCertificatesWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Every opening starts with no participant marked, also after marks set for diplomas.
   if (isOpening(event))
-    runGuarded(windows_.dialogs(), this, [this] { setAllMarks(sql::kClearAllMarks); });
+    runGuarded(windows_.dialogs(), this, [this] {
+      windows_.session().startUsing(this);
+      setAllMarks(sql::kClearAllMarks);
+    });
 }
 
 void ParticipantCertificatesWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  runGuarded(windows_.dialogs(), this, [this] { windows_.database().close(); });
+  runGuarded(windows_.dialogs(), this, [this] { windows_.session().letGo(this); });
 }
 
 void ParticipantCertificatesWindow::setAllMarks(const QString& markStatement) {
-  windows_.database().reconnect();
-  windows_.session().setAllMarks(markStatement);  // closing the connection commits it
-  windows_.database().reconnect();
+  windows_.session().setAllMarks(markStatement);
   dataSets_.participants->open();
   dataSets_.participants->first();
 }

@@ -11,7 +11,6 @@
 #include "app/session/results_session.h"
 #include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
-#include "db/results_database.h"
 #include "db/statements.h"
 
 namespace qor::app {
@@ -43,14 +42,14 @@ void TeacherCertificateWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!isOpening(event)) return;
   runGuarded(windows_.dialogs(), this, [this] {
+    windows_.session().startUsing(this);
     for (db::Query* dataSet : dataSets_.listed) dataSet->open();
-    windows_.database().open();
   });
 }
 
 void TeacherCertificateWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  runGuarded(windows_.dialogs(), this, [this] { windows_.database().close(); });
+  runGuarded(windows_.dialogs(), this, [this] { windows_.session().letGo(this); });
 }
 
 void TeacherCertificateWindow::print() {
