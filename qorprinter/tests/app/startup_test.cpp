@@ -12,9 +12,9 @@
 #include "app/startup/startup.h"
 #include "app/windows/main_window.h"
 #include "app/windows/program_windows.h"
-#include "db/prepared_statement.h"
 #include "db/results_database.h"
 #include "db/statements.h"
+#include "sample/database_file.h"
 #include "support/program_fixture.h"
 #include "support/sample_files.h"
 #include "support/small_disk.h"
@@ -241,7 +241,7 @@ const NotAResultsFile kNotResultsFiles[] = {
     {"DatabaseWithoutTheTables",
      [](const QString& path) {
        db::ResultsDatabase database;
-       db::createDatabaseFile(database, path, QStringLiteral("WIN1251"));
+       sample::createDatabaseFile(database, path, QStringLiteral("WIN1251"));
        database.close();
      },
      "нет нужной таблицы"},
