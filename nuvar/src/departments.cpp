@@ -120,32 +120,34 @@ std::u16string DeclineFullAppointment(CallContext& Context, std::u16string_view 
 
   std::u16string Title = ReplaceAll(Appointment, u".", u". ");
   std::vector<std::u16string_view> TitleWords = SplitWords(Title, u" ");
-  const size_t NO = WordCount(Department, u" ");
-  size_t K = 0;
-  if (MayOverlap(TitleWords, NO, Department)) {
-    K = OfficeOverlap(Title, TitleWords, Declined(kGenitive), NO);
-    if (K == 0) K = OfficeOverlap(Title, TitleWords, Declined(kInstrumental), NO);
+  const size_t DepartmentWords = WordCount(Department, u" ");
+  size_t OverlapWords = 0;
+  if (MayOverlap(TitleWords, DepartmentWords, Department)) {
+    OverlapWords = OfficeOverlap(Title, TitleWords, Declined(kGenitive), DepartmentWords);
+    if (OverlapWords == 0)
+      OverlapWords = OfficeOverlap(Title, TitleWords, Declined(kInstrumental), DepartmentWords);
   }
-  if (K > 0) {
+  if (OverlapWords > 0) {
     Title = Trim(std::u16string_view(Title).substr(
-        0, TitleWords[TitleWords.size() - K].data() - Title.data()));
+        0, TitleWords[TitleWords.size() - OverlapWords].data() - Title.data()));
     TitleWords = SplitWords(Title, u" ");
   }
 
   const std::u16string_view LastWord =
       TitleWords.empty() ? std::u16string_view() : TitleWords.back();
   int GovernedCase = GovernedCaseOfLastWord(Context, LastWord, Department);
-  size_t NA = TitleWords.size();
+  size_t TitleWordsKept = TitleWords.size();
   if (GovernedCase != 0) {
-    if (NA > 0) --NA;  // the department names it again
+    if (TitleWordsKept > 0) --TitleWordsKept;  // the department names it again
   } else {
     GovernedCase = kGenitive;
   }
-  if (NA >= 1 && IsHeadOfDepartment(TitleWords[NA - 1])) GovernedCase = kInstrumental;
+  if (TitleWordsKept >= 1 && IsHeadOfDepartment(TitleWords[TitleWordsKept - 1]))
+    GovernedCase = kInstrumental;
 
-  if (NA < 1) return Declined(GovernedCase);
+  if (TitleWordsKept < 1) return Declined(GovernedCase);
   std::u16string Kept;
-  for (size_t I = 0; I < NA; ++I) {
+  for (size_t I = 0; I < TitleWordsKept; ++I) {
     Kept += TitleWords[I];
     Kept += u' ';
   }

@@ -38,20 +38,20 @@ char16_t SonorityClass(char16_t Lower) {
 class SyllableSplitter {
  public:
   explicit SyllableSplitter(std::u16string_view Word)
-      : w_(Word), l_(LowerCase(Word)), pattern_(SonorityPattern(l_)) {}
+      : word_(Word), lower_(LowerCase(Word)), pattern_(SonorityPattern(lower_)) {}
 
   std::u16string Split() {
-    boundaries_ = VowelCount(w_) - 1;
-    if (boundaries_ < 1) return std::u16string(w_);
-    while (boundaries_ != 0 && q_ <= w_.size()) {
-      const size_t OldPos = pos_, OldQ = q_;
+    boundaries_ = VowelCount(word_) - 1;
+    if (boundaries_ < 1) return std::u16string(word_);
+    while (boundaries_ != 0 && letter_ <= word_.size()) {
+      const size_t OldPos = pos_, OldQ = letter_;
       Step();
-      if (q_ <= w_.size() && !IsRussianLetter(L(q_))) Take();
+      if (letter_ <= word_.size() && !IsRussianLetter(L(letter_))) Take();
       // A pattern that has run out while letters remain would not move on any more.
-      if (pos_ == OldPos && q_ == OldQ) break;
+      if (pos_ == OldPos && letter_ == OldQ) break;
     }
-    if (q_ <= w_.size()) r_ += w_.substr(q_ - 1);
-    return r_;
+    if (letter_ <= word_.size()) result_ += word_.substr(letter_ - 1);
+    return result_;
   }
 
  private:
@@ -67,7 +67,7 @@ class SyllableSplitter {
       if (pos_ == 1) {
         Take();
         ++pos_;
-      } else if (L(q_) == L(q_ + 1)) {
+      } else if (L(letter_) == L(letter_ + 1)) {
         // A doubled consonant is divided: Ан-на.
         Take();
         Close();
@@ -91,7 +91,7 @@ class SyllableSplitter {
       Close();
     } else if (A > B) {
       Take();
-      if (L(q_) == u'й') {
+      if (L(letter_) == u'й') {
         Take();
         Close();
         ++pos_;
@@ -100,7 +100,8 @@ class SyllableSplitter {
       const char16_t C = Pat(pos_ + 1), D = Pat(pos_ + 2);
       if (C >= D) {
         ++pos_;
-      } else if (L(q_ + 1) == u'ь' && q_ > 2 && !CharInStr(L(q_ + 2), Vowels) && C != u'1') {
+      } else if (L(letter_ + 1) == u'ь' && letter_ > 2 && !CharInStr(L(letter_ + 2), Vowels) &&
+                 C != u'1') {
         Take();
         Close();
         ++pos_;
@@ -114,37 +115,37 @@ class SyllableSplitter {
 
   // Moves the next letter into the syllable; a hard or soft sign stays with the letter before.
   void Take() {
-    while (q_ <= w_.size()) {
-      r_ += w_[q_ - 1];
-      if (CharInStr(L(q_), Vowels)) vowel_ = true;
-      ++q_;
-      if (!CharInStr(L(q_), u"ъь")) break;
+    while (letter_ <= word_.size()) {
+      result_ += word_[letter_ - 1];
+      if (CharInStr(L(letter_), Vowels)) vowel_ = true;
+      ++letter_;
+      if (!CharInStr(L(letter_), u"ъь")) break;
     }
   }
 
   // Ends the syllable, once it holds a vowel and while boundaries remain to be placed.
   void Close() {
-    if (boundaries_ > 0 && vowel_ && !r_.ends_with(u'-')) {
-      r_ += u'-';
+    if (boundaries_ > 0 && vowel_ && !result_.ends_with(u'-')) {
+      result_ += u'-';
       --boundaries_;
       ++pos_;
       vowel_ = false;
     }
   }
 
-  char16_t L(size_t I) const { return I >= 1 && I <= l_.size() ? l_[I - 1] : char16_t{0}; }
+  char16_t L(size_t I) const { return I >= 1 && I <= lower_.size() ? lower_[I - 1] : char16_t{0}; }
   char16_t Pat(size_t I) const {
     return I >= 1 && I <= pattern_.size() ? pattern_[I - 1] : char16_t{0};
   }
 
-  std::u16string_view w_;
-  std::u16string l_;
+  std::u16string_view word_;  // the word as given
+  std::u16string lower_;      // the word in lower case
   std::u16string pattern_;
-  std::u16string r_;
+  std::u16string result_;  // the word with its syllables hyphenated so far
   int boundaries_ = 0;
   bool vowel_ = false;  // a vowel has been taken since the last boundary
   size_t pos_ = 1;      // position in the sonority pattern
-  size_t q_ = 1;        // position in the word
+  size_t letter_ = 1;   // position in the word
 };
 
 int64_t SaturatingAdd(int64_t A, int64_t B) {

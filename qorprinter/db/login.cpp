@@ -24,8 +24,4 @@ Login effectiveLogin(const Login& configured) {
           firstGiven(configured.password, "ISC_PASSWORD", builtIn.password)};
 }
 
-QStringList connectionParams(const Login& login) {
-  return {QStringLiteral("user_name=") + login.user, QStringLiteral("password=") + login.password};
-}
-
 }  // namespace qor::db

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace qor::db {
 
@@ -21,8 +20,5 @@ Login builtInLogin();
 // The login to use: each of the two values as the configuration gives it, else from the engine's
 // usual ISC_USER and ISC_PASSWORD environment variables, else the built-in one.
 Login effectiveLogin(const Login& configured);
-
-// Connection parameters ("user_name=…", "password=…") for ResultsDatabase::setParams.
-QStringList connectionParams(const Login& login);
 
 }  // namespace qor::db

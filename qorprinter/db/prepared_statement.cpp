@@ -451,30 +451,4 @@ QVector<QVector<QVariant>> PreparedStatement::fetchAll(const QVector<QVariant>& 
   return rows;
 }
 
-void createDatabaseFile(ResultsDatabase& database, const QString& path,
-                        const QString& defaultCharacterSet) {
-  database.close();
-  const QStringList params = database.params();
-  QString user = QStringLiteral("SYSDBA");
-  QString password;
-  for (const QString& p : params) {
-    if (p.startsWith(QLatin1String("user_name="), Qt::CaseInsensitive)) user = p.mid(10);
-    if (p.startsWith(QLatin1String("password="), Qt::CaseInsensitive)) password = p.mid(9);
-  }
-  QString sql = QStringLiteral("CREATE DATABASE '%1' USER '%2' PASSWORD '%3' PAGE_SIZE 8192")
-                    .arg(QString(path).replace(u'\'', QLatin1String("''")), user, password);
-  if (!defaultCharacterSet.isEmpty())
-    sql += QStringLiteral(" DEFAULT CHARACTER SET ") + defaultCharacterSet;
-  if (isLocalFile(path)) waitForEngineStartLock();
-  const QByteArray text = sql.toUtf8();
-  ISC_STATUS_ARRAY status;
-  isc_db_handle db = 0;
-  isc_tr_handle tr = 0;
-  isc_dsql_execute_immediate(status, &db, &tr, 0, text.constData(), kDialect, nullptr);
-  detail::checkStatus(status, path);
-  isc_detach_database(status, &db);
-  database.setDatabaseName(path);
-  database.open();
-}
-
 }  // namespace qor::db

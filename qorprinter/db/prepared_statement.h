@@ -45,9 +45,4 @@ class PreparedStatement {
   std::unique_ptr<Impl> impl_;
 };
 
-// Creates an empty database file (for the sample generator and tests) with the given default
-// character set ("WIN1251", "UTF8" or "NONE") and leaves `database` connected to it.
-void createDatabaseFile(ResultsDatabase& database, const QString& path,
-                        const QString& defaultCharacterSet);
-
 }  // namespace qor::db

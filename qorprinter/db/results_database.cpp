@@ -68,10 +68,6 @@ void ResultsDatabase::setDatabaseName(const QString& name) {
   databaseName_ = name;
 }
 
-void ResultsDatabase::setParams(const QStringList& params) {
-  params_ = params;
-}
-
 void ResultsDatabase::open() {
   if (connected()) return;
   // A file on a server is the server's to find; a local one is checked first for a clear message.
@@ -82,16 +78,9 @@ void ResultsDatabase::open() {
 
   QByteArray dpb;
   dpb.append(static_cast<char>(isc_dpb_version1));
-  QByteArray charset = kConnectionCharset;
-  for (const QString& line : params_) {
-    const qsizetype eq = line.indexOf(u'=');
-    const QString key = line.left(eq).trimmed().toLower();
-    const QByteArray value = line.mid(eq + 1).toUtf8();
-    if (key == QLatin1String("user_name")) appendItem(dpb, isc_dpb_user_name, value);
-    if (key == QLatin1String("password")) appendItem(dpb, isc_dpb_password, value);
-    if (key == QLatin1String("lc_ctype")) charset = value;
-  }
-  appendItem(dpb, isc_dpb_lc_ctype, charset);
+  appendItem(dpb, isc_dpb_user_name, login_.user.toUtf8());
+  appendItem(dpb, isc_dpb_password, login_.password.toUtf8());
+  appendItem(dpb, isc_dpb_lc_ctype, kConnectionCharset);
   dpb.append(static_cast<char>(isc_dpb_utf8_filename));
   dpb.append(static_cast<char>(0));
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "file_identity.h"
+#include "login.h"
 
 namespace qor::db {
 
@@ -32,9 +33,9 @@ class ResultsDatabase : public QObject {
   void setDatabaseName(const QString& name);
   const QString& databaseName() const { return databaseName_; }
 
-  // Connection parameters as "name=value" lines: "user_name=...", "password=...".
-  void setParams(const QStringList& params);
-  const QStringList& params() const { return params_; }
+  // The user name and password the connection logs in with; the built-in login until set.
+  void setLogin(const Login& login) { login_ = login; }
+  const Login& login() const { return login_; }
 
   Transaction* readTransaction() const { return readTransaction_; }
   Transaction* writeTransaction() const { return writeTransaction_; }
@@ -84,7 +85,7 @@ class ResultsDatabase : public QObject {
   void forgetLostConnection();
 
   QString databaseName_;
-  QStringList params_;
+  Login login_ = builtInLogin();
   std::uint32_t handle_ = 0;
   // The file the engine opened, for a local file.
   std::optional<FileIdentity> openedFile_;

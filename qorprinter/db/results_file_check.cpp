@@ -14,7 +14,6 @@ namespace {
 
 void checkOpenable(const QString& path) {
   ResultsDatabase database;
-  database.setParams(statements::connectionParams());
   database.setDatabaseName(path);
   database.open();
   checkResultsTables(database);

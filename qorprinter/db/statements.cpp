@@ -1,12 +1,6 @@
 #include "statements.h"
 
-#include "login.h"
-
 namespace qor::db::statements {
-
-QStringList connectionParams() {
-  return db::connectionParams(builtInLogin());
-}
 
 const QString kParticipants =
     QStringLiteral("Select ID,Surname,Name,Class from Answers order by Class,Surname,Name");

@@ -9,9 +9,6 @@
 // with line breaks by the data sets.
 namespace qor::db::statements {
 
-// Connection parameters with the built-in login (see login.h), as the embedded engine takes them.
-QStringList connectionParams();
-
 // Data-editing window: participants, and the results file's own region, municipality and school
 // (the rows with Dest = 1), each with the update statement that writes an edited row back.
 extern const QString kParticipants;

@@ -39,30 +39,30 @@ constexpr NameTable<HAlign, 4> kHAligns{{{HAlign::Left, "haLeft"},
                                          {HAlign::Block, "haBlock"}}};
 constexpr NameTable<VAlign, 3> kVAligns{
     {{VAlign::Top, "vaTop"}, {VAlign::Bottom, "vaBottom"}, {VAlign::Center, "vaCenter"}}};
-using LS = FrameSpec::LineStyle;
-constexpr NameTable<LS, 6> kLineStyles{{{LS::Solid, "fsSolid"},
-                                        {LS::Dash, "fsDash"},
-                                        {LS::Dot, "fsDot"},
-                                        {LS::DashDot, "fsDashDot"},
-                                        {LS::DashDotDot, "fsDashDotDot"},
-                                        {LS::Double, "fsDouble"}}};
-using SM = MemoObject::StretchMode;
-constexpr NameTable<SM, 3> kStretchModes{{{SM::DontStretch, "smDontStretch"},
-                                          {SM::ActualHeight, "smActualHeight"},
-                                          {SM::MaxHeight, "smMaxHeight"}}};
-using FK = DisplayFormat::Kind;
-constexpr NameTable<FK, 4> kFormatKinds{{{FK::Text, "fkText"},
-                                         {FK::Numeric, "fkNumeric"},
-                                         {FK::DateTime, "fkDateTime"},
-                                         {FK::Boolean, "fkBoolean"}}};
-using SH = ShapeObject::Shape;
-constexpr NameTable<SH, 7> kShapes{{{SH::Rectangle, "skRectangle"},
-                                    {SH::RoundRectangle, "skRoundRectangle"},
-                                    {SH::Ellipse, "skEllipse"},
-                                    {SH::Triangle, "skTriangle"},
-                                    {SH::Diamond, "skDiamond"},
-                                    {SH::DiagOne, "skDiagonal1"},
-                                    {SH::DiagTwo, "skDiagonal2"}}};
+using LineStyle = FrameSpec::LineStyle;
+constexpr NameTable<LineStyle, 6> kLineStyles{{{LineStyle::Solid, "fsSolid"},
+                                               {LineStyle::Dash, "fsDash"},
+                                               {LineStyle::Dot, "fsDot"},
+                                               {LineStyle::DashDot, "fsDashDot"},
+                                               {LineStyle::DashDotDot, "fsDashDotDot"},
+                                               {LineStyle::Double, "fsDouble"}}};
+using StretchMode = MemoObject::StretchMode;
+constexpr NameTable<StretchMode, 3> kStretchModes{{{StretchMode::DontStretch, "smDontStretch"},
+                                                   {StretchMode::ActualHeight, "smActualHeight"},
+                                                   {StretchMode::MaxHeight, "smMaxHeight"}}};
+using FormatKind = DisplayFormat::Kind;
+constexpr NameTable<FormatKind, 4> kFormatKinds{{{FormatKind::Text, "fkText"},
+                                                 {FormatKind::Numeric, "fkNumeric"},
+                                                 {FormatKind::DateTime, "fkDateTime"},
+                                                 {FormatKind::Boolean, "fkBoolean"}}};
+using Shape = ShapeObject::Shape;
+constexpr NameTable<Shape, 7> kShapes{{{Shape::Rectangle, "skRectangle"},
+                                       {Shape::RoundRectangle, "skRoundRectangle"},
+                                       {Shape::Ellipse, "skEllipse"},
+                                       {Shape::Triangle, "skTriangle"},
+                                       {Shape::Diamond, "skDiamond"},
+                                       {Shape::DiagOne, "skDiagonal1"},
+                                       {Shape::DiagTwo, "skDiagonal2"}}};
 
 // The Windows colour names the designer writes instead of numbers; system colours are
 // 0xFF000000 plus their index.
@@ -235,28 +235,28 @@ std::optional<VAlign> parseVAlign(const QString& t) {
 QString formatVAlign(VAlign v) {
   return nameOf(kVAligns, v);
 }
-std::optional<LS> parseLineStyle(const QString& t) {
+std::optional<LineStyle> parseLineStyle(const QString& t) {
   return lookup(kLineStyles, t);
 }
-QString formatLineStyle(LS v) {
+QString formatLineStyle(LineStyle v) {
   return nameOf(kLineStyles, v);
 }
-std::optional<SM> parseStretchMode(const QString& t) {
+std::optional<StretchMode> parseStretchMode(const QString& t) {
   return lookup(kStretchModes, t);
 }
-QString formatStretchMode(SM v) {
+QString formatStretchMode(StretchMode v) {
   return nameOf(kStretchModes, v);
 }
-std::optional<FK> parseFormatKind(const QString& t) {
+std::optional<FormatKind> parseFormatKind(const QString& t) {
   return lookup(kFormatKinds, t);
 }
-QString formatFormatKind(FK v) {
+QString formatFormatKind(FormatKind v) {
   return nameOf(kFormatKinds, v);
 }
-std::optional<SH> parseShape(const QString& t) {
+std::optional<Shape> parseShape(const QString& t) {
   return lookup(kShapes, t);
 }
-QString formatShape(SH v) {
+QString formatShape(Shape v) {
   return nameOf(kShapes, v);
 }
 

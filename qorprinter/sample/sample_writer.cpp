@@ -7,6 +7,7 @@
 #include "db/prepared_statement.h"
 #include "db/results_database.h"
 #include "db/statements.h"
+#include "sample/database_file.h"
 #include "sample_results.h"
 #include "sample_school.h"
 
@@ -171,9 +172,8 @@ void writeSampleResults(const QString& path, const SampleOptions& options) {
   if (QFileInfo::exists(path))
     throw std::runtime_error(QStringLiteral("Файл «%1» уже существует.").arg(path).toStdString());
   db::ResultsDatabase database;
-  database.setParams(db::statements::connectionParams());
   try {
-    db::createDatabaseFile(database, path, options.characterSet);
+    sample::createDatabaseFile(database, path, options.characterSet);
     fill(database, options);
   } catch (...) {
     // A half-written file must not pass for a results file.

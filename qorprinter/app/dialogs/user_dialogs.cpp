@@ -36,6 +36,8 @@ bool runGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()
   try {
     action();
     return true;
+  } catch (const ActionWithdrawn&) {
+    return false;
   } catch (const std::exception& error) {
     dialogs.showError(errorMessage(error), owner);
     return false;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -79,8 +80,16 @@ QString boxTitle(const QString& title);
 // Title of the application's standard error box.
 QString standardErrorTitle();
 
+// The user answered a question by going back to what he was doing (a correction not yet saved):
+// the action that asked is abandoned, and nothing more is said.
+class ActionWithdrawn : public std::exception {
+ public:
+  const char* what() const noexcept override { return "action withdrawn by the user"; }
+};
+
 // Runs an action of a window; an error that it does not handle itself is shown by the
-// application's standard error box and the action is abandoned. Returns false after an error.
+// application's standard error box and the action is abandoned. An action the user withdrew
+// (ActionWithdrawn) is abandoned without a message. Returns false after an error or a withdrawal.
 bool runGuarded(UserDialogs& dialogs, QWidget* owner, const std::function<void()>& action);
 
 // The message of an exception thrown by the data-access layer or anything else.

@@ -26,7 +26,7 @@ PrintWorkflow::PrintWorkflow(ResultsSession& session, UserDialogs& dialogs,
     : session_(session), dialogs_(dialogs), prompts_(prompts) {}
 
 void PrintWorkflow::print(report::Report& report, const PrintRequest& request, QWidget* owner) {
-  session_.database().reconnect();
+  session_.readAfresh();
   for (db::Query* dataSet : request.dataSets) dataSet->open();
   if (!request.templateName.isEmpty()) {
     const bool loaded = request.tellMissingTemplate

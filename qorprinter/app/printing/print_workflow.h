@@ -25,7 +25,7 @@ class UserDialogs;
 // What one print of a window needs: the data sets its template reads, the template and the
 // changes the window's options make to it.
 struct PrintRequest {
-  // Opened after the reconnect, in this order.
+  // Opened after the file is read afresh, in this order.
   std::vector<db::Query*> dataSets;
   // The template's file name; empty to show the report as it was last loaded.
   QString templateName;
@@ -50,8 +50,8 @@ struct PrintRequest {
 // What a window printing for the participants the user marks says when none is marked.
 QString nobodyMarkedText();
 
-// The one way every print of the program runs: the connection is reconnected so that the print
-// reads the committed state of the file (which empties every window's data sets), the data sets
+// The one way every print of the program runs: the file is read afresh so that the print reads its
+// committed state (a correction not yet saved is asked about first), the data sets
 // are opened, the template is read afresh from its file (an edited template needs no restart) and
 // adjusted, and the report is shown in the modal print preview over `owner` (or printed at once
 // when the request says so).

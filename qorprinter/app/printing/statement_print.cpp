@@ -24,7 +24,8 @@ void printStatement(ResultsSession& session, PrintWorkflow& printing, QWidget* o
       }
   };
   printing.print(report, request, owner);
-  session.database().close();
+  // The statement's data sets are the session's own.
+  session.letGo(&session);
 }
 
 }  // namespace qor::app

@@ -9,12 +9,19 @@
 
 namespace qor::app {
 
+QString missingTemplateMessage(const QString& fileName, const QStringList& searchedFolders) {
+  QStringList folders;
+  for (const QString& folder : searchedFolders)
+    folders << QStringLiteral("«%1»").arg(QDir::toNativeSeparators(folder));
+  return QStringLiteral("Не найден шаблон «%1». Он искался в папках:\n%2\nПечатать нечего.")
+      .arg(fileName, folders.join(u'\n'));
+}
+
 bool loadTemplate(report::Report& report, const QString& fileName, UserDialogs& dialogs,
                   QWidget* owner) {
   if (report.loadFromFile(report::locateTemplate(fileName))) return true;
-  dialogs.tell(QStringLiteral("Не найден шаблон «%1» (папка «%2»). Печатать нечего.")
-                   .arg(fileName, QDir::toNativeSeparators(QDir::currentPath())),
-               QString(), MessageIcon::Warning, owner);
+  dialogs.tell(missingTemplateMessage(fileName, report::templateFolders()), QString(),
+               MessageIcon::Warning, owner);
   return false;
 }
 

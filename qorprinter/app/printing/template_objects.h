@@ -23,6 +23,10 @@ class UserDialogs;
 bool loadTemplate(report::Report& report, const QString& fileName, UserDialogs& dialogs,
                   QWidget* owner);
 
+// What the user is told when a template is in none of the folders searched: its name and every
+// folder, in the order they were searched.
+QString missingTemplateMessage(const QString& fileName, const QStringList& searchedFolders);
+
 // The pages and named objects of a loaded template that a print step changes (margins, place
 // lines, the organiser's name). The templates can be edited in the designer, so one may lack an
 // object: what is missing is collected and told to the user once, naming the template, and the

@@ -1,6 +1,8 @@
 #include "app/session/results_session.h"
 
 #include "app/session/query_report_data_set.h"
+#include "db/database_error.h"
+#include "db/results_file_check.h"
 #include "db/statements.h"
 #include "db/update_object.h"
 
@@ -8,19 +10,11 @@ namespace qor::app {
 
 namespace sql = db::statements;
 
-db::Query* makeQuery(QObject* owner, db::ResultsDatabase* database, const QString& name,
-                     const QStringList& sql) {
-  auto* query = new db::Query(database, name, owner);
-  query->setSql(sql);
-  return query;
-}
-
 namespace {
 
 db::ResultsDatabase* makeConnection(QObject* owner) {
   auto* database = new db::ResultsDatabase(owner);
   database->setObjectName(QStringLiteral("IBDatabase1"));
-  database->setParams(sql::connectionParams());
   return database;
 }
 
@@ -29,7 +23,7 @@ db::ResultsDatabase* makeConnection(QObject* owner) {
 ResultsSession::ResultsSession(QObject* parent)
     : QObject(parent),
       database_(makeConnection(this)),
-      markScratch_(makeQuery(this, database_, QStringLiteral("IBQuery5"), {})) {
+      markScratch_(makeQuery(this, QStringLiteral("IBQuery5"), {})) {
   setObjectName(QStringLiteral("ResultsSession"));
   markScratch_->setTransaction(database_->writeTransaction());
   offerStatementDataSets();
@@ -47,22 +41,15 @@ void ResultsSession::offerStatementDataSets() {
     db::Query* query;
   };
   const Offered offered[] = {
-      {"frxDBDataset1",
-       makeQuery(this, database_, QStringLiteral("MainQueryReport"), sql::statementMain())},
+      {"frxDBDataset1", makeQuery(this, QStringLiteral("MainQueryReport"), sql::statementMain())},
       {"frxDBDataset2",
-       makeQuery(this, database_, QStringLiteral("SubQueryReport"), sql::statementAverages())},
-      {"frxDBDataset3",
-       makeQuery(this, database_, QStringLiteral("Sub2Query"), sql::statementCounts())},
-      {"frxDBDataset6",
-       makeQuery(this, database_, QStringLiteral("IBQuery5"), {sql::kDiplomaHolders})},
-      {"frxDBDataset6",
-       makeQuery(this, database_, QStringLiteral("IBQuery6"), {sql::kSchoolTasksOver15})},
-      {"frxDBDataset8",
-       makeQuery(this, database_, QStringLiteral("IBQuery7"), {sql::kLearningSkills})},
-      {"frxDBDataset9",
-       makeQuery(this, database_, QStringLiteral("IBQuery8"), {sql::kSkillsPerParticipant})},
-      {"frxDBDataset6",
-       makeQuery(this, database_, QStringLiteral("IBQuery9"), {sql::kSchoolTasksOver25})}};
+       makeQuery(this, QStringLiteral("SubQueryReport"), sql::statementAverages())},
+      {"frxDBDataset3", makeQuery(this, QStringLiteral("Sub2Query"), sql::statementCounts())},
+      {"frxDBDataset6", makeQuery(this, QStringLiteral("IBQuery5"), {sql::kDiplomaHolders})},
+      {"frxDBDataset6", makeQuery(this, QStringLiteral("IBQuery6"), {sql::kSchoolTasksOver15})},
+      {"frxDBDataset8", makeQuery(this, QStringLiteral("IBQuery7"), {sql::kLearningSkills})},
+      {"frxDBDataset9", makeQuery(this, QStringLiteral("IBQuery8"), {sql::kSkillsPerParticipant})},
+      {"frxDBDataset6", makeQuery(this, QStringLiteral("IBQuery9"), {sql::kSchoolTasksOver25})}};
   for (const auto& [userName, query] : offered) {
     if (statementDataSets_.size() < 6) statementDataSets_.push_back(query);
     offerReportDataSet(QString::fromLatin1(userName), query);
@@ -85,23 +72,87 @@ PrintDataSets ResultsSession::makePrintDataSets(QObject* owner, const QString& p
                                                 const QStringList& mainSql, const QString& userName,
                                                 bool markable) {
   PrintDataSets made;
-  made.participants = makeQuery(owner, database_, QStringLiteral("IBQuery1"), {participantsSql});
+  made.participants = makeQuery(owner, QStringLiteral("IBQuery1"), {participantsSql});
   if (markable)
     made.participants->setUpdateObject(
         new db::UpdateObject(sql::kMarkUpdate, QStringLiteral("IBUpdateSQLW1"), owner));
-  made.listed = {made.participants,
-                 makeQuery(owner, database_, QStringLiteral("IBQuery2"), {sql::kRegion}),
-                 makeQuery(owner, database_, QStringLiteral("IBQuery3"), {sql::kMunicipality}),
-                 makeQuery(owner, database_, QStringLiteral("IBQuery4"), {sql::kSchool})};
-  made.main = makeQuery(owner, database_, QStringLiteral("MainQueryReport"), mainSql);
+  made.listed = {made.participants, makeQuery(owner, QStringLiteral("IBQuery2"), {sql::kRegion}),
+                 makeQuery(owner, QStringLiteral("IBQuery3"), {sql::kMunicipality}),
+                 makeQuery(owner, QStringLiteral("IBQuery4"), {sql::kSchool})};
+  made.main = makeQuery(owner, QStringLiteral("MainQueryReport"), mainSql);
   offerReportDataSet(userName, made.main);
   return made;
 }
 
+db::Query* ResultsSession::makeQuery(QObject* owner, const QString& name,
+                                     const QStringList& sql) const {
+  auto* query = new db::Query(database_, name, owner);
+  query->setSql(sql);
+  return query;
+}
+
+void ResultsSession::setResultsFile(const QString& databaseName) {
+  database_->setDatabaseName(databaseName);
+}
+
+void ResultsSession::setLogin(const db::Login& login) {
+  database_->setLogin(login);
+}
+
+void ResultsSession::open() {
+  database_->open();
+}
+
+void ResultsSession::checkResultsTables() {
+  try {
+    db::checkResultsTables(*database_);
+  } catch (const db::DatabaseError&) {
+    try {
+      database_->close();
+    } catch (const db::DatabaseError&) {
+      // The check's error is the one that tells the user what is wrong.
+    }
+    throw;
+  }
+}
+
+void ResultsSession::startUsing(QObject* window, ConnectionUser* user) {
+  database_->open();
+  windowsUsing_.insert(window, user);
+}
+
+void ResultsSession::letGo(const QObject* owner) {
+  windowsUsing_.remove(owner);
+  if (owner)
+    for (db::Query* dataSet : database_->dataSets())
+      if (dataSet->parent() == owner) dataSet->close();
+  if (windowsUsing_.isEmpty()) database_->close();
+}
+
+void ResultsSession::settleUnsavedWork() {
+  for (ConnectionUser* user : windowsUsing_)
+    if (user) user->settleUnsavedWork();
+}
+
+void ResultsSession::readAfresh() {
+  settleUnsavedWork();
+  database_->reconnect();
+  showRowsAgain();
+}
+
+void ResultsSession::showRowsAgain() {
+  for (ConnectionUser* user : windowsUsing_)
+    if (user) user->showRowsAgain();
+}
+
 void ResultsSession::setAllMarks(const QString& markStatement) {
+  settleUnsavedWork();
+  database_->reconnect();
   markScratch_->setSql(QStringList{markStatement});
   markScratch_->execSql();
-  database_->close();
+  // Closing the connection commits the write transaction; the marks are then read back.
+  database_->reconnect();
+  showRowsAgain();
 }
 
 void ResultsSession::clearAllMarks() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -26,14 +27,29 @@ struct PrintDataSets {
   std::vector<db::Query*> all() const;
 };
 
-// Makes a data set of `owner` on the connection, named as the templates and the windows know it.
-db::Query* makeQuery(QObject* owner, db::ResultsDatabase* database, const QString& name,
-                     const QStringList& sql);
+// A window that keeps corrections in the data sets of the shared connection (the data-editing
+// window). Closing or reading the connection afresh would discard a correction not yet written, and
+// would empty the window's grid: the session asks the window first, and tells it afterwards.
+class ConnectionUser {
+ public:
+  virtual ~ConnectionUser() = default;
+  // The connection is about to close or be read afresh: a correction not yet saved is saved or
+  // dropped as the user answers. Throws ActionWithdrawn when the user goes back to editing (the
+  // action that asked is abandoned and nothing closes); a failed save throws its error.
+  virtual void settleUnsavedWork() = 0;
+  // The connection was read afresh under the window: its rows are shown again.
+  virtual void showRowsAgain() = 0;
+};
 
-// The program's one connection to the results file, shared by every window: the connection with
-// its read transaction (every data set reads on it) and write transaction (update objects and
-// mark statements), the data sets of the statement of results, and the registry of report data
-// sets that every template reads. Made before the windows and gone after them.
+// The program's one connection to the results file, shared by every window, and the only one
+// that opens, closes and reconnects it: the windows say what they mean ("I start using the file",
+// "read it afresh before printing", "I am done with it") and the session does it, asking the
+// data-editing window about an unsaved correction before anything would discard it.
+//
+// It holds the connection with its read transaction (every data set reads on it) and write
+// transaction (update objects and mark statements), the data sets of the statement of results,
+// and the registry of report data sets that every template reads. Made before the windows and
+// gone after them.
 class ResultsSession : public QObject {
   Q_OBJECT
 
@@ -41,9 +57,42 @@ class ResultsSession : public QObject {
   explicit ResultsSession(QObject* parent = nullptr);
   ~ResultsSession() override;
 
-  db::ResultsDatabase& database() const { return *database_; }
+  // The connection, to be looked at: the file's name, the login, whether it is connected.
+  const db::ResultsDatabase& database() const { return *database_; }
   db::Transaction* readTransaction() const { return database_->readTransaction(); }
   db::Transaction* writeTransaction() const { return database_->writeTransaction(); }
+
+  // Makes a data set of `owner` on the connection, named as the templates and the windows know it.
+  db::Query* makeQuery(QObject* owner, const QString& name, const QStringList& sql) const;
+
+  // The results file (a local path or a server's name) and the login the next opening uses.
+  void setResultsFile(const QString& databaseName);
+  void setLogin(const db::Login& login);
+
+  // Connects unless connected; opening discards nothing. Throws DatabaseError.
+  void open();
+  // Checks that the connected file holds the tables the program reads. When it does not (another
+  // program's database), lets the connection go, so that a file chosen instead is opened anew,
+  // and throws the check's error.
+  void checkResultsTables();
+
+  // A window opens and shows rows of the file: connects unless connected, and keeps the
+  // connection open until the window lets go. A `user` is asked before the connection closes or
+  // is read afresh under it, and shows its rows again afterwards.
+  void startUsing(QObject* window, ConnectionUser* user = nullptr);
+  // A window (or the statement print, owner of the statement's data sets) is done with the file:
+  // the data sets `owner` made are closed, and when no window uses the connection any more it is
+  // closed, which commits what was written. A window still open keeps its rows and its unsaved
+  // correction.
+  void letGo(const QObject* owner = nullptr);
+  // Before a print or a mark statement: every window using the connection settles its unsaved
+  // correction (see ConnectionUser), then the connection is closed and opened again, so that
+  // every read sees the committed state of the file; the data sets of every window are emptied,
+  // and the data-editing window shows its rows again.
+  void readAfresh();
+  // Only the questions of readAfresh: the user answers about an unsaved correction before a
+  // window opens that will read the file afresh.
+  void settleUnsavedWork();
 
   // The data sets the statement of results opens before printing: its main list, averages and
   // counts, the diploma holders per degree, the school's tasks above 15 and the learning skills.
@@ -63,14 +112,19 @@ class ResultsSession : public QObject {
                                   const QStringList& mainSql, const QString& userName,
                                   bool markable);
 
-  // Sets or clears the print mark of every participant ("Update Answers set Reserve=0/1") on the
-  // write transaction, then closes the connection, which commits it. Data sets of every window
-  // lose their rows with the connection.
+  // Sets or clears the print mark of every participant ("Update Answers set Reserve=0/1"): the
+  // file is read afresh, the statement runs on the write transaction, and the connection is
+  // reconnected, which commits it. Data sets of every window lose their rows, as in readAfresh.
   void setAllMarks(const QString& markStatement);
   void clearAllMarks();
 
  private:
   void offerStatementDataSets();
+  void showRowsAgain();
+
+  // The windows that use the connection, each with the user asked about its corrections (or
+  // none).
+  QHash<const QObject*, ConnectionUser*> windowsUsing_;
 
   db::ResultsDatabase* const database_;
   std::vector<db::Query*> statementDataSets_;

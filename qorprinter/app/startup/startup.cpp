@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/dialogs/user_dialogs.h"
+#include "app/session/results_session.h"
 #include "app/startup/profile_file.h"
 #include "db/database_error.h"
 #include "db/database_location.h"
@@ -170,14 +171,12 @@ db::Login configuredLogin(const ProgramFolders& folders) {
           configuration.read(kSectionRead, kPasswordKey)};
 }
 
-void openWithLoginPrompt(db::ResultsDatabase& database, UserDialogs& dialogs, QWidget* owner) {
+void openWithLoginPrompt(ResultsSession& session, UserDialogs& dialogs, QWidget* owner) {
   // The user name tried is offered again; the password is not.
-  QString user;
-  for (const QString& param : database.params())
-    if (param.startsWith(QLatin1String("user_name="))) user = param.mid(10);
+  QString user = session.database().login().user;
   for (;;) {
     try {
-      database.open();
+      session.open();
       return;
     } catch (const db::DatabaseError& error) {
       if (error.kind() != db::DatabaseError::Kind::Credentials) throw;
@@ -185,36 +184,24 @@ void openWithLoginPrompt(db::ResultsDatabase& database, UserDialogs& dialogs, QW
           {error.message() + QStringLiteral("\n\n") + startup_texts::kEnterLogin, user, owner});
       if (!login) throw;
       user = login->user;
-      database.setParams(db::connectionParams(*login));
+      session.setLogin(*login);
     }
   }
 }
 
-void openResultsFile(db::ResultsDatabase& database, const ProgramFolders& folders,
-                     UserDialogs& dialogs, QWidget* owner) {
+void openResultsFile(ResultsSession& session, const ProgramFolders& folders, UserDialogs& dialogs,
+                     QWidget* owner) {
   try {
-    openWithLoginPrompt(database, dialogs, owner);
+    openWithLoginPrompt(session, dialogs, owner);
   } catch (const db::DatabaseError& error) {
-    if (error.kind() != db::DatabaseError::Kind::FileReadOnly ||
-        !db::isLocalFile(database.databaseName()))
-      throw;
-    const QString copy = offerWritableCopy(database.databaseName(), folders, dialogs, owner);
+    const QString name = session.database().databaseName();
+    if (error.kind() != db::DatabaseError::Kind::FileReadOnly || !db::isLocalFile(name)) throw;
+    const QString copy = offerWritableCopy(name, folders, dialogs, owner);
     if (copy.isEmpty()) throw;
-    database.setDatabaseName(copy);
-    database.open();
+    session.setResultsFile(copy);
+    session.open();
   }
-  try {
-    db::checkResultsTables(database);
-  } catch (const db::DatabaseError&) {
-    // Another program's database: the connection lets it go, so that a file chosen instead is
-    // opened anew.
-    try {
-      database.close();
-    } catch (const db::DatabaseError&) {
-      // The check's error is the one that tells the user what is wrong.
-    }
-    throw;
-  }
+  session.checkResultsTables();
 }
 
 }  // namespace qor::app

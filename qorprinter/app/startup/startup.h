@@ -9,11 +9,11 @@
 
 namespace qor::db {
 class DatabaseError;
-class ResultsDatabase;
 }  // namespace qor::db
 
 namespace qor::app {
 
+class ResultsSession;
 class UserDialogs;
 
 // The messages of the first start.
@@ -94,12 +94,12 @@ db::Login configuredLogin(const ProgramFolders& folders);
 
 // Opens the shared connection. While a server refuses the login, asks the user for another user
 // name and password; cancelling that question leaves the refusal thrown.
-void openWithLoginPrompt(db::ResultsDatabase& database, UserDialogs& dialogs, QWidget* owner);
+void openWithLoginPrompt(ResultsSession& session, UserDialogs& dialogs, QWidget* owner);
 
 // Opens the shared connection as openWithLoginPrompt does, and checks that the file holds the
 // tables the program reads. A local file that may only be read is offered to be worked on as a
 // writable copy (offerWritableCopy); the connection then names the copy.
-void openResultsFile(db::ResultsDatabase& database, const ProgramFolders& folders,
-                     UserDialogs& dialogs, QWidget* owner);
+void openResultsFile(ResultsSession& session, const ProgramFolders& folders, UserDialogs& dialogs,
+                     QWidget* owner);
 
 }  // namespace qor::app

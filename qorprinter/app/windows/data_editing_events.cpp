@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <stdexcept>
 
 #include "app/dialogs/user_dialogs.h"
 #include "app/session/results_session.h"
@@ -16,7 +17,6 @@
 #include "app/windows/window_style.h"
 #include "db/database_error.h"
 #include "db/query.h"
-#include "db/results_database.h"
 
 namespace qor::app {
 namespace {
@@ -51,11 +51,58 @@ void DataEditingWindow::readFile() {
   // to ask about when the window closes.
   setParticipantPending(false);
   setSchoolPending(false);
-  windows_.database().reconnect();
+  ResultsSession& session = windows_.session();
+  session.readAfresh();
+  session.startUsing(this, this);
+  // The window starts at the first participant.
+  openDataSets({});
+}
+
+void DataEditingWindow::openDataSets(const QVariant& participantId) {
   for (db::Query* dataSet : {participants_, region_, municipality_, school_}) dataSet->open();
   limitEditsToColumns();
-  // The data sets fetch all their rows on opening; the window starts at the first participant.
-  participants_->first();
+  // The data sets fetch all their rows on opening.
+  const int idColumn = participants_->fieldIndex(QStringLiteral("ID"));
+  int row = 0;
+  if (participantId.isValid() && idColumn >= 0)
+    for (int candidate = 0; candidate < participants_->recordCount(); ++candidate)
+      if (participants_->valueAt(candidate, idColumn) == participantId) row = candidate;
+  participants_->moveTo(row);
+}
+
+void DataEditingWindow::settleUnsavedWork() {
+  shownParticipant_ = participants_->isOpen() && participants_->recNo() >= 0
+                          ? participants_->value(QStringLiteral("ID"))
+                          : QVariant();
+  if (!participantPending() && !schoolPending()) return;
+  const MessageButton answer = windows_.dialogs().showMessage(
+      {edit_texts::kSaveBeforeLeaving, QString(),
+       MessageButton::Yes | MessageButton::No | MessageButton::Cancel, MessageIcon::Question,
+       this});
+  if (answer == MessageButton::Yes) {
+    // A save that fails keeps its correction pending and stops the other window's action with
+    // the error.
+    if (participantPending()) saveParticipantRow();
+    if (schoolPending()) {
+      postChanged({region_, municipality_, school_});
+      setSchoolPending(false);
+    }
+  } else if (answer == MessageButton::No) {
+    cancelParticipant();
+    cancelSchoolEdits();
+    setSchoolPending(false);
+  } else {
+    // Back to editing (also a question the program could not ask, when it is being ended):
+    // nothing is closed, and the correction waits where the user left it.
+    raise();
+    activateWindow();
+    throw ActionWithdrawn();
+  }
+}
+
+void DataEditingWindow::showRowsAgain() {
+  if (!isVisible()) return;
+  openDataSets(shownParticipant_);
 }
 
 void DataEditingWindow::finishEditing() {
@@ -76,13 +123,21 @@ void DataEditingWindow::finishEditing() {
       cancelSchoolEdits();
     }
   }
-  windows_.database().close();
+  windows_.session().letGo(this);
+}
+
+void DataEditingWindow::saveParticipantRow() {
+  // A box typed into while there was no row under it holds a correction that nothing would
+  // write: "Сохранить" must not report it saved.
+  if (!participants_->isModified() && (!participants_->isOpen() || participants_->recNo() < 0))
+    throw std::runtime_error(edit_texts::kNothingToSaveInto.toStdString());
+  setParticipantPending(false);
+  participants_->post();
 }
 
 void DataEditingWindow::saveParticipant() {
-  setParticipantPending(false);
   try {
-    participants_->post();
+    saveParticipantRow();
   } catch (const std::exception& error) {
     // Whatever went wrong, the edit stays in its boxes with "Сохранить" enabled (see postFailed),
     // and the rows on screen stay as they were: nothing is lost, and the user decides whether to

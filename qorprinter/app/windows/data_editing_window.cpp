@@ -16,7 +16,6 @@
 #include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
 #include "db/column_sizes.h"
-#include "db/results_database.h"
 #include "db/statements.h"
 #include "db/update_object.h"
 
@@ -26,9 +25,9 @@ namespace {
 namespace sql = db::statements;
 
 // A data set of the window written back through its own update object.
-db::Query* makeEditedQuery(QObject* owner, db::ResultsDatabase* database, const char* name,
+db::Query* makeEditedQuery(QObject* owner, const ResultsSession& session, const char* name,
                            const QString& select, const char* updateName, const QString& update) {
-  db::Query* query = makeQuery(owner, database, QLatin1String(name), {select});
+  db::Query* query = session.makeQuery(owner, QLatin1String(name), {select});
   query->setUpdateObject(new db::UpdateObject(update, QLatin1String(updateName), owner));
   return query;
 }
@@ -60,13 +59,13 @@ QHBoxLayout* saveCancelRow(QPushButton* save, QPushButton* cancel) {
 DataEditingWindow::DataEditingWindow(ProgramWindows& windows)
     : QWidget(nullptr),
       windows_(windows),
-      participants_(makeEditedQuery(this, &windows.database(), "IBQuery1", sql::kParticipants,
+      participants_(makeEditedQuery(this, windows.session(), "IBQuery1", sql::kParticipants,
                                     "IBUpdateSQLW1", sql::kParticipantsUpdate)),
-      region_(makeEditedQuery(this, &windows.database(), "IBQuery2", sql::kRegion, "IBUpdateSQLW2",
+      region_(makeEditedQuery(this, windows.session(), "IBQuery2", sql::kRegion, "IBUpdateSQLW2",
                               sql::kRegionUpdate)),
-      municipality_(makeEditedQuery(this, &windows.database(), "IBQuery3", sql::kMunicipality,
+      municipality_(makeEditedQuery(this, windows.session(), "IBQuery3", sql::kMunicipality,
                                     "IBUpdateSQLW3", sql::kMunicipalityUpdate)),
-      school_(makeEditedQuery(this, &windows.database(), "IBQuery4", sql::kSchool, "IBUpdateSQLW4",
+      school_(makeEditedQuery(this, windows.session(), "IBQuery4", sql::kSchool, "IBUpdateSQLW4",
                               sql::kSchoolUpdate)) {
   setUpFixedWindow(this, {"Form1", edit_texts::kCaption, 746, 641});
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <exception>
 #include <initializer_list>
+
+#include "app/session/results_session.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -35,6 +38,17 @@ inline const QString kEditKeptInBox = QStringLiteral(
 inline const QString kSaveSchool = QStringLiteral("Сохранить изменения ОУ?");
 // The title of the question asked when a row is about to be written.
 inline const QString kBeforePostTitle = QStringLiteral("Заголовок окна");
+// Asked when another window is about to read the file afresh (a print, the certificate or diploma
+// windows) while a correction here is not saved: "Да" saves it, "Нет" drops it, "Отмена" stops
+// the other window's action and brings this window forward.
+inline const QString kSaveBeforeLeaving = QStringLiteral(
+    "В окне «Редактирование данных» есть несохранённое исправление. Сохранить его?\n\n"
+    "«Да» — сохранить, «Нет» — отказаться от исправления, «Отмена» — вернуться к "
+    "редактированию.");
+// "Сохранить" pressed while there is no participant's row to write into.
+inline const QString kNothingToSaveInto = QStringLiteral(
+    "Исправление не сохранено: список участников не прочитан из файла результатов. Закройте "
+    "окно «Редактирование данных» и откройте его снова.");
 }  // namespace edit_texts
 
 // The data-editing window, where the user corrects participants' names and the names of the
@@ -50,7 +64,12 @@ inline const QString kBeforePostTitle = QStringLiteral("Заголовок ок�
 // the file's columns hold. A row about to be written while the participant flag is on asks first
 // whether to save the participant at all; switching pages and closing the window ask about whatever
 // is pending.
-class DataEditingWindow : public QWidget {
+//
+// The window shares the program's one connection with the print windows. Before another window
+// closes or reads the connection afresh, the session asks this window about whatever is pending
+// (save, drop, or go back to editing), and afterwards the window reads its rows again and returns
+// to the participant it showed: a correction is never dropped without the user's word.
+class DataEditingWindow : public QWidget, public ConnectionUser {
   Q_OBJECT
 
  public:
@@ -63,6 +82,9 @@ class DataEditingWindow : public QWidget {
   // the participants; start-up calls it once the connection is open.
   void bindParticipantEdits();
 
+  void settleUnsavedWork() override;
+  void showRowsAgain() override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -73,8 +95,13 @@ class DataEditingWindow : public QWidget {
   void wireEvents();
 
   void readFile();
+  // Opens the window's data sets and moves to the participant with this ID (the first one when
+  // he is no longer there).
+  void openDataSets(const QVariant& participantId);
   void finishEditing();
   void saveParticipant();
+  // Writes the participant's correction; throws when it cannot be written, keeping it pending.
+  void saveParticipantRow();
   // Limits each edit box to the length of the column it is saved to.
   void limitEditsToColumns();
   void cancelParticipant();
@@ -94,6 +121,8 @@ class DataEditingWindow : public QWidget {
   bool askYesNo(const QString& question, const QString& title = {});
 
   ProgramWindows& windows_;
+  // The participant shown when the connection was last about to be read afresh.
+  QVariant shownParticipant_;
 
   // The file's own region, municipality and school, each with its update object.
   db::Query* const participants_;

@@ -1,10 +1,8 @@
 #include "app/windows/diplomas_window.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -12,13 +10,10 @@
 #include "app/printing/place_texts.h"
 #include "app/printing/print_workflow.h"
 #include "app/printing/template_objects.h"
-#include "app/session/results_session.h"
 #include "app/widgets/data_grid.h"
 #include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
-#include "db/results_database.h"
 #include "db/statements.h"
-#include "db/update_object.h"
 
 namespace qor::app {
 
@@ -50,28 +45,18 @@ QString templateOf(int entry) {
 }  // namespace
 
 DiplomasWindow::DiplomasWindow(ProgramWindows& windows)
-    : QWidget(nullptr), windows_(windows), report_(&windows.session().reportDataSets()) {
-  setUpFixedWindow(this, {"Form5", QStringLiteral("Редактирование данных"), 640, 589});
-  dataSets_ =
-      windows.session().makePrintDataSets(this, sql::kDiplomaAllParticipants, sql::diplomaMain(),
-                                          QStringLiteral("frxDBDatasetDipl"), true);
+    : PrintWindow(windows, {"Form5", 640, 589, sql::kDiplomaAllParticipants, sql::diplomaMain(),
+                            QStringLiteral("frxDBDatasetDipl"), /*markable=*/true}) {
   buildControls();
 }
 
 void DiplomasWindow::buildControls() {
   QWidget* page = makeSinglePageControl(this, QStringLiteral("Участники"));
 
-  grid_ = new DataGrid(dataSets_.participants,
-                       {{QStringLiteral("RESERVE"), QStringLiteral("Печать"), false, true},
-                        {QStringLiteral("SURNAME"), QStringLiteral("Фамилия")},
-                        {QStringLiteral("NAME"), QStringLiteral("Имя")},
-                        {QStringLiteral("CLASS"), QStringLiteral("Класс")},
-                        {QStringLiteral("SCORE"), QStringLiteral("Баллы")},
-                        {QStringLiteral("PLACEINSCHOOL"), QStringLiteral("Место в школе")},
-                        {QStringLiteral("PLACEINUNITEDREGION"), QStringLiteral("Место регионе")},
-                        {QStringLiteral("DIPLOM"), QStringLiteral("Диплом степени")}},
-                       windows_.dialogs(), page);
-  grid_->setObjectName(QStringLiteral("DBGridEh1"));
+  grid_ = makeParticipantsGrid(
+      page, {{QStringLiteral("PLACEINSCHOOL"), QStringLiteral("Место в школе")},
+             {QStringLiteral("PLACEINUNITEDREGION"), QStringLiteral("Место регионе")},
+             {QStringLiteral("DIPLOM"), QStringLiteral("Диплом степени")}});
   grid_->setGeometry(6, 6, 620, 430);
   grid_->setColumnWidth(kSchoolPlaceColumn, 85);
   grid_->setColumnWidth(kRegionPlaceColumn, 81);
@@ -99,27 +84,15 @@ void DiplomasWindow::buildControls() {
 
   // Only a choice made by the user runs the change; the window's own reset to the first entry
   // does not.
-  connect(diplomaKindBox_, &QComboBox::activated, this, [this](int entry) {
-    runGuarded(windows_.dialogs(), this, [this, entry] { onDiplomaKindChosen(entry); });
-  });
-  connect(printButton, &QPushButton::clicked, this,
-          [this] { runGuarded(windows_.dialogs(), this, [this] { print(); }); });
+  connect(diplomaKindBox_, &QComboBox::activated, this,
+          [this](int entry) { guarded([this, entry] { onDiplomaKindChosen(entry); }); });
+  onClick(printButton, [this] { print(); });
 }
 
-void DiplomasWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!isOpening(event)) return;
-  runGuarded(windows_.dialogs(), this, [this] {
-    windows_.database().open();
-    for (db::Query* dataSet : dataSets_.listed) dataSet->open();
-    dataSets_.participants->last();
-    dataSets_.participants->first();
-  });
-}
-
-void DiplomasWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  runGuarded(windows_.dialogs(), this, [this] { windows_.database().close(); });
+void DiplomasWindow::readLists() {
+  for (db::Query* dataSet : dataSets_.listed) dataSet->open();
+  dataSets_.participants->last();
+  dataSets_.participants->first();
 }
 
 void DiplomasWindow::showColumnsOf(int entry) {
@@ -142,9 +115,7 @@ void DiplomasWindow::onDiplomaKindChosen(int entry) {
   // The degree of a winner's diploma is printed as stored; the place format does not apply.
   extendedPlacesBox_->setEnabled(entry != WinnersAndPrizeWinners);
   // Marks made for one kind of diploma must not print another kind.
-  windows_.database().reconnect();
-  windows_.session().clearAllMarks();  // closing the connection commits it
-  windows_.database().reconnect();
+  windows_.session().clearAllMarks();
   showColumnsOf(entry);
   reopenList(entry);
   if (entry == WinnersAndPrizeWinners && dataSets_.participants->isEmpty()) {
@@ -172,7 +143,7 @@ void DiplomasWindow::print() {
   }
   request.withoutAsking = withoutAskingBox_->isChecked();
   request.nothingToPrint = nobodyMarkedText();
-  windows_.printing().print(report_, request, this);
+  printReport(request);
   if (dataSets_.participants->isModified()) dataSets_.participants->post();
 }
 

@@ -1,17 +1,9 @@
 #pragma once
 
-#include <QWidget>
-#include <vector>
-
-#include "app/session/results_session.h"
-#include "report.h"
+#include "app/windows/print_window.h"
 
 class QCheckBox;
 class QComboBox;
-
-namespace qor::db {
-class Query;
-}
 
 namespace qor::app {
 
@@ -23,7 +15,7 @@ class ProgramWindows;
 // participants. Only participants with an all-Russia place are listed; for winners and
 // prize-winners only those who hold a diploma degree. The marked participants are offered to the
 // templates as "frxDBDatasetDipl".
-class DiplomasWindow : public QWidget {
+class DiplomasWindow : public PrintWindow {
   Q_OBJECT
 
  public:
@@ -32,14 +24,8 @@ class DiplomasWindow : public QWidget {
 
   explicit DiplomasWindow(ProgramWindows& windows);
 
-  // The listed participants with their print marks, as the grid shows them.
-  db::Query* participants() const { return dataSets_.participants; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
+  void readLists() override;
   void buildControls();
   void onDiplomaKindChosen(int entry);
   // Shows the grid column of the diploma kind (school place, region place or degree).
@@ -47,12 +33,6 @@ class DiplomasWindow : public QWidget {
   // Reads the list of the diploma kind afresh, on its first row.
   void reopenList(int entry);
   void print();
-
-  ProgramWindows& windows_;
-  // The listed participants with their marks and the school's names, opened when the window
-  // shows; the marked participants, read by the templates.
-  PrintDataSets dataSets_;
-  report::Report report_;
 
   DataGrid* grid_ = nullptr;
   QComboBox* diplomaKindBox_ = nullptr;

@@ -10,7 +10,6 @@
 #include "app/printing/school_certificate_print.h"
 #include "app/printing/statement_print.h"
 #include "app/session/results_session.h"
-#include "app/startup/startup.h"
 #include "app/windows/data_editing_window.h"
 #include "app/windows/designer_hot_key.h"
 #include "app/windows/diplomas_window.h"
@@ -18,8 +17,6 @@
 #include "app/windows/program_windows.h"
 #include "app/windows/teacher_certificate_window.h"
 #include "app/windows/window_style.h"
-#include "db/database_error.h"
-#include "db/results_database.h"
 
 namespace qor::app {
 namespace {
@@ -114,44 +111,12 @@ StartupOutcome MainWindow::runStartup() {
   wrapButtonCaptions(buttonPanel_);
   // Another program holding the combination leaves the designer unreachable in this run.
   hotKey_->registerKey();
-  UserDialogs& dialogs = windows_.dialogs();
-  const ProgramFolders& folders = windows_.folders();
-  StartupOutcome outcome = StartupOutcome::Working;
-  try {
-    outcome = connectAtStart(chooseConfiguration(folders, dialogs, this));
-  } catch (const std::exception& error) {
-    dialogs.tell(errorMessage(error), startup_texts::kErrorTitle, MessageIcon::Error, this);
-    outcome = StartupOutcome::EndedAtOnce;
-  }
+  const StartupOutcome outcome =
+      startProgram(windows_.session(), windows_.folders(), windows_.dialogs(), this,
+                   [this] { windows_.dataEditingWindow().bindParticipantEdits(); });
   startupOutcome_ = outcome;
   if (outcome != StartupOutcome::Working) emit programEndRequested();
   return outcome;
-}
-
-StartupOutcome MainWindow::connectAtStart(ConfigurationChoice choice) {
-  if (choice == ConfigurationChoice::CopyFailed) return StartupOutcome::EndedAtOnce;
-  if (choice == ConfigurationChoice::Cancelled) return StartupOutcome::EndRequested;
-  // After a first-start copy the fresh file is opened once, so that a file the program cannot
-  // read is reported now rather than at the next start.
-  UserDialogs& dialogs = windows_.dialogs();
-  const ProgramFolders& folders = windows_.folders();
-  db::ResultsDatabase& database = windows_.database();
-  database.setDatabaseName(configuredDatabaseName(folders));
-  database.setParams(db::connectionParams(db::effectiveLogin(configuredLogin(folders))));
-  try {
-    openResultsFile(database, folders, dialogs, this);
-  } catch (const db::DatabaseError& error) {
-    // A configured file that cannot be opened leads back to choosing one, rather than failing
-    // at every later start; the file chosen then is opened once, as at the first start.
-    if (choice != ConfigurationChoice::Found) throw;
-    const std::optional<ConfigurationChoice> chosen =
-        chooseAfterOpenFailure(error, database.databaseName(), folders, dialogs, this);
-    if (!chosen) throw;
-    return connectAtStart(*chosen);
-  }
-  windows_.dataEditingWindow().bindParticipantEdits();
-  return choice == ConfigurationChoice::CopiedRestart ? StartupOutcome::EndRequested
-                                                      : StartupOutcome::Working;
 }
 
 void MainWindow::editData() {
@@ -163,13 +128,16 @@ void MainWindow::printStatement() {
 }
 
 void MainWindow::openParticipantCertificates() {
-  windows_.database().open();
+  // The window reads the file afresh as it opens: a correction not yet saved is asked about
+  // before the window shows, and a file that cannot be opened keeps it from showing.
+  ResultsSession& session = windows_.session();
+  session.settleUnsavedWork();
+  session.open();
   windows_.participantCertificatesWindow().show();
 }
 
 void MainWindow::openDiplomas() {
   // The diplomas window starts with no participant marked for printing.
-  windows_.database().reconnect();
   windows_.session().clearAllMarks();
   windows_.diplomasWindow().show();
 }

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/startup/startup.h"
+#include "app/startup/program_start.h"
 #include "report.h"
 
 class QFrame;
@@ -13,15 +13,8 @@ namespace qor::app {
 class GlobalHotKey;
 class ProgramWindows;
 
-// How start-up ended.
-enum class StartupOutcome {
-  Working,       // connected to the results file; the user works with the windows
-  EndRequested,  // the program ends once start-up returns (first start done, or no file given)
-  EndedAtOnce,   // an error or an impossible copy: the program ends at once
-};
-
-// The main window: the only window whose closing ends the program. Its start-up, run when it is
-// first shown, finds the results file through the configuration and connects to it; its six
+// The main window: the only window whose closing ends the program. When it is first shown it runs
+// the program's start (startProgram), which finds the results file and connects to it; its six
 // buttons lead to the data-editing window and the printing functions, and the hot key
 // Alt + Shift + F9 opens the report designer.
 class MainWindow : public QWidget {
@@ -30,7 +23,8 @@ class MainWindow : public QWidget {
  public:
   explicit MainWindow(ProgramWindows& windows);
 
-  // The start-up procedure; runs by itself when the window is first shown.
+  // Runs the program's start (startProgram) over this window; runs by itself when the window is
+  // first shown.
   StartupOutcome runStartup();
   // The outcome of the start-up that ran, if any.
   std::optional<StartupOutcome> startupOutcome() const { return startupOutcome_; }
@@ -54,9 +48,6 @@ class MainWindow : public QWidget {
 
  private:
   void buildControls();
-  // Opens the results file that the configuration's choice names, and tells what start-up leads
-  // to; errors that end the start are thrown.
-  StartupOutcome connectAtStart(ConfigurationChoice choice);
   void editData();
   void printStatement();
   void openParticipantCertificates();

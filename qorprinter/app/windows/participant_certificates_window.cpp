@@ -1,7 +1,6 @@
 #include "app/windows/participant_certificates_window.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +8,6 @@
 #include <QRegularExpressionValidator>
 #include <stdexcept>
 
-#include "app/dialogs/user_dialogs.h"
 #include "app/printing/place_texts.h"
 #include "app/printing/print_workflow.h"
 #include "app/printing/template_objects.h"
@@ -17,9 +15,7 @@
 #include "app/widgets/data_grid.h"
 #include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
-#include "db/results_database.h"
 #include "db/statements.h"
-#include "db/update_object.h"
 #include "value.h"
 
 namespace qor::app {
@@ -71,23 +67,14 @@ void showAndPrint(report::ReportObject* object, bool on) {
 }  // namespace
 
 ParticipantCertificatesWindow::ParticipantCertificatesWindow(ProgramWindows& windows)
-    : QWidget(nullptr), windows_(windows), report_(&windows.session().reportDataSets()) {
-  setUpFixedWindow(this, {"Form4", QStringLiteral("Редактирование данных"), 665, 602});
-  dataSets_ = windows.session().makePrintDataSets(this, sql::kCertificateParticipants,
-                                                  sql::certificateMain(),
-                                                  QStringLiteral("frxDBDatasetRP"), true);
+    : PrintWindow(windows, {"Form4", 665, 602, sql::kCertificateParticipants,
+                            sql::certificateMain(), QStringLiteral("frxDBDatasetRP"),
+                            /*markable=*/true}) {
   buildControls();
 }
 
 void ParticipantCertificatesWindow::buildControls() {
-  grid_ = new DataGrid(dataSets_.participants,
-                       {{QStringLiteral("RESERVE"), QStringLiteral("Печать"), false, true},
-                        {QStringLiteral("SURNAME"), QStringLiteral("Фамилия")},
-                        {QStringLiteral("NAME"), QStringLiteral("Имя")},
-                        {QStringLiteral("CLASS"), QStringLiteral("Класс")},
-                        {QStringLiteral("SCORE"), QStringLiteral("Баллы")}},
-                       windows_.dialogs(), this);
-  grid_->setObjectName(QStringLiteral("DBGridEh1"));
+  grid_ = makeParticipantsGrid(this);
   grid_->setGeometry(8, 8, 649, 410);
 
   QPushButton* markAll =
@@ -125,31 +112,17 @@ void ParticipantCertificatesWindow::buildControls() {
       makeLargeButton(this, "Button5", QStringLiteral("Печать"), {496, 522, 161, 41});
   withoutAskingBox_ = makeWithoutAskingBox(this, {496, 496, 161, 20});
 
-  connect(markAll, &QPushButton::clicked, this,
-          [this] { runGuarded(windows_.dialogs(), this, [this] { setAllMarks(sql::kMarkAll); }); });
-  connect(clearMarks, &QPushButton::clicked, this, [this] {
-    runGuarded(windows_.dialogs(), this, [this] { setAllMarks(sql::kClearAllMarks); });
-  });
-  connect(printButton, &QPushButton::clicked, this,
-          [this] { runGuarded(windows_.dialogs(), this, [this] { print(); }); });
+  onClick(markAll, [this] { setAllMarks(sql::kMarkAll); });
+  onClick(clearMarks, [this] { setAllMarks(sql::kClearAllMarks); });
+  onClick(printButton, [this] { print(); });
 }
 
-void ParticipantCertificatesWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // Every opening starts with no participant marked, also after marks set for diplomas.
-  if (isOpening(event))
-    runGuarded(windows_.dialogs(), this, [this] { setAllMarks(sql::kClearAllMarks); });
-}
-
-void ParticipantCertificatesWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  runGuarded(windows_.dialogs(), this, [this] { windows_.database().close(); });
+void ParticipantCertificatesWindow::readLists() {
+  setAllMarks(sql::kClearAllMarks);
 }
 
 void ParticipantCertificatesWindow::setAllMarks(const QString& markStatement) {
-  windows_.database().reconnect();
-  windows_.session().setAllMarks(markStatement);  // closing the connection commits it
-  windows_.database().reconnect();
+  windows_.session().setAllMarks(markStatement);
   dataSets_.participants->open();
   dataSets_.participants->first();
 }
@@ -163,7 +136,7 @@ void ParticipantCertificatesWindow::print() {
   request.adjust = [this](TemplateObjects& objects) { adjustTemplate(objects); };
   request.withoutAsking = withoutAskingBox_->isChecked();
   request.nothingToPrint = nobodyMarkedText();
-  windows_.printing().print(report_, request, this);
+  printReport(request);
 }
 
 void ParticipantCertificatesWindow::adjustTemplate(TemplateObjects& objects) {

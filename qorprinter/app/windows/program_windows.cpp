@@ -27,8 +27,4 @@ ProgramWindows::ProgramWindows(UserDialogs& dialogs, ProgramFolders folders)
 
 ProgramWindows::~ProgramWindows() = default;
 
-db::ResultsDatabase& ProgramWindows::database() const {
-  return session_->database();
-}
-
 }  // namespace qor::app

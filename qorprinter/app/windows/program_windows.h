@@ -6,10 +6,6 @@
 #include "app/printing/print_workflow.h"
 #include "app/startup/program_folders.h"
 
-namespace qor::db {
-class ResultsDatabase;
-}
-
 namespace qor::app {
 
 class DataEditingWindow;
@@ -36,8 +32,6 @@ class ProgramWindows {
   UserDialogs& dialogs() const { return dialogs_; }
   const ProgramFolders& folders() const { return folders_; }
   ResultsSession& session() const { return *session_; }
-  // The session's connection.
-  db::ResultsDatabase& database() const;
   PrintWorkflow& printing() { return printing_; }
   // What the print previews ask the user (the PDF file, the printer, errors), through `dialogs`.
   report::PreviewPrompts& previewPrompts() { return previewPrompts_; }

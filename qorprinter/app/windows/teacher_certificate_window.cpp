@@ -1,17 +1,12 @@
 #include "app/windows/teacher_certificate_window.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/dialogs/user_dialogs.h"
 #include "app/printing/print_workflow.h"
 #include "app/printing/template_objects.h"
-#include "app/session/results_session.h"
-#include "app/windows/program_windows.h"
 #include "app/windows/window_style.h"
-#include "db/results_database.h"
 #include "db/statements.h"
 
 namespace qor::app {
@@ -19,12 +14,9 @@ namespace qor::app {
 namespace sql = db::statements;
 
 TeacherCertificateWindow::TeacherCertificateWindow(ProgramWindows& windows)
-    : QWidget(nullptr), windows_(windows), report_(&windows.session().reportDataSets()) {
-  setUpFixedWindow(this, {"Form7", QStringLiteral("Редактирование данных"), 748, 232});
-  dataSets_ = windows.session().makePrintDataSets(this, sql::kSchoolCertificateParticipants,
-                                                  sql::schoolCertificateMain(),
-                                                  QStringLiteral("frxDBDatasetOS"), false);
-
+    : PrintWindow(windows, {"Form7", 748, 232, sql::kSchoolCertificateParticipants,
+                            sql::schoolCertificateMain(), QStringLiteral("frxDBDatasetOS"),
+                            /*markable=*/false}) {
   QWidget* page = makeSinglePageControl(this, QStringLiteral("Данные организатора"));
   auto* box = new QGroupBox(QStringLiteral("ФИО организатора"), page);
   box->setObjectName(QStringLiteral("GroupBox1"));
@@ -35,22 +27,11 @@ TeacherCertificateWindow::TeacherCertificateWindow(ProgramWindows& windows)
   organiserEdit_->setGeometry(16, 30, 585, 30);
   QPushButton* printButton =
       makeLargeButton(page, "Button1", QStringLiteral("Печать"), {573, 110, 161, 41});
-  connect(printButton, &QPushButton::clicked, this,
-          [this] { runGuarded(windows_.dialogs(), this, [this] { print(); }); });
+  onClick(printButton, [this] { print(); });
 }
 
-void TeacherCertificateWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!isOpening(event)) return;
-  runGuarded(windows_.dialogs(), this, [this] {
-    for (db::Query* dataSet : dataSets_.listed) dataSet->open();
-    windows_.database().open();
-  });
-}
-
-void TeacherCertificateWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  runGuarded(windows_.dialogs(), this, [this] { windows_.database().close(); });
+void TeacherCertificateWindow::readLists() {
+  for (db::Query* dataSet : dataSets_.listed) dataSet->open();
 }
 
 void TeacherCertificateWindow::print() {
@@ -63,7 +44,7 @@ void TeacherCertificateWindow::print() {
     if (report::MemoObject* organiser = objects.memo(QStringLiteral("Memo3")))
       organiser->text = organiserEdit_->text();
   };
-  windows_.printing().print(report_, request, this);
+  printReport(request);
 }
 
 }  // namespace qor::app

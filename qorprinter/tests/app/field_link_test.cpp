@@ -41,7 +41,7 @@ TEST(FieldLink, StartUpBindsTheParticipantBoxesToTheirFields) {
   EXPECT_EQ(surnameEdit->text(), participants->value("Surname").toString());
   participants->next();
   EXPECT_EQ(firstNameEdit->text(), participants->value("Name").toString());
-  program.windows().database().close();
+  participants->close();
   EXPECT_TRUE(surnameEdit->text().isEmpty());
 }
 

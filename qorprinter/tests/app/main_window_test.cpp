@@ -160,9 +160,9 @@ TEST_F(MainWindowTest, ButtonsShowTheirWindowsWithoutModality) {
 }
 
 TEST_F(MainWindowTest, CertificatesButtonOpensTheConnectionFirst) {
-  program.windows().database().close();
+  program.windows().session().letGo();
   button("Button3")->click();
-  EXPECT_TRUE(program.windows().database().connected());
+  EXPECT_TRUE(program.windows().session().database().connected());
   EXPECT_TRUE(program.windows().participantCertificatesWindow().isVisible());
 }
 
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, DiplomasButtonClearsEveryMarkAndDiscardsOtherWindowsEdits
 }
 
 TEST_F(MainWindowTest, AnErrorOfAButtonGoesToTheStandardErrorBox) {
-  program.windows().database().close();
+  program.windows().session().letGo();
   QFile::remove(results);
   button("Button3")->click();
   ASSERT_EQ(program.dialogs.messages.size(), 1);

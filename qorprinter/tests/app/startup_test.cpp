@@ -12,9 +12,9 @@
 #include "app/startup/startup.h"
 #include "app/windows/main_window.h"
 #include "app/windows/program_windows.h"
-#include "db/prepared_statement.h"
 #include "db/results_database.h"
 #include "db/statements.h"
+#include "sample/database_file.h"
 #include "support/program_fixture.h"
 #include "support/sample_files.h"
 #include "support/small_disk.h"
@@ -45,8 +45,8 @@ TEST_F(StartupTest, AProgramConfigurationNamesAFileBesideTheProgram) {
   const QString results = program.configureProgramFolder(QStringLiteral("моя школа.qor"));
   EXPECT_EQ(startProgram(), StartupOutcome::Working);
   EXPECT_TRUE(program.dialogs.messages.isEmpty());
-  EXPECT_EQ(program.windows().database().databaseName(), results);
-  EXPECT_TRUE(program.windows().database().connected());
+  EXPECT_EQ(program.windows().session().database().databaseName(), results);
+  EXPECT_TRUE(program.windows().session().database().connected());
 }
 
 TEST_F(StartupTest, TheProgramConfigurationWinsOverTheApplicationOne) {
@@ -54,7 +54,7 @@ TEST_F(StartupTest, TheProgramConfigurationWinsOverTheApplicationOne) {
   QDir().mkpath(program.folders().application);
   writeConfiguration(program.folders().applicationConfiguration(), "BASE", "/nowhere/x.qor");
   EXPECT_EQ(startProgram(), StartupOutcome::Working);
-  EXPECT_EQ(program.windows().database().databaseName(), results);
+  EXPECT_EQ(program.windows().session().database().databaseName(), results);
 }
 
 TEST_F(StartupTest, AnApplicationConfigurationHoldsAFullPath) {
@@ -62,7 +62,7 @@ TEST_F(StartupTest, AnApplicationConfigurationHoldsAFullPath) {
   QDir().mkpath(program.folders().application);
   writeConfiguration(program.folders().applicationConfiguration(), "BASE", results);
   EXPECT_EQ(startProgram(), StartupOutcome::Working);
-  EXPECT_EQ(program.windows().database().databaseName(), results);
+  EXPECT_EQ(program.windows().session().database().databaseName(), results);
 }
 
 TEST_F(StartupTest, AProgramConfigurationMayHoldAFullPathOrAServerName) {
@@ -70,7 +70,7 @@ TEST_F(StartupTest, AProgramConfigurationMayHoldAFullPathOrAServerName) {
   QDir().mkpath(program.folders().program);
   writeConfiguration(program.folders().programConfiguration(), "BASE", results);
   EXPECT_EQ(startProgram(), StartupOutcome::Working);
-  EXPECT_EQ(program.windows().database().databaseName(), results);
+  EXPECT_EQ(program.windows().session().database().databaseName(), results);
 
   const QString server = QStringLiteral("10.0.0.5/3051:/srv/qor/school.qor");
   writeConfiguration(program.folders().programConfiguration(), "BASE", server);
@@ -120,7 +120,7 @@ TEST_F(StartupTest, FirstStartCopiesThePickedFileBesideTheProgramAndAsksForARest
   EXPECT_EQ(app::ProfileFile(program.folders().programConfiguration()).read("Base", "Path"),
             QStringLiteral("Школа 3.qor"));
   // The fresh copy was opened once.
-  EXPECT_TRUE(program.windows().database().connected());
+  EXPECT_TRUE(program.windows().session().database().connected());
 
   // The next start finds it.
   program.dialogs.messages.clear();
@@ -146,7 +146,7 @@ void expectCopyRefused(ProgramFixture& run) {
   EXPECT_EQ(*run.windows().mainWindow().startupOutcome(), StartupOutcome::EndedAtOnce);
   EXPECT_EQ(run.dialogs.messageTexts(), (QStringList{texts::kAskForResults, texts::kCannotCopy}));
   EXPECT_EQ(run.dialogs.messages[1].icon, MessageIcon::Error);
-  EXPECT_FALSE(run.windows().database().connected());
+  EXPECT_FALSE(run.windows().session().database().connected());
   EXPECT_FALSE(QFile::exists(run.folders().programConfiguration()));
   EXPECT_FALSE(QFile::exists(run.folders().applicationConfiguration()));
 }
@@ -178,8 +178,8 @@ TEST_F(StartupTest, AResultsFileGivenOnTheCommandLineIsUsedForThisRunWithoutAski
     app::ProgramWindows& windows = fixture.start();
     EXPECT_EQ(*windows.mainWindow().startupOutcome(), StartupOutcome::Working);
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
-    EXPECT_EQ(windows.database().databaseName(), given);
-    EXPECT_TRUE(windows.database().connected());
+    EXPECT_EQ(windows.session().database().databaseName(), given);
+    EXPECT_TRUE(windows.session().database().connected());
     EXPECT_EQ(QFileInfo::exists(fixture.folders().programConfiguration()), configured);
     EXPECT_FALSE(QFileInfo::exists(fixture.folders().applicationConfiguration()));
   }
@@ -190,7 +190,7 @@ TEST_F(StartupTest, CancellingTheDialogEndsWithoutConnecting) {
   EXPECT_EQ(program.dialogs.messageTexts(),
             (QStringList{texts::kAskForResults, texts::kNoResults}));
   EXPECT_EQ(program.dialogs.messages[1].icon, MessageIcon::Warning);
-  EXPECT_FALSE(program.windows().database().connected());
+  EXPECT_FALSE(program.windows().session().database().connected());
 }
 
 struct BrokenConfiguration {
@@ -241,8 +241,7 @@ const NotAResultsFile kNotResultsFiles[] = {
     {"DatabaseWithoutTheTables",
      [](const QString& path) {
        db::ResultsDatabase database;
-       database.setParams(db::statements::connectionParams());
-       db::createDatabaseFile(database, path, QStringLiteral("WIN1251"));
+       sample::createDatabaseFile(database, path, QStringLiteral("WIN1251"));
        database.close();
      },
      "нет нужной таблицы"},
@@ -295,7 +294,7 @@ TEST_P(NotAResultsFileTest, ConfiguredItLeadsBackToChoosingAFile) {
   program.dialogs.messages.clear();
   EXPECT_EQ(startProgram(), StartupOutcome::Working);
   EXPECT_TRUE(program.dialogs.messages.isEmpty());
-  EXPECT_EQ(program.windows().database().databaseName(), applicationPath("school.qor"));
+  EXPECT_EQ(program.windows().session().database().databaseName(), applicationPath("school.qor"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NotAResultsFileTest, ::testing::ValuesIn(kNotResultsFiles),
@@ -355,8 +354,8 @@ TEST_F(ReadOnlyFileTest, AcceptingTheOfferWorksOnACopyThatIsUsedAgain) {
   EXPECT_EQ(offer.buttons, app::MessageButton::Yes | app::MessageButton::No);
   EXPECT_EQ(offer.icon, MessageIcon::Question);
   const QString copy = applicationPath("school.qor");
-  EXPECT_EQ(program.windows().database().databaseName(), copy);
-  EXPECT_TRUE(program.windows().database().connected());
+  EXPECT_EQ(program.windows().session().database().databaseName(), copy);
+  EXPECT_TRUE(program.windows().session().database().connected());
 
   // A correction made in the copy is there at the next start.
   program.stop();

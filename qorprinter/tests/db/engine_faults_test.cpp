@@ -40,7 +40,6 @@ class EngineFaultTest : public ResultsFileTest {
   // transaction; returns the error the connection threw.
   db::DatabaseError failureOf(const QString& path, int writes = 0) {
     db::ResultsDatabase other;
-    other.setParams(db::statements::connectionParams());
     other.setDatabaseName(path);
     try {
       db::PreparedStatement(*other.readTransaction(), db::statements::kParticipants).fetchAll();

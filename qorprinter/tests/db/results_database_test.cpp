@@ -58,7 +58,6 @@ TEST_F(ConnectionTest, DataSetsForgetTheirConnectionWhenItGoesFirst) {
   auto* owner = new QObject;
   {
     db::ResultsDatabase shortLived;
-    shortLived.setParams(db::statements::connectionParams());
     shortLived.setDatabaseName(file);
     auto* q = new db::Query(&shortLived, "IBQuery1", owner);
     q->setSql(db::statements::kParticipants);

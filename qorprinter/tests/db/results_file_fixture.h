@@ -19,7 +19,6 @@ class ResultsFileTest : public ::testing::Test {
  protected:
   explicit ResultsFileTest(sample::SampleOptions options = {}) {
     file = copySampleFile(dir.filePath(QStringLiteral("school.qor")), options);
-    database.setParams(db::statements::connectionParams());
     database.setDatabaseName(file);
   }
 

@@ -180,7 +180,7 @@ TEST_F(FailedSaveTest, EveryWayOfSavingKeepsAFailedEditPending) {
 TEST_F(FailedSaveTest, AFileThatCannotBeReadLeavesNothingToAskAbout) {
   program.configureProgramFolder();
   program.start();
-  file = program.windows().database().databaseName();
+  file = program.windows().session().database().databaseName();
   ASSERT_TRUE(QFile::remove(file));
   reopenEditor();
   ASSERT_EQ(messageTexts().size(), 1);

@@ -13,7 +13,6 @@
 #include "app/windows/main_window.h"
 #include "db/query.h"
 #include "edit_window_fixture.h"
-#include "preview_dialog.h"
 #include "support/sample_files.h"
 
 namespace qor::test {
@@ -189,7 +188,7 @@ TEST_F(ParticipantEditTest, ASavedNameSurvivesReopeningTheWindowAndRestartingThe
   saveParticipantButton()->click();
   form.close();
   EXPECT_FALSE(form.isVisible());
-  EXPECT_FALSE(program.windows().database().connected());
+  EXPECT_FALSE(program.windows().session().database().connected());
 
   auto rowOf = [&](const QString& wanted) {
     for (int row = 0; row < gridRowCount(); ++row)
@@ -238,31 +237,6 @@ TEST_F(ParticipantEditTest, AFailedWriteOnLeavingTheRowKeepsTheGridOnIt) {
   EXPECT_EQ(gridRow(), 0);
   EXPECT_EQ(grid()->query()->recNo(), 0);
   EXPECT_EQ(surnameEdit()->text(), "Петрова");
-}
-
-TEST_F(ParticipantEditTest, AnotherWindowsPrintEmptiesTheGridAndDropsTheChange) {
-  app::DataEditingWindow& form = openEditor();
-  const QString id = idAt(0);
-  const QString surname = surnameEdit()->text();
-  type(surnameEdit(), "Кузнецова");
-  // "Печать ведомости": the preview is closed as soon as it opens.
-  bool previewed = false;
-  {
-    OpenWatch<report::PreviewDialog> closeAtOnce([&](report::PreviewDialog& preview) {
-      previewed = true;
-      preview.accept();
-    });
-    child<QPushButton>(program.windows().mainWindow(), "Button2")->click();
-  }
-  EXPECT_TRUE(previewed);
-  EXPECT_EQ(gridRowCount(), 0);
-  EXPECT_TRUE(surnameEdit()->text().isEmpty());
-  EXPECT_FALSE(saveParticipantButton()->isEnabled());
-  form.close();
-  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(" | ").toStdString();
-  EXPECT_EQ(surnameInFile(id), surname);
-  reopenEditor();
-  EXPECT_EQ(gridText(0, "SURNAME"), surname);
 }
 
 }  // namespace

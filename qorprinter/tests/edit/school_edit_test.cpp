@@ -99,7 +99,7 @@ TEST_P(EditQuestionTest, ClosingWithAChangedSchoolNameAsksAboutIt) {
   expectQuestion(0, texts::kSaveSchool);
   EXPECT_EQ(messageTexts().size(), 1);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_FALSE(program.windows().database().connected());
+  EXPECT_FALSE(program.windows().session().database().connected());
   EXPECT_EQ(fileValue("select NAME_School from Schools where Dest=1"),
             yes() ? "Гимназия № 2" : school);
 }
@@ -156,7 +156,7 @@ TEST_F(TwoOwnSchoolsTest, AFailedSaveOnClosingKeepsTheWindowOpen) {
   program.dialogs.messages.removeFirst();  // the question
   expectUpdateError();
   EXPECT_TRUE(form.isVisible());
-  EXPECT_TRUE(program.windows().database().connected());
+  EXPECT_TRUE(program.windows().session().database().connected());
   EXPECT_EQ(schoolEdit()->text(), "Школа № 1");
 
   program.dialogs.answer(MessageButton::No);

@@ -68,7 +68,7 @@ TEST_P(ConfigurationPlaceTest, StartsWithTheConfiguredLoginAndPrintsTheStatement
   app::ProgramWindows& windows = start(TestServer::ordinaryLogin(), GetParam());
   ASSERT_EQ(outcome(), StartupOutcome::Working) << messages().toStdString();
   EXPECT_TRUE(program.dialogs.loginRequests.isEmpty());
-  EXPECT_EQ(windows.database().databaseName(), TestServer::databaseName());
+  EXPECT_EQ(windows.session().database().databaseName(), TestServer::databaseName());
 
   QStringList pages;
   {
@@ -100,7 +100,7 @@ TEST_F(ProgramOnServerTest, AWrongPasswordAsksAgainForUserAndPassword) {
   app::ProgramWindows& windows = start(wrong);
 
   ASSERT_EQ(outcome(), StartupOutcome::Working) << messages().toStdString();
-  EXPECT_TRUE(windows.database().connected());
+  EXPECT_TRUE(windows.session().database().connected());
   ASSERT_EQ(program.dialogs.loginRequests.size(), 2);
   for (const app::LoginRequest& request : program.dialogs.loginRequests)
     EXPECT_TRUE(request.text.contains(QStringLiteral("неверное имя пользователя или пароль")))

@@ -33,7 +33,7 @@ int participantCount(db::ResultsDatabase& database) {
 // Opens `name` as the ordinary user and expects a DatabaseError of `kind`; returns its message.
 QString openingFails(const QString& name, Kind kind, const db::Login& login) {
   db::ResultsDatabase database;
-  database.setParams(db::connectionParams(login));
+  database.setLogin(login);
   database.setDatabaseName(name);
   try {
     database.open();
@@ -57,7 +57,7 @@ TEST_P(ServerNameFormTest, ReachesTheResultsFileAsTheOrdinaryUser) {
   const QString name = QString::fromLatin1(GetParam())
                            .arg(QString::number(TestServer::port()), TestServer::databasePath());
   db::ResultsDatabase database;
-  database.setParams(db::connectionParams(TestServer::ordinaryLogin()));
+  database.setLogin(TestServer::ordinaryLogin());
   database.setDatabaseName(name);
   database.open();
   EXPECT_GT(participantCount(database), 0);
@@ -74,7 +74,7 @@ TEST(ServerLoginTest, TheEnginesEnvironmentVariablesGiveTheLoginWhenTheConfigura
   qputenv("ISC_USER", ordinary.user.toUtf8());
   qputenv("ISC_PASSWORD", ordinary.password.toUtf8());
   db::ResultsDatabase database;
-  database.setParams(db::connectionParams(db::effectiveLogin({})));
+  database.setLogin(db::effectiveLogin({}));
   database.setDatabaseName(TestServer::databaseName());
   database.open();
   qunsetenv("ISC_USER");
@@ -180,7 +180,7 @@ TEST(RefusingServerTest, IsToldInRussianNamingTheHostWithTheEnginesText) {
 TEST(LostServerTest, IsToldAsALostConnectionAndAReconnectWorksOnceTheServerIsBack) {
   REQUIRE_TEST_SERVER();
   db::ResultsDatabase database;
-  database.setParams(db::connectionParams(TestServer::ordinaryLogin()));
+  database.setLogin(TestServer::ordinaryLogin());
   database.setDatabaseName(TestServer::databaseName());
   database.open();
   const int participants = participantCount(database);
@@ -216,7 +216,7 @@ TEST(LostServerTest, AWriteAfterTheServerWasRestartedConnectsAnew) {
       "(select min(ID) from Answers)");
   const int before = TestServer::isqlRows(firstMark).value(0).toInt();
   db::ResultsDatabase database;
-  database.setParams(db::connectionParams(TestServer::ordinaryLogin()));
+  database.setLogin(TestServer::ordinaryLogin());
   database.setDatabaseName(TestServer::databaseName());
   database.open();
 

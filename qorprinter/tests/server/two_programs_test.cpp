@@ -17,7 +17,7 @@ namespace {
 // One program's connection and its participants' data set with the update object.
 struct ProgramConnection {
   ProgramConnection() {
-    database.setParams(db::connectionParams(TestServer::ordinaryLogin()));
+    database.setLogin(TestServer::ordinaryLogin());
     database.setDatabaseName(TestServer::databaseName());
     participants = new db::Query(&database, QStringLiteral("IBQuery1"), &database);
     participants->setSql(db::statements::kParticipants);

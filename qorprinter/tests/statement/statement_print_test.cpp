@@ -38,7 +38,7 @@ class StatementPrintTest : public ::testing::Test {
     bool previewOpened = false;
     OpenWatch<report::PreviewDialog> exportAndClose([&](report::PreviewDialog& preview) {
       previewOpened = true;
-      connectedDuringPreview = program.windows().database().connected();
+      connectedDuringPreview = program.windows().session().database().connected();
       pages.clear();
       for (const auto& page : preview.report().pages) pages << page.text();
       messages = preview.report().messages;
@@ -64,7 +64,7 @@ TEST_F(StatementPrintTest, PrintsEveryParticipantOfTheSchoolGroupedByGrade) {
   ASSERT_FALSE(text.isEmpty());
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   EXPECT_TRUE(connectedDuringPreview);
-  EXPECT_FALSE(program.windows().database().connected());  // closed after the preview
+  EXPECT_FALSE(program.windows().session().database().connected());  // closed after the preview
   EXPECT_TRUE(program.dialogs.messages.isEmpty())
       << program.dialogs.messageTexts().join('\n').toStdString();
   ASSERT_EQ(program.dialogs.fileRequests.size(), 1);
@@ -131,11 +131,12 @@ TEST_F(StatementPrintTest, AMissingTemplateGivesAnEmptyPreviewWithoutAMessage) {
 }
 
 TEST_F(StatementPrintTest, AQueryThatCannotOpenIsReportedAndNothingIsShown) {
-  program.windows().database().close();
+  program.windows().session().letGo();
   runStatements(results, {QStringLiteral("drop table Count_forReportNew")});
   EXPECT_TRUE(printStatement().isEmpty());
   ASSERT_EQ(program.dialogs.messages.size(), 1);
-  EXPECT_TRUE(program.windows().database().connected());  // the print was abandoned midway
+  EXPECT_TRUE(
+      program.windows().session().database().connected());  // the print was abandoned midway
 }
 
 TEST_F(StatementPrintTest, TheAnswersTableShowsTheRightAnswersOrSaysTheFileHasNone) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/session/results_session.h"
 #include "app/startup/program_folders.h"
 #include "app/windows/program_windows.h"
 #include "db/results_database.h"

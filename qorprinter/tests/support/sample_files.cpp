@@ -29,7 +29,6 @@ QString copySampleFile(const QString& target, const sample::SampleOptions& optio
 
 namespace {
 db::ResultsDatabase* openFile(db::ResultsDatabase& database, const QString& file) {
-  database.setParams(db::statements::connectionParams());
   database.setDatabaseName(file);
   database.open();
   return &database;
