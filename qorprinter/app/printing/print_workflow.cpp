@@ -1,5 +1,7 @@
 #include "app/printing/print_workflow.h"
 
+#include <memory>
+
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -87,10 +89,10 @@ void PrintWorkflow::warnIfCutOff(const report::PreparedReport& prepared, QWidget
 
 QString PrintWorkflow::schoolCode() const {
   try {
-    db::Query school(&session_.database(), QStringLiteral("DocumentTitleSchool"));
-    school.setSql(db::statements::kSchool);
-    school.open();
-    return school.isEmpty() ? QString() : school.value(QStringLiteral("CODE")).toString();
+    const std::unique_ptr<db::Query> school(session_.makeQuery(
+        nullptr, QStringLiteral("DocumentTitleSchool"), {db::statements::kSchool}));
+    school->open();
+    return school->isEmpty() ? QString() : school->value(QStringLiteral("CODE")).toString();
   } catch (const std::exception&) {
     return {};  // the title then names the document alone
   }

@@ -167,7 +167,7 @@ TEST_F(StatementPrintTest, TheAnswersTableShowsTheRightAnswersOrSaysTheFileHasNo
   EXPECT_GT(filled, 0) << "the table is empty although the file has answers";
 
   // A file without answers says so instead of printing an empty table.
-  program.windows().database().close();
+  program.windows().session().letGo();
   runStatements(results, {QStringLiteral("update Answers set Result1='', Result2='', Result3=''")});
   printStatement();
   EXPECT_TRUE(pages.join(u'\n').contains(
