@@ -315,11 +315,18 @@ TEST_F(ProgramPrintTest, ThePageSetUpChosenInThePreviewIsThePaperThatPrints) {
   QueueOutput nothing;
   printFromPreview(schoolCertificate, on(officePrinter()));
   EXPECT_TRUE(previewOpenAfterPrint);
-  ASSERT_EQ(program.dialogs.messages.size(), 1);
-  EXPECT_EQ(program.dialogs.messages[0].icon, app::MessageIcon::Warning);
-  EXPECT_TRUE(program.dialogs.messages[0].text.contains(QStringLiteral("297 × 420 мм")))
+  // The landscape A5 set-up kept from the first print cuts the certificate off, which the preview
+  // says as it opens; then the A3 chosen in it does not fit the office printer's paper.
+  ASSERT_EQ(program.dialogs.messages.size(), 2)
+      << program.dialogs.messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(program.dialogs.messages[0].text.startsWith(
+      QStringLiteral("При выбранной настройке страницы часть отчёта не помещается на лист")))
       << program.dialogs.messages[0].text.toStdString();
-  EXPECT_TRUE(program.dialogs.messages[0].text.contains(officePrinter()));
+  const auto& paperWarning = program.dialogs.messages[1];
+  EXPECT_EQ(paperWarning.icon, app::MessageIcon::Warning);
+  EXPECT_TRUE(paperWarning.text.contains(QStringLiteral("297 × 420 мм")))
+      << paperWarning.text.toStdString();
+  EXPECT_TRUE(paperWarning.text.contains(officePrinter()));
   EXPECT_EQ(nothing.waitForFiles(0), QStringList());
 }
 
