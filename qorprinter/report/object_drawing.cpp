@@ -102,6 +102,7 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
   std::vector<Placed> placed;
   for (const auto& owned : objects) {
     const ReportObject& object = *owned;
+    if (events_ && !eventsPaused_) events_(object, QStringLiteral("OnBeforePrint"));
     if (!object.visible) continue;
     PreparedItem item = objectItem(object, page.font);
     MemoObject::StretchMode stretch = MemoObject::StretchMode::DontStretch;
@@ -136,6 +137,7 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
       item.rect.setHeight(std::max(item.rect.height(), needed));
     }
     placed.push_back({&object, object.top + object.height, std::move(item), stretch});
+    if (events_ && !eventsPaused_) events_(object, QStringLiteral("OnAfterPrint"));
   }
   if (stretched) {
     // Objects below a grown object move down with it.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,6 +40,14 @@ class ObjectDrawer {
                              bool stretched, double height);
   RenderedBand renderBand(const ReportPage& page, const Band& band);
 
+  // Told before an object is drawn ("OnBeforePrint", which may hide or change it) and after
+  // ("OnAfterPrint").
+  using ObjectEvents = std::function<void(const ReportObject&, const QString& event)>;
+  void setObjectEvents(ObjectEvents events) { events_ = std::move(events); }
+  // A band drawn again (moved to the next page) or only measured tells no events: a handler
+  // counting rows must count each row once.
+  void pauseEvents(bool paused) { eventsPaused_ = paused; }
+
   // What lies under everything on a sheet of `page`: its background picture, its frame and its
   // own objects, in page pixels.
   std::vector<PreparedItem> pageBackground(const ReportPage& page, const QSizeF& paperPixels);
@@ -53,6 +62,8 @@ class ObjectDrawer {
   PreparationMessages& messages_;
   std::map<const PictureObject*, QImage> images_;
   std::map<const ReportPage*, QImage> backPictures_;
+  ObjectEvents events_;
+  bool eventsPaused_ = false;
 };
 
 }  // namespace qor::report

@@ -3,6 +3,7 @@
 #include "band_plan.h"
 #include "object_drawing.h"
 #include "report_error.h"
+#include "report_script.h"
 #include "report_texts.h"
 
 #include <QHash>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 
 namespace qor::report {
 
@@ -28,25 +31,28 @@ struct PreparationStopped {};
 class Preparer : public PreparationContext {
  public:
   Preparer(const ReportTemplate& report, const DataSetRegistry* dataSets, QDateTime now,
-           PreparationProgress progress = {})
-      : report_(report),
+           PreparationProgress progress = {}, const ReportVariables& variables = {})
+      : original_(report),
         dataSets_(dataSets),
         now_(std::move(now)),
-        progress_(std::move(progress)),
-        texts_(messages_),
-        drawer_(texts_, *this, messages_) {}
+        progress_(std::move(progress)) {
+    for (auto it = variables.begin(); it != variables.end(); ++it)
+      givenVariables_.insert(it.key().toUpper(), Value::fromVariant(it.value()));
+  }
 
   PreparedReport run() {
-    texts_.compile(report_);
+    startPass();
     runBoundedPass();
-    if (texts_.usesTotalPages()) {
+    if (texts_->usesTotalPages()) {
       totalPages_ = static_cast<int>(out_.pages.size());
       out_ = PreparedReport();
+      startPass();
       runBoundedPass();
     }
-    QStringList messages = report_.warnings;
+    QStringList messages = original_.warnings;
     messages += messages_.list();
     out_.messages = messages;
+    out_.notes = original_.notes;
     return std::move(out_);
   }
 
@@ -77,12 +83,51 @@ class Preparer : public PreparationContext {
     if (n == u"DATE") return QDateTime(now_.date(), QTime(0, 0));
     if (n == u"TIME") return QDateTime(QDate(1899, 12, 30), now_.time());
     if (n == u"NOW") return now_;
+    if (script_)
+      if (const auto value = script_->reportVariable(name)) return *value;
+    if (const auto it = givenVariables_.find(n); it != givenVariables_.end()) return it.value();
     throw ReportError(QStringLiteral("Неизвестная переменная «%1»").arg(name));
   }
 
-  Value aggregateValue(const AggregateCall& call) override { return texts_.aggregateValue(call); }
+  Value aggregateValue(const AggregateCall& call) override { return texts_->aggregateValue(call); }
 
  private:
+  // Each pass starts from the template as it was: a script changes the objects of its own copy
+  // as the report prints.
+  void startPass() {
+    if (templateHasScript(original_)) {
+      working_ = original_;
+      report_ = &*working_;
+    } else {
+      report_ = &original_;
+    }
+    texts_ = std::make_unique<ReportTexts>(messages_);
+    texts_->compile(*report_);
+    drawer_ = std::make_unique<ObjectDrawer>(*texts_, *this, messages_);
+    script_.reset();
+    if (!working_) return;
+    ReportScript::Engine engine;
+    engine.newPage = [this] {
+      if (current_) newPage();
+    };
+    engine.showBand = [this](const Band& band) {
+      if (current_) printBand(band);
+    };
+    engine.freeSpace = [this] { return current_ ? contentBottom() - y_ : 0.0; };
+    script_ = std::make_unique<ReportScript>(*working_, *this, *texts_, messages_, engine);
+    if (!script_->active()) {
+      script_.reset();
+      return;
+    }
+    drawer_->setObjectEvents([this](const ReportObject& object, const QString& event) {
+      script_->fire(object.name, object.extraAttributes, event);
+    });
+  }
+
+  void fire(const QString& name, const QList<Attribute>& attributes, const char* event) {
+    if (script_) script_->fire(name, attributes, QString::fromLatin1(event));
+  }
+
   void runBoundedPass() {
     bandPrints_ = placedItems_ = 0;
     try {
@@ -127,9 +172,59 @@ class Preparer : public PreparationContext {
   void runPass() {
     touched_.clear();
     snapshots_.clear();
-    texts_.clearAggregates();
+    texts_->clearAggregates();
     reprint_.clear();
-    for (const ReportPage& page : report_.pages) {
+    rowsPrinted_ = 0;
+    reportRows_ = nullptr;
+    if (script_) script_->start();
+    // A report with its own data set prints all its pages once per row (a payslip per
+    // employee); each row starts on a new sheet.
+    const QString reportRows = attributeValue(report_->extraAttributes, u"DataSetName").isEmpty()
+                                   ? attributeValue(report_->extraAttributes, u"DataSet")
+                                   : attributeValue(report_->extraAttributes, u"DataSetName");
+    if (reportRows.isEmpty()) {
+      runPages();
+    } else if (ReportDataSet* rows = dataSet_(reportRows)) {
+      reportRows_ = rows;
+      for (rows->first(); !rows->eof(); rows->next()) {
+        spend();
+        if (current_) finishPage(false);
+        runPages();
+        ++rowsPrinted_;
+      }
+    } else {
+      message(QStringLiteral("Отчёт: набор данных «%1» не найден").arg(reportRows));
+    }
+    if (current_) finishPage(/*last=*/true);
+    current_ = nullptr;
+    // Without PrintIfEmpty a report whose data sets are all empty gives no pages at all.
+    if (rowsPrinted_ == 0 && usesData() &&
+        attributeValue(report_->extraAttributes, u"EngineOptions.PrintIfEmpty")
+                .compare(u"False", Qt::CaseInsensitive) == 0) {
+      out_.pages.clear();
+      message(QStringLiteral("Отчёт не напечатан: в его наборах данных нет ни одной строки"));
+    }
+  }
+
+  static QString attributeValue(const QList<Attribute>& attributes, QStringView name) {
+    for (const Attribute& a : attributes)
+      if (a.name == name) return a.value.trimmed();
+    return {};
+  }
+
+  bool usesData() const {
+    if (!attributeValue(report_->extraAttributes, u"DataSet").isEmpty()) return true;
+    for (const ReportPage& page : report_->pages) {
+      if (!page.dataSetName.isEmpty()) return true;
+      for (const Band& band : page.bands)
+        if (band.isDataBand() && !band.dataSetName.isEmpty()) return true;
+    }
+    return false;
+  }
+
+  void runPages() {
+    titlePrinted_ = false;
+    for (const ReportPage& page : report_->pages) {
       const bool continuePrevious = page.printOnPreviousPage && current_;
       if (current_ && !continuePrevious) finishPage(false);
       page_ = &page;
@@ -150,10 +245,9 @@ class Preparer : public PreparationContext {
         if (current_) finishPage(false);
         startPage(/*firstOfBody=*/true);
         runPageBody();
+        ++rowsPrinted_;
       }
     }
-    if (current_) finishPage(/*last=*/true);
-    current_ = nullptr;
   }
 
   void runPageBody() {
@@ -187,11 +281,14 @@ class Preparer : public PreparationContext {
     ++pageOfTemplate_;
     y_ = page_->topMargin * kPixelsPerMm;
     hasContent_ = false;
+    fire(page_->name, page_->extraAttributes, "OnBeforePrint");
     placePageBackground();
     if (firstOfBody && plan_.title && page_->titleBeforeHeader) {
       printBand(*plan_.title);
       titlePrinted_ = true;
     }
+    if (plan_.pageHeader)
+      fire(plan_.pageHeader->name, plan_.pageHeader->extraAttributes, "OnBeforePrint");
     if (plan_.pageHeader && plan_.pageHeader->visible &&
         (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage))
       place(renderBand(*plan_.pageHeader));
@@ -200,7 +297,7 @@ class Preparer : public PreparationContext {
   }
 
   void placePageBackground() {
-    for (PreparedItem& item : drawer_.pageBackground(*page_, current_->sizePixels()))
+    for (PreparedItem& item : drawer_->pageBackground(*page_, current_->sizePixels()))
       current_->items.push_back(std::move(item));
   }
 
@@ -212,12 +309,13 @@ class Preparer : public PreparationContext {
       place(std::move(rendered));
     }
     const Band* footer = plan_.pageFooter;
+    if (footer) fire(footer->name, footer->extraAttributes, "OnBeforePrint");
     if (footer && footer->visible && (pageOfTemplate_ > 1 || footer->printOnFirstPage) &&
         (!last || footer->printOnLastPage)) {
       RenderedBand rendered = renderBand(*footer);
       y_ = pageHeightPx() - page_->bottomMargin * kPixelsPerMm - rendered.height;
       place(std::move(rendered));
-      texts_.resetAggregates(footer);
+      texts_->resetAggregates(footer);
     }
     current_ = nullptr;
   }
@@ -241,12 +339,15 @@ class Preparer : public PreparationContext {
   bool fits(double height) const { return y_ + height <= contentBottom() + 0.01; }
 
   // Prints a band and its child bands, starting a new page when they do not fit.
+  // The script's handlers run first: they may hide the band or its children.
   void printBand(const Band& band) {
     spend();
+    fire(band.name, band.extraAttributes, "OnBeforePrint");
     if (!band.visible) return;
     std::vector<const Band*> chain{&band};
     for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
       b = page_->findBand(b->childName);
+      if (b) fire(b->name, b->extraAttributes, "OnBeforePrint");
       if (!b || !b->visible) break;
       chain.push_back(b);
     }
@@ -259,13 +360,13 @@ class Preparer : public PreparationContext {
       if (!fits(total)) {
         newPage();
         rendered.clear();
-        for (const Band* b : chain) rendered.push_back(renderBand(*b));
+        for (const Band* b : chain) rendered.push_back(renderAgain(*b));
       }
     }
     for (RenderedBand& r : rendered) {
       if (!fits(r.height) && hasContent_) {
         newPage();
-        r = renderBand(*r.band);  // page numbers in it have changed
+        r = renderAgain(*r.band);  // page numbers in it have changed
       }
       place(std::move(r));
       hasContent_ = true;
@@ -283,17 +384,24 @@ class Preparer : public PreparationContext {
         message(QStringLiteral("%1: набор данных «%2» не найден").arg(band.name, band.dataSetName));
         return;
       }
+    }
+    int fixedRows = rows ? 0 : band.rowCount;
+    if (rows && rows == reportRows_) {
+      // The report's own data set: the band prints the row the report is at.
+      rows = nullptr;
+      fixedRows = 1;
+    } else if (rows) {
       snapshots_.erase(rows);
       rows->first();
     }
-    const int fixedRows = rows ? 0 : band.rowCount;
     const int savedLine = std::exchange(lineNumber_, 0);
     std::vector<Value> groupValues(node.groupHeaders.size());
     const bool needsSnapshot = rows && (node.footer || !node.groupHeaders.empty());
     bool first = true;
     for (int fixed = 0; rows ? !rows->eof() : fixed < fixedRows; ++fixed) {
       spend();
-      std::vector<Value> values = texts_.groupValues(node, *this);
+      fire(band.name, band.extraAttributes, "OnAfterData");
+      std::vector<Value> values = texts_->groupValues(node, *this);
       std::size_t breakLevel = node.groupHeaders.size();
       if (first) {
         breakLevel = 0;
@@ -313,8 +421,9 @@ class Preparer : public PreparationContext {
       }
       groupValues = std::move(values);
       ++lineNumber_;
+      ++rowsPrinted_;
       printBand(band);
-      texts_.accumulate(band, *this);
+      texts_->accumulate(band, *this);
       for (const DataNode& detail : node.details) runData(detail);
       if (needsSnapshot) takeSnapshot(rows);
       if (rows) rows->next();
@@ -344,9 +453,9 @@ class Preparer : public PreparationContext {
   void keepHeadersWithFirstRow(const DataNode& node, bool first, std::size_t breakLevel) {
     if (!hasContent_) return;
     double needed = node.band->height;
-    if (first && node.header && node.header->visible) needed += renderBand(*node.header).height;
+    if (first && node.header && node.header->visible) needed += renderAgain(*node.header).height;
     for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g)
-      if (node.groupHeaders[g]->visible) needed += renderBand(*node.groupHeaders[g]).height;
+      if (node.groupHeaders[g]->visible) needed += renderAgain(*node.groupHeaders[g]).height;
     if (needed > node.band->height && !fits(needed)) newPage();
   }
 
@@ -362,7 +471,7 @@ class Preparer : public PreparationContext {
       if (rows) snapshotActive(rows, true);
       if (const Band* footer = node.groupFooters[g]) {
         printBand(*footer);
-        texts_.resetAggregates(footer);
+        texts_->resetAggregates(footer);
       }
       if (rows) snapshotActive(rows, false);
       std::erase(reprint_, node.groupHeaders[g]);
@@ -372,7 +481,7 @@ class Preparer : public PreparationContext {
   void closeFooter(const Band& footer, ReportDataSet* rows) {
     if (rows) snapshotActive(rows, true);
     printBand(footer);
-    texts_.resetAggregates(&footer);
+    texts_->resetAggregates(&footer);
     if (rows) snapshotActive(rows, false);
   }
 
@@ -387,16 +496,31 @@ class Preparer : public PreparationContext {
 
   // --- objects --------------------------------------------------------------------------------
 
-  RenderedBand renderBand(const Band& band) { return drawer_.renderBand(*page_, band); }
+  RenderedBand renderBand(const Band& band) { return drawer_->renderBand(*page_, band); }
 
-  const ReportTemplate& report_;
+  // A band drawn once more, to measure it or after a page break, without running the object
+  // handlers of the script again.
+  RenderedBand renderAgain(const Band& band) {
+    drawer_->pauseEvents(true);
+    struct Resume {
+      ObjectDrawer& drawer;
+      ~Resume() { drawer.pauseEvents(false); }
+    } resume{*drawer_};
+    return renderBand(band);
+  }
+
+  const ReportTemplate& original_;
+  std::optional<ReportTemplate> working_;
+  const ReportTemplate* report_ = nullptr;
   const DataSetRegistry* dataSets_;
   QDateTime now_;
   PreparationProgress progress_;
+  QHash<QString, Value> givenVariables_;
   PreparedReport out_;
   PreparationMessages messages_;
-  ReportTexts texts_;
-  ObjectDrawer drawer_;
+  std::unique_ptr<ReportTexts> texts_;
+  std::unique_ptr<ObjectDrawer> drawer_;
+  std::unique_ptr<ReportScript> script_;
   int totalPages_ = 0;
 
   QSet<ReportDataSet*> touched_;
@@ -414,6 +538,8 @@ class Preparer : public PreparationContext {
   bool titlePrinted_ = false;
   qint64 bandPrints_ = 0;
   qint64 placedItems_ = 0;
+  qint64 rowsPrinted_ = 0;
+  ReportDataSet* reportRows_ = nullptr;
 };
 
 }  // namespace
@@ -426,6 +552,12 @@ PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry
 PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
                              const QDateTime& now, PreparationProgress progress) {
   return Preparer(report, dataSets, now, std::move(progress)).run();
+}
+
+PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
+                             const QDateTime& now, PreparationProgress progress,
+                             const ReportVariables& variables) {
+  return Preparer(report, dataSets, now, std::move(progress), variables).run();
 }
 
 }  // namespace qor::report

@@ -120,11 +120,29 @@ TEST(Fr3Loader, KeepsUnknownElementsAndAttributesAndWarnsAboutThem) {
   EXPECT_TRUE(saved.contains("<Datasets>"));
 }
 
-TEST(Fr3Loader, WarnsThatScriptCodeIsNotRunButNotAboutAnEmptyScript) {
-  const QByteArray withCode =
-      "<TfrxReport ScriptText.Text=\"begin&#13;&#10;  ShowMessage('x');&#13;&#10;end.\"/>";
-  EXPECT_TRUE(parseTemplate(withCode, "t.fr3").warnings.join('\n').contains("Сценарий"));
-  EXPECT_TRUE(parseTemplate(reportWithBand({}), "t.fr3").warnings.isEmpty());
+TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
+  const struct {
+    QByteArray stored;
+    QString text;
+    const char* codePage;
+  } cases[] = {
+      {"\xD1\xF7\xE5\xF2 \xB9 1 \xEE\xF2 \xA8\xEB\xEA\xE8", "Счет № 1 от Ёлки", "Windows-1251"},
+      {"Relat\xF3rio de Pe\xE7"
+       "as \x96 S\xE3o Jo\xE3o",
+       "Relatório de Peças – São João", "Windows-1252"},
+      // Valid UTF-8 stays as it is beside the stray bytes.
+      {"\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3\xD0\xBE: \xE2\xF1\xE5\xE3\xEE", "Итого: всего",
+       "Windows-1251"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    QByteArray xml = reportWithBand("<TfrxMemoView Name=\"Memo1\" Text=\"@\"/>");
+    xml.replace("@", c.stored);
+    const ReportTemplate loaded = parseTemplate(xml, "t.fr3");
+    EXPECT_EQ(onlyMemo(loaded).text, c.text);
+    ASSERT_EQ(loaded.warnings.size(), 1) << loaded.warnings.join('\n').toStdString();
+    EXPECT_TRUE(loaded.warnings.front().contains(c.codePage));
+  }
 }
 
 TEST(Fr3Loader, RejectsDamagedFilesWithAMessageNamingFileAndPlace) {
