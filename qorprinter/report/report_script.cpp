@@ -99,6 +99,19 @@ ReportScript::ReportScript(ReportTemplate& report, ExpressionContext& data, Repo
     }
     for (auto& object : page.objects) targets_.insert(object->name.toUpper(), {object.get()});
   }
+  // The controls of the template's dialogs (kept, not shown while printing) hold the values
+  // their designer left in them; scripts read them like the user's answers.
+  for (const RawElement& element : report.extraElements) {
+    if (element.name != u"TfrxDialogPage") continue;
+    for (const RawElement& control : element.children) {
+      QString name, text;
+      for (const Attribute& a : control.attributes) {
+        if (a.name == u"Name") name = a.value;
+        if (a.name == u"Text" || a.name == u"Caption") text = a.value;
+      }
+      if (!name.isEmpty()) controls_.insert(name.toUpper(), text);
+    }
+  }
 }
 
 void ReportScript::start() {
@@ -120,10 +133,8 @@ void ReportScript::fire(const QString& objectName, const QList<Attribute>& attri
 
 void ReportScript::run(const QString& handler, const QString& sender) {
   if (nesting_ >= kMaxHandlerNesting) return;
-  if (!program_->hasRoutine(handler)) {
-    messages_.add(QStringLiteral("Сценарий шаблона: нет процедуры %1").arg(handler));
-    return;
-  }
+  // A handler naming a procedure the script lacks has nothing to run.
+  if (!program_->hasRoutine(handler)) return;
   ++nesting_;
   struct Leave {
     int& nesting;
@@ -161,6 +172,11 @@ ReportScript::Target ReportScript::find(const QString& name) {
 }
 
 std::optional<Value> ReportScript::property(const QStringList& path) {
+  if (const auto control = controls_.find(path.front().toUpper()); control != controls_.end()) {
+    if (path.size() == 1) return path.front();
+    return joined(path, 1) == u"TEXT" || joined(path, 1) == u"CAPTION" ? Value(control.value())
+                                                                       : Value();
+  }
   const Target target = find(path.front());
   if (path.size() == 1) {
     if (target.object || target.band || target.page) return path.front();
@@ -218,6 +234,11 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
 }
 
 bool ReportScript::setProperty(const QStringList& path, const Value& value) {
+  if (const auto control = controls_.find(path.front().toUpper()); control != controls_.end()) {
+    if (joined(path, 1) == u"TEXT" || joined(path, 1) == u"CAPTION")
+      control.value() = value.toText();
+    return true;
+  }
   const Target target = find(path.front());
   if (path.size() < 2 || !(target.object || target.band || target.page)) return false;
   const QString name = joined(path, 1);

@@ -66,9 +66,10 @@ class ReportScript : public script::ScriptHost {
   PreparationMessages& messages_;
   Engine engine_;
   std::optional<script::Program> program_;
-  QHash<QString, Value> variables_;  // by upper-case name
-  QHash<QString, Target> targets_;   // by upper-case name
-  int nesting_ = 0;                  // handlers running inside one another
+  QHash<QString, Value> variables_;   // by upper-case name
+  QHash<QString, Target> targets_;    // by upper-case name
+  int nesting_ = 0;                   // handlers running inside one another
+  QHash<QString, QString> controls_;  // the dialogs' controls and their texts, by upper-case name
 };
 
 }  // namespace qor::report

@@ -177,3 +177,24 @@ TEST(ReportScript, ARowMovedToTheNextPageRunsItsHandlersOnce) {
   EXPECT_GT(prepared.pages.size(), 1u);
   EXPECT_EQ(printed, (QStringList{"1 a", "2 b", "3 c", "4 d", "5 e"}));
 }
+
+TEST(ReportScript, HandlersReadTheTemplatesDialogControls) {
+  MemoryDataSet rows("Goods", {"NAME"}, {{"a"}});
+  QByteArray xml = fr3Report(
+      "<TfrxReportTitle Name=\"Title\" Height=\"20\" OnBeforePrint=\"TitleOnBeforePrint\">"
+      "<TfrxMemoView Name=\"Caption\" Width=\"300\" Height=\"18\" Text=\"\"/></TfrxReportTitle>",
+      {},
+      scriptAttribute("procedure TitleOnBeforePrint(Sender: TfrxComponent);\n"
+                      "begin\n"
+                      "  Caption.Text := 'Копий: ' + IntToStr(StrToInt(Copies.Text) + 1);\n"
+                      "end;\n"
+                      "begin end."));
+  xml.replace("</TfrxReport>",
+              "<TfrxDialogPage Name=\"Dialog1\"><TfrxEditControl Name=\"Copies\" Text=\"2\"/>"
+              "</TfrxDialogPage></TfrxReport>");
+  DataSetRegistry registry;
+  registry.add(&rows);
+  const PreparedReport prepared = prepareReport(parseTemplate(xml, "t.fr3"), &registry);
+  EXPECT_EQ(pageTexts(prepared)[0], (QStringList{"Копий: 3"}))
+      << prepared.messages.join('\n').toStdString();
+}
