@@ -277,7 +277,8 @@ class TemplateReader {
     RawElement element;
     element.name = xml_.name().toString();
     element.position = position;
-    if (warnIfUnknown) warnSkipped(element.name);
+    // Subreports are printed by the preparation; they are kept as they stand for saving.
+    if (warnIfUnknown && element.name != u"TfrxSubreport") warnSkipped(element.name);
     for (const auto& a : xml_.attributes())
       element.attributes.append({a.qualifiedName().toString(), a.value().toString()});
     while (!xml_.atEnd()) {

@@ -1,6 +1,7 @@
 #include "report_layout.h"
 
 #include "band_plan.h"
+#include "fr3_values.h"
 #include "object_drawing.h"
 #include "report_error.h"
 #include "report_script.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr std::size_t kMaxPages = 10000;
 constexpr qint64 kMaxBandPrints = 200000;
 constexpr qint64 kMaxItems = 2000000;
+// Subreports inside subreports (or one printing its own page) stop here.
+constexpr int kMaxSubreportDepth = 4;
 
 struct PreparationStopped {};
 
@@ -225,6 +228,7 @@ class Preparer : public PreparationContext {
   void runPages() {
     titlePrinted_ = false;
     for (const ReportPage& page : report_->pages) {
+      if (isSubreportPage(page)) continue;
       const bool continuePrevious = page.printOnPreviousPage && current_;
       if (current_ && !continuePrevious) finishPage(false);
       page_ = &page;
@@ -328,7 +332,7 @@ class Preparer : public PreparationContext {
   void place(RenderedBand rendered) {
     placedItems_ += static_cast<qint64>(rendered.items.size());
     if (placedItems_ > kMaxItems) throw PreparationStopped();
-    const double left = page_->leftMargin * kPixelsPerMm + rendered.band->left;
+    const double left = page_->leftMargin * kPixelsPerMm + subreportLeft_ + rendered.band->left;
     for (PreparedItem& item : rendered.items) {
       item.rect.translate(left, y_);
       current_->items.push_back(std::move(item));
@@ -346,7 +350,7 @@ class Preparer : public PreparationContext {
     if (!band.visible) return;
     std::vector<const Band*> chain{&band};
     for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
-      b = page_->findBand(b->childName);
+      b = findBand(b->childName);
       if (b) fire(b->name, b->extraAttributes, "OnBeforePrint");
       if (!b || !b->visible) break;
       chain.push_back(b);
@@ -368,9 +372,70 @@ class Preparer : public PreparationContext {
         newPage();
         r = renderAgain(*r.band);  // page numbers in it have changed
       }
+      const Band& placed = *r.band;
+      const double top = y_;
       place(std::move(r));
       hasContent_ = true;
+      runSubreports(placed, top);
     }
+  }
+
+  // --- subreports -----------------------------------------------------------------------------
+
+  // A subreport object prints the bands of another template page in its place: they start at
+  // its top and left, flow down (breaking pages like the band's own rows) and the band's
+  // followers come after the lower of the two.
+  void runSubreports(const Band& band, double bandTop) {
+    for (const RawElement& element : band.extraElements) {
+      if (element.name != u"TfrxSubreport" || subreportDepth_ >= kMaxSubreportDepth) continue;
+      const auto attribute = [&](QStringView name) {
+        for (const Attribute& a : element.attributes)
+          if (a.name == name) return a.value;
+        return QString();
+      };
+      if (attribute(u"Visible").compare(u"False", Qt::CaseInsensitive) == 0) continue;
+      const ReportPage* sub = nullptr;
+      for (const ReportPage& page : report_->pages)
+        if (page.name == attribute(u"Page")) sub = &page;
+      if (!sub) {
+        message(QStringLiteral("%1: страница «%2» не найдена")
+                    .arg(attribute(u"Name"), attribute(u"Page")));
+        continue;
+      }
+      const double afterBand = y_;
+      const double left = fr3::parseNumber(attribute(u"Left")).value_or(0);
+      const double top = fr3::parseNumber(attribute(u"Top")).value_or(0);
+      if (current_) y_ = std::min(bandTop + top, afterBand);
+      const double savedLeft = std::exchange(subreportLeft_, subreportLeft_ + band.left + left);
+      subreportPages_.push_back(sub);
+      ++subreportDepth_;
+      const PagePlan plan = planPage(*sub);
+      if (plan.title) printBand(*plan.title);
+      for (const DataNode& master : plan.masters) runData(master);
+      if (plan.summary) printBand(*plan.summary);
+      --subreportDepth_;
+      subreportPages_.pop_back();
+      subreportLeft_ = savedLeft;
+      if (y_ < afterBand) y_ = afterBand;
+    }
+  }
+
+  // Bands are looked up on the page printing and the subreports' pages printing inside it.
+  const Band* findBand(const QString& name) const {
+    for (auto it = subreportPages_.rbegin(); it != subreportPages_.rend(); ++it)
+      if (const Band* band = (*it)->findBand(name)) return band;
+    return page_->findBand(name);
+  }
+
+  // Pages that subreports print are not printed on their own.
+  bool isSubreportPage(const ReportPage& page) const {
+    for (const ReportPage& other : report_->pages)
+      for (const Band& band : other.bands)
+        for (const RawElement& element : band.extraElements)
+          if (element.name == u"TfrxSubreport")
+            for (const Attribute& a : element.attributes)
+              if (a.name == u"Page" && a.value == page.name) return true;
+    return false;
   }
 
   // --- data bands -----------------------------------------------------------------------------
@@ -539,6 +604,9 @@ class Preparer : public PreparationContext {
   qint64 bandPrints_ = 0;
   qint64 placedItems_ = 0;
   qint64 rowsPrinted_ = 0;
+  double subreportLeft_ = 0;  // pixels from the left margin
+  std::vector<const ReportPage*> subreportPages_;
+  int subreportDepth_ = 0;
   ReportDataSet* reportRows_ = nullptr;
 };
 
