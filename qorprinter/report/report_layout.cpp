@@ -295,7 +295,7 @@ class Preparer : public PreparationContext {
       fire(plan_.pageHeader->name, plan_.pageHeader->extraAttributes, "OnBeforePrint");
     if (plan_.pageHeader && plan_.pageHeader->visible &&
         (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage))
-      place(renderBand(*plan_.pageHeader));
+      placeWithChildren(*plan_.pageHeader);
     if (plan_.columnHeader && plan_.columnHeader->visible) place(renderBand(*plan_.columnHeader));
     for (const Band* band : reprint_) place(renderBand(*band));
   }
@@ -322,6 +322,18 @@ class Preparer : public PreparationContext {
       texts_->resetAggregates(footer);
     }
     current_ = nullptr;
+  }
+
+  // A band of the page's frame (the page header) with its child bands, which never break pages.
+  void placeWithChildren(const Band& band) {
+    place(renderBand(band));
+    int count = 0;
+    for (const Band* b = &band; ++count < 16 && !b->childName.isEmpty();) {
+      b = findBand(b->childName);
+      if (b) fire(b->name, b->extraAttributes, "OnBeforePrint");
+      if (!b || !b->visible) break;
+      place(renderBand(*b));
+    }
   }
 
   void newPage() {

@@ -1,6 +1,6 @@
 // Bands laid out page by page from data sets.
-#include "fr3_loader.h"
 #include "report_layout.h"
+#include "fr3_loader.h"
 #include "template_builder.h"
 
 #include <gtest/gtest.h>
@@ -263,4 +263,19 @@ TEST(ReportLayout, ASubreportPrintsItsPagesBandsInPlaceAndNotOnItsOwn) {
   EXPECT_NEAR(items[1].rect.left(), margin + 40, 0.5);
   EXPECT_NEAR(items[1].rect.top(), margin + 20, 0.5);
   EXPECT_NEAR(items[2].rect.top(), margin + 40, 0.5);
+}
+
+TEST(ReportLayout, ThePageHeadersChildBandPrintsUnderItOnEveryPage) {
+  TemplateBuilder t;
+  Band& header = t.band(BandKind::PageHeader, "PageHeader1", 0, 20);
+  header.childName = "UnderHeader";
+  TemplateBuilder::memo(header, "Head", "шапка");
+  TemplateBuilder::memo(t.band(BandKind::Child, "UnderHeader", 100, 20), "Under", "под шапкой");
+  Band& rows = t.band(BandKind::MasterData, "MasterData1", 200, 600);
+  rows.rowCount = 2;
+  TemplateBuilder::memo(rows, "Row", "строка");
+  const auto texts = pageTexts(prepareReport(t.report, nullptr));
+  ASSERT_EQ(texts.size(), 2u);
+  for (const QStringList& page : texts)
+    EXPECT_EQ(page, (QStringList{"шапка", "под шапкой", "строка"}));
 }
