@@ -83,15 +83,22 @@ struct ReadLog {
   void note(const QString& text) {
     if (!notes.contains(text)) notes.append(text);
   }
+  // Attributes that change the page, as "TfrxMemoView.Align": said in one warning at the end,
+  // so that they do not drown the rest.
+  QStringList skippedAttributes;
+  void skipAttribute(const QString& place) {
+    if (!skippedAttributes.contains(place)) skippedAttributes.append(place);
+  }
 };
 
 // An attribute this program does not model whose value prints the same as leaving it out: no
 // fill gaps, the plain brush, no frame, no mirroring, column sizes of a single-column band, the
-// designer's own settings (zoom, guides, export hints).
+// designer's own settings (zoom, guides, export hints), the code page of a band's font (texts
+// here are Unicode whatever it says).
 bool leavesPageAsIs(const Attribute& a, bool hasColumns) {
   static const QStringList designerOnly = {
-      "AllowVectorExport", "ContentScaleOptions.", "IndexTag",        "Zoom",
-      "FontScaled",        "Hyperlink.",           "AllowMirrorMode", "TestLine"};
+      "AllowVectorExport", "ContentScaleOptions.", "IndexTag", "Zoom",        "FontScaled",
+      "Hyperlink.",        "AllowMirrorMode",      "TestLine", "Font.Charset"};
   for (const QString& prefix : designerOnly)
     if (a.name.startsWith(prefix)) return true;
   if (!hasColumns && a.name.startsWith(u"Column")) return true;
@@ -184,12 +191,11 @@ class AttributeBag {
       if (a.name == u"Columns") hasColumns = fr3::parseNumber(a.value).value_or(1) > 1;
     for (const auto& a : items_) {
       if (isQuietlyKept(a.name) || a.name.startsWith(u"On")) continue;
-      const QString text =
-          QStringLiteral("%1: атрибут %2 не поддерживается и пропущен").arg(owner_, a.name);
       if (leavesPageAsIs(a, hasColumns))
-        log_.note(text);
+        log_.note(
+            QStringLiteral("%1: атрибут %2 не поддерживается и пропущен").arg(owner_, a.name));
       else
-        log_.warn(text);
+        log_.skipAttribute(QStringLiteral("%1.%2").arg(owner_, a.name));
     }
     return scriptEvents_ + items_;
   }
@@ -239,6 +245,9 @@ class TemplateReader {
       }
     }
     if (xml_.hasError()) fail();
+    if (!log_.skippedAttributes.isEmpty())
+      log_.warn(QStringLiteral("Атрибуты шаблона не поддерживаются и пропущены: %1")
+                    .arg(log_.skippedAttributes.join(u", ")));
     report.warnings = log_.warnings;
     report.notes = log_.notes;
     return report;
