@@ -162,8 +162,10 @@ QString ReportTexts::evaluate(const ReportObject& object, ExpressionContext& con
   try {
     return it->second.text->evaluate(context, format, hideZeros);
   } catch (const std::exception& e) {
-    messages_.add(
-        QStringLiteral("%1, текст «%2»: %3").arg(object.name, sourceText(object), errorText(e)));
+    // The text is quoted on one line and shortened: a message is one line of a log.
+    QString quoted = sourceText(object).simplified();
+    if (quoted.size() > 80) quoted = quoted.left(79) + QStringLiteral("…");
+    messages_.add(QStringLiteral("%1, текст «%2»: %3").arg(object.name, quoted, errorText(e)));
     return {};
   }
 }
