@@ -19,9 +19,11 @@ RenderedBand ObjectDrawer::renderBand(const ReportPage& page, const Band& band) 
 // The image a picture shows: its own, or the one in its field of the current row.
 QImage ObjectDrawer::pictureImage(const PictureObject& picture) {
   if (picture.dataField.isEmpty() || picture.dataSetName.isEmpty()) {
+    // The script may have loaded another picture into the object since.
     const auto it = images_.find(&picture);
-    if (it != images_.end()) return it->second;
-    return images_[&picture] = embeddedImage(picture.propData);
+    if (it != images_.end() && it->second.first.isSharedWith(picture.propData))
+      return it->second.second;
+    return (images_[&picture] = {picture.propData, embeddedImage(picture.propData)}).second;
   }
   try {
     const QVariant value = context_.rawFieldValue(picture.dataSetName, picture.dataField);

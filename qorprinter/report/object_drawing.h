@@ -60,7 +60,7 @@ class ObjectDrawer {
   ReportTexts& texts_;
   PreparationContext& context_;
   PreparationMessages& messages_;
-  std::map<const PictureObject*, QImage> images_;
+  std::map<const PictureObject*, std::pair<QByteArray, QImage>> images_;
   std::map<const ReportPage*, QImage> backPictures_;
   ObjectEvents events_;
   bool eventsPaused_ = false;

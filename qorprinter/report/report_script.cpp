@@ -1,5 +1,6 @@
 #include "report_script.h"
 
+#include "embedded_content.h"
 #include "fr3_values.h"
 #include "report_error.h"
 
@@ -353,6 +354,13 @@ std::optional<Value> ReportScript::callMethod(const QStringList& path,
   }
   if (path.size() >= 2) {
     const Target target = find(path.front());
+    auto* picture = target.object ? dynamic_cast<PictureObject*>(target.object) : nullptr;
+    if (picture &&
+        (joined(path, 1) == u"PICTURE.LOADFROMFILE" || joined(path, 1) == u"LOADFROMFILE")) {
+      picture->propData = pictureDataFromFile(argument(0).toText());
+      picture->dataField.clear();
+      return Value();
+    }
     auto* memo = target.object ? dynamic_cast<MemoObject*>(target.object) : nullptr;
     const QString method = joined(path, 1);
     if (memo && (method == u"MEMO.CLEAR" || method == u"LINES.CLEAR")) {

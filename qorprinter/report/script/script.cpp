@@ -280,7 +280,22 @@ class Runner {
     return values;
   }
 
+  // Report.Variables['Name'] (also Report.Variables.Variables[...]) is the report variable Name;
+  // other indexed names would be arrays, which scripts here do not have.
+  std::optional<Value> variableIndex(const Expr& e) {
+    const NamePart& last = e.names.back();
+    if (!last.index) return std::nullopt;
+    if (last.name.compare(u"Variables", Qt::CaseInsensitive) != 0)
+      fail(QStringLiteral("массивы не поддерживаются"), e.line);
+    return evaluate(*last.index);
+  }
+
   Value evaluateName(const Expr& e, bool asStatement) {
+    if (const auto name = variableIndex(e)) {
+      const auto value =
+          guarded(e.line, [&] { return host_.callMethod({QStringLiteral("Get")}, {*name}); });
+      return value.value_or(Value());
+    }
     const NamePart& head = e.names.front();
     const QString upper = head.name.toUpper();
     if (e.names.size() == 1) {
@@ -367,6 +382,10 @@ class Runner {
   void assign(const Expr& target, Value value, int line) {
     if (value.isString() && value.asString().size() > p_.maxStringLength)
       fail(QStringLiteral("строка длиннее %1 знаков").arg(p_.maxStringLength), line);
+    if (const auto name = variableIndex(target)) {
+      guarded(line, [&] { return host_.callMethod({QStringLiteral("Set")}, {*name, value}); });
+      return;
+    }
     const QString upper = target.names.front().name.toUpper();
     if (target.names.size() == 1 && !target.names.front().called) {
       if (Value* v = variable(upper)) {

@@ -579,6 +579,11 @@ class Parser {
         }
         expect(")");
       }
+      if (at("[")) {
+        ++p_;
+        part.index = expression();
+        expect("]");
+      }
       // TfrxMemoView(Sender).Memo: a type cast names the object itself.
       if (e->names.empty() && part.called && part.arguments.size() == 1 &&
           part.name.startsWith(QLatin1String("Tfrx"), Qt::CaseInsensitive) &&

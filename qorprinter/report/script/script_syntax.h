@@ -22,6 +22,7 @@ struct NamePart {
   QString name;
   bool called = false;  // written with parentheses
   std::vector<ExprPtr> arguments;
+  ExprPtr index;  // Report.Variables['Name']
 };
 
 struct Expr {

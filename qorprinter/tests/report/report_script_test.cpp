@@ -198,3 +198,27 @@ TEST(ReportScript, HandlersReadTheTemplatesDialogControls) {
   EXPECT_EQ(pageTexts(prepared)[0], (QStringList{"Копий: 3"}))
       << prepared.messages.join('\n').toStdString();
 }
+
+TEST(ReportScript, APictureLoadsTheImageFileTheScriptNames) {
+  QTemporaryDir dir;
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  const QString file = dir.filePath("logo.png");
+  ASSERT_TRUE(image.save(file));
+  MemoryDataSet rows("Goods", {"NAME"}, {{"a"}});
+  const QString bands =
+      "<TfrxReportTitle Name=\"Title\" Height=\"40\" OnBeforePrint=\"TitleOnBeforePrint\">"
+      "<TfrxPictureView Name=\"Logo\" Width=\"40\" Height=\"40\"/></TfrxReportTitle>";
+  const PreparedReport prepared =
+      prepare(bands,
+              QString("procedure TitleOnBeforePrint(Sender: TfrxComponent);\n"
+                      "begin\n"
+                      "  Logo.Picture.LoadFromFile('%1');\n"
+                      "end;\n"
+                      "begin end.")
+                  .arg(file),
+              rows);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  ASSERT_EQ(prepared.pages[0].items.size(), 1u) << prepared.messages.join('\n').toStdString();
+  EXPECT_EQ(prepared.pages[0].items[0].image.pixelColor(1, 1), QColor(Qt::red));
+}

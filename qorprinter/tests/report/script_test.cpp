@@ -96,6 +96,7 @@ TEST(Script, StatementsAndRoutinesComputeAsPascalDoes) {
       {"begin Set('R', <Data.\"KIND\"> = '0') end.", Value(true)},
       {"begin Set('R', [SUM(<Data.\"KIND\">)] + <Page>) end.", Value(17)},
       {"begin if Page = 2 then Set('R', 'second page') end.", Value("second page")},
+      {"begin Report.Variables['R'] := 6 * 7 end.", Value(42)},
       {"{ comment } (* another *) begin // to the end of line\n Set('R', $1F) end.", Value(31)},
   };
   for (const auto& c : cases) {
@@ -142,6 +143,7 @@ TEST(Script, ErrorsNameTheirLine) {
       {"procedure P(a: Integer); begin end;\nbegin\n  P(1, 2)\nend.", 3, "параметров"},
       {"begin\n  Memo1.Text := Nope.Height\nend.", 2, "Nope"},
       {"begin end.\nextra", 2, "лишний"},
+      {"var a: Integer;\nbegin\n  a[1] := 2\nend.", 3, "массивы"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
