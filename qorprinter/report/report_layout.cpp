@@ -54,6 +54,9 @@ class Preparer : public PreparationContext {
     }
     QStringList messages = original_.warnings;
     messages += messages_.list();
+    if (const QStringList& unknown = texts_->unknownVariables(); !unknown.isEmpty())
+      messages << QStringLiteral("Тексты с неизвестными переменными напечатаны пустыми: %1")
+                      .arg(unknown.join(u", "));
     out_.messages = messages;
     out_.notes = original_.notes;
     return std::move(out_);
@@ -89,7 +92,7 @@ class Preparer : public PreparationContext {
     if (script_)
       if (const auto value = script_->reportVariable(name)) return *value;
     if (const auto it = givenVariables_.find(n); it != givenVariables_.end()) return it.value();
-    throw ReportError(QStringLiteral("Неизвестная переменная «%1»").arg(name));
+    throw UnknownVariable(name);
   }
 
   Value aggregateValue(const AggregateCall& call) override { return texts_->aggregateValue(call); }

@@ -7,6 +7,7 @@
 #include "band_plan.h"
 #include "expression.h"
 #include "memo_text.h"
+#include "report_error.h"
 #include "template_model.h"
 
 #include <QSet>
@@ -23,6 +24,19 @@ namespace qor::report {
 // Data sets of the program may fail with their own errors (a lost connection...); the report
 // shows their message like its own.
 QString errorText(const std::exception& e);
+
+// A name in a text that is no variable of the report: its texts print empty, and the names are
+// said together once (a template from another program may name a hundred variables it fills
+// from its own code).
+class UnknownVariable : public ReportError {
+ public:
+  explicit UnknownVariable(const QString& name)
+      : ReportError(QStringLiteral("Неизвестная переменная «%1»").arg(name)), name_(name) {}
+  const QString& name() const { return name_; }
+
+ private:
+  QString name_;
+};
 
 // What a preparation has to tell its user, each message once, in the order they came.
 class PreparationMessages {
@@ -62,6 +76,9 @@ class ReportTexts {
   void clearAggregates() { accumulators_.clear(); }
   Value aggregateValue(const AggregateCall& call) const;
 
+  // The unknown variables the texts named, in the order met.
+  const QStringList& unknownVariables() const { return unknownVariables_; }
+
  private:
   struct CompiledText {
     std::optional<MemoText> text;
@@ -92,6 +109,7 @@ class ReportTexts {
   std::map<const Band*, std::vector<const AggregateCall*>> resetAfter_;
   std::map<const AggregateCall*, Accumulator> accumulators_;
   bool usesTotalPages_ = false;
+  QStringList unknownVariables_;
 };
 
 }  // namespace qor::report

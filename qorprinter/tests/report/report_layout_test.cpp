@@ -279,3 +279,18 @@ TEST(ReportLayout, ThePageHeadersChildBandPrintsUnderItOnEveryPage) {
   for (const QStringList& page : texts)
     EXPECT_EQ(page, (QStringList{"шапка", "под шапкой", "строка"}));
 }
+
+TEST(ReportLayout, UnknownVariablesAreSaidTogetherOnce) {
+  TemplateBuilder t;
+  Band& band = t.band(BandKind::MasterData, "MasterData1", 0, 20, "frxDBDataset1");
+  TemplateBuilder::memo(band, "A", "[Out1]");
+  TemplateBuilder::memo(band, "B", "[Out2] [Out1]");
+  TemplateBuilder::memo(band, "C", "[frxDBDataset1.\"NAME\"]");
+  MemoryDataSet rows = participants();
+  DataSetRegistry registry;
+  registry.add(&rows);
+  const PreparedReport prepared = prepareReport(t.report, &registry);
+  EXPECT_EQ(prepared.messages,
+            QStringList{"Тексты с неизвестными переменными напечатаны пустыми: Out1, Out2"});
+  EXPECT_EQ(pageTexts(prepared)[0].count("Орлова"), 1);
+}
