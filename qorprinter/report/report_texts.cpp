@@ -11,7 +11,9 @@ QString errorText(const std::exception& e) {
   return QString::fromUtf8(e.what());
 }
 
-void PreparationMessages::add(const QString& text) {
+void PreparationMessages::add(const QString& message) {
+  // A message is one line of a log: texts quoted in it may hold line breaks.
+  const QString text = message.simplified();
   if (seen_.contains(text)) return;
   seen_.insert(text);
   list_.append(text);

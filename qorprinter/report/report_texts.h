@@ -41,7 +41,7 @@ class UnknownVariable : public ReportError {
 // What a preparation has to tell its user, each message once, in the order they came.
 class PreparationMessages {
  public:
-  void add(const QString& text);
+  void add(const QString& message);
   const QStringList& list() const { return list_; }
 
  private:
