@@ -127,7 +127,7 @@ void ReportScript::start() {
 
 void ReportScript::fire(const QString& objectName, const QList<Attribute>& attributes,
                         const QString& event) {
-  if (!program_) return;
+  if (!program_ || stopped_) return;
   for (const Attribute& a : attributes)
     if (a.name == event && !a.value.trimmed().isEmpty()) run(a.value.trimmed(), objectName);
 }
@@ -145,6 +145,13 @@ void ReportScript::run(const QString& handler, const QString& sender) {
     program_->call(handler, sender, *this);
   } catch (const script::ScriptError& e) {
     messages_.add(QStringLiteral("Сценарий шаблона, %1, %2").arg(handler, e.message()));
+    // A handler that runs away would do so for every row: the rest of the report prints
+    // without the script.
+    if (program_->ranOutOfTime()) {
+      stopped_ = true;
+      messages_.add(
+          QStringLiteral("Сценарий шаблона остановлен: дальше отчёт печатается без него"));
+    }
   }
 }
 
@@ -334,7 +341,16 @@ std::optional<Value> ReportScript::callMethod(const QStringList& path,
     return arguments[i];
   };
   if (name == u"SET") {
-    variables_.insert(argument(0).toText().toUpper(), argument(1));
+    // A text given to Set is an expression, as in Set('Title', '''Итоги''') or
+    // Set('Sum', '<Data."A"> + 1'); a text that is none is kept as it is.
+    Value value = argument(1);
+    if (value.isString()) {
+      try {
+        value = Expression::parse(value.asString()).evaluate(*this);
+      } catch (const ReportError&) {
+      }
+    }
+    variables_.insert(argument(0).toText().toUpper(), value);
     return Value();
   }
   if (name == u"GET") return variable(argument(0).toText());

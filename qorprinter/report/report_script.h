@@ -69,6 +69,7 @@ class ReportScript : public script::ScriptHost {
   QHash<QString, Value> variables_;   // by upper-case name
   QHash<QString, Target> targets_;    // by upper-case name
   int nesting_ = 0;                   // handlers running inside one another
+  bool stopped_ = false;              // a handler ran out of time: no more handlers run
   QHash<QString, QString> controls_;  // the dialogs' controls and their texts, by upper-case name
 };
 

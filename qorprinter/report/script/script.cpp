@@ -35,7 +35,6 @@ class Runner {
   }
 
   void call(const Routine& routine, const QString& sender) {
-    std::vector<Value> arguments;
     Frame frame;
     frame.routine = &routine;
     if (!routine.params.empty()) {
@@ -148,9 +147,8 @@ class Runner {
       Flow flow = Flow::Normal;
       try {
         flow = runAll(s.body);
-      } catch (const ScriptError& e) {
-        if (e.reason().startsWith(QStringLiteral("сценарий выполняется слишком долго"))) throw;
-        runAll(s.handler);
+      } catch (const ScriptError&) {
+        if (!outOfBounds()) runAll(s.handler);
         throw;
       }
       const Flow after = runAll(s.handler);
@@ -158,12 +156,14 @@ class Runner {
     }
     try {
       return runAll(s.body);
-    } catch (const ScriptError& e) {
+    } catch (const ScriptError&) {
       // The bounds on time and depth are not the script's to catch.
-      if (p_.steps > p_.maxSteps || p_.depth >= p_.maxCallDepth) throw;
+      if (outOfBounds()) throw;
       return runAll(s.handler);
     }
   }
+
+  bool outOfBounds() const { return p_.steps > p_.maxSteps || p_.depth >= p_.maxCallDepth; }
 
   Flow runCase(const Stmt& s) {
     const Value v = evaluate(*s.value);
@@ -319,11 +319,9 @@ class Runner {
     const NamePart& last = e.names.back();
     if (last.called || asStatement) {
       const std::vector<Value> values = arguments(last);
+      // A bare name as a statement may be a method written without parentheses (Engine.NewPage).
       const auto result = guarded(e.line, [&] { return host_.callMethod(path, values); });
       if (result) return *result;
-      if (asStatement && !last.called) {
-        // A bare name as a statement: a method without parentheses (Engine.NewPage).
-      }
     }
     if (!last.called) {
       const auto value = guarded(e.line, [&] { return host_.property(path); });
@@ -412,6 +410,10 @@ Program Program::compile(const QString& source, Limits limits) {
   program.data_->maxCallDepth = limits.maxCallDepth;
   program.data_->maxStringLength = limits.maxStringLength;
   return program;
+}
+
+bool Program::ranOutOfTime() const {
+  return data_ && data_->steps > data_->maxSteps;
 }
 
 bool Program::hasRoutine(const QString& name) const {

@@ -71,6 +71,8 @@ class Program {
   // Runs an event handler; `sender` is the object the event happened to, which the handler's
   // first parameter names.
   void call(const QString& routine, const QString& sender, ScriptHost& host);
+  // The last run stopped at the bound on its statements.
+  bool ranOutOfTime() const;
 
  private:
   std::shared_ptr<ProgramData> data_;

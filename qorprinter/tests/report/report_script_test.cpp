@@ -41,7 +41,7 @@ const char* kListBands =
     "</TfrxMasterData>"
     "<TfrxReportSummary Name=\"Summary\" Top=\"100\" Height=\"20\">"
     "<TfrxMemoView Name=\"Total\" Left=\"0\" Top=\"0\" Width=\"300\" Height=\"18\" "
-    "Text=\"Итого: [Total]\"/>"
+    "Text=\"[Caption]: [Total]\"/>"
     "</TfrxReportSummary>";
 
 }  // namespace
@@ -58,6 +58,7 @@ TEST(ReportScript, HandlersChangeTextsAndVisibilityRowByRowAndKeepTheirVariables
               "  Price.Visible := <Goods.\"KIND\"> <> '0';\n"
               "  sum := sum + <Goods.\"PRICE\">;\n"
               "  Set('Total', sum);\n"
+              "  Set('Caption', '''Итого''');\n"
               "end;\n"
               "\n"
               "procedure RowOnBeforePrint(Sender: TfrxComponent);\n"
@@ -95,6 +96,19 @@ TEST(ReportScript, AFailingHandlerIsNamedWithItsLineAndTheReportStillPrints) {
   EXPECT_TRUE(messages.contains("MasterData1OnBeforePrint, строка 4")) << messages.toStdString();
   EXPECT_TRUE(messages.contains("NoSuchMemo"));
   EXPECT_EQ(pageTexts(prepared)[0].count("Тетрадь"), 1);
+
+  // A handler that runs away stops the script for the rest of the report, which still prints.
+  const PreparedReport endless = prepare(kListBands,
+                                         "procedure RowOnBeforePrint(Sender: TfrxComponent);\n"
+                                         "begin\n"
+                                         "  while True do ;\n"
+                                         "end;\n"
+                                         "begin end.",
+                                         rows);
+  EXPECT_TRUE(endless.messages.join('\n').contains("остановлен"));
+  EXPECT_EQ(endless.messages.filter("RowOnBeforePrint").size(), 1)
+      << endless.messages.join('\n').toStdString();
+  EXPECT_EQ(pageTexts(endless)[0].count("Тетрадь"), 1);
 
   const PreparedReport broken = prepare(kListBands, "begin\n  if then\nend.", rows);
   EXPECT_TRUE(broken.messages.join('\n').contains("строка 2"))
