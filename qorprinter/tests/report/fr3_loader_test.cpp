@@ -145,6 +145,36 @@ TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
   }
 }
 
+// What the preparation now prints from a template brought from elsewhere (its script and
+// handlers, subreports, the report's own data set, dialogs) is saved back as it came.
+TEST(Fr3Loader, KeepsScriptsSubreportsDialogsAndTheReportsDataSetOnSave) {
+  const QString xml = QStringLiteral(
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<TfrxReport ScriptLanguage=\"PascalScript\" DataSet=\"Staff\" DataSetName=\"Staff\" "
+      "EngineOptions.PrintIfEmpty=\"False\" "
+      "ScriptText.Text=\"procedure RowOnBeforePrint(Sender: "
+      "TfrxComponent);&#13;&#10;begin&#13;&#10;"
+      "end;&#13;&#10;begin&#13;&#10;end.\">"
+      "<TfrxReportPage Name=\"Page1\"><TfrxMasterData Name=\"MasterData1\" Height=\"20\" "
+      "DataSetName=\"Staff\" OnAfterData=\"RowOnBeforePrint\">"
+      "<TfrxMemoView Name=\"Row\" Width=\"100\" Height=\"20\" Text=\"x\" "
+      "OnBeforePrint=\"RowOnBeforePrint\"/>"
+      "<TfrxSubreport Name=\"Subreport1\" Left=\"0\" Top=\"0\" Width=\"100\" Height=\"20\" "
+      "Page=\"Page2\"/></TfrxMasterData></TfrxReportPage>"
+      "<TfrxReportPage Name=\"Page2\"/>"
+      "<TfrxDialogPage Name=\"Dialog1\"><TfrxEditControl Name=\"Copies\" Text=\"2\"/>"
+      "</TfrxDialogPage></TfrxReport>");
+  const QString saved = QString::fromUtf8(serializeTemplate(parseTemplate(xml.toUtf8(), "t.fr3")));
+  for (const char* kept :
+       {"ScriptLanguage=\"PascalScript\"", "DataSet=\"Staff\"", "DataSetName=\"Staff\"",
+        "EngineOptions.PrintIfEmpty=\"False\"", "procedure RowOnBeforePrint",
+        "OnAfterData=\"RowOnBeforePrint\"", "OnBeforePrint=\"RowOnBeforePrint\"",
+        "<TfrxSubreport Name=\"Subreport1\" Left=\"0\" Top=\"0\" Width=\"100\" Height=\"20\" "
+        "Page=\"Page2\"/>",
+        "<TfrxEditControl Name=\"Copies\" Text=\"2\"/>"})
+    EXPECT_TRUE(saved.contains(QString::fromUtf8(kept))) << kept << "\n" << saved.toStdString();
+}
+
 TEST(Fr3Loader, RejectsDamagedFilesWithAMessageNamingFileAndPlace) {
   const char* damaged[] = {
       "",
