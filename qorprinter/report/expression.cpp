@@ -259,10 +259,31 @@ class ExpressionParser {
       return inner;
     }
     if (c == u'\'' || c == u'#') return std::make_shared<LiteralNode>(parseString());
+    if (c == u'"') return std::make_shared<LiteralNode>(parseDoubleQuotedString());
     if (c.isDigit() || c == u'$') return std::make_shared<LiteralNode>(parseNumber());
     if (c == u'<') return parseAngleReference();
     if (isIdentifierStart(c)) return parseIdentifier();
     fail(QStringLiteral("непонятный символ «%1»").arg(c));
+  }
+
+  // "text" as templates with C-like scripts write their strings, with \" for a quote and \\ for
+  // a backslash (fields, DataSet."FIELD", are read with their data set's name).
+  QString parseDoubleQuotedString() {
+    QString result;
+    for (++pos_;; ++pos_) {
+      if (pos_ >= text_.size()) fail(QStringLiteral("строка не закрыта"));
+      const QChar c = text_[pos_];
+      if (c == u'"') {
+        ++pos_;
+        return result;
+      }
+      if (c == u'\\' && pos_ + 1 < text_.size()) {
+        const QChar next = text_[++pos_];
+        result += next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t') : next;
+      } else {
+        result += c;
+      }
+    }
   }
 
   // 'text' with '' for a quote, joined with #13-style character codes: 'a'#13#10'b'.

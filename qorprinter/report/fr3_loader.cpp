@@ -2,6 +2,7 @@
 
 #include "fr3_values.h"
 #include "report_error.h"
+#include "single_byte_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,16 +71,49 @@ bool isQuietlyKept(const QString& name) {
 constexpr int kMaxNesting = 64;
 constexpr double kMaxLength = 100000;
 
-// What the whole reading collects: warnings, one for each kind of thing skipped, and the places
-// where the template holds script code that this program does not run.
+// What the whole reading collects, one line for each kind of thing skipped: warnings about what
+// changes the printed page, and notes about what is kept for saving and prints no different.
 struct ReadLog {
   QStringList warnings;
-  QStringList scripts;
+  QStringList notes;
 
   void warn(const QString& text) {
     if (!warnings.contains(text)) warnings.append(text);
   }
+  void note(const QString& text) {
+    if (!notes.contains(text)) notes.append(text);
+  }
+  // Attributes that change the page, as "TfrxMemoView.Align": said in one warning at the end,
+  // so that they do not drown the rest.
+  QStringList skippedAttributes;
+  void skipAttribute(const QString& place) {
+    if (!skippedAttributes.contains(place)) skippedAttributes.append(place);
+  }
 };
+
+// An attribute this program does not model whose value prints the same as leaving it out: no
+// fill gaps, the plain brush, no frame, no mirroring, column sizes of a single-column band, the
+// designer's own settings (zoom, guides, export hints), the code page of a band's font (texts
+// here are Unicode whatever it says).
+bool leavesPageAsIs(const Attribute& a, bool hasColumns) {
+  static const QStringList designerOnly = {
+      "AllowVectorExport", "ContentScaleOptions.", "IndexTag", "Zoom",        "FontScaled",
+      "Hyperlink.",        "AllowMirrorMode",      "TestLine", "Font.Charset"};
+  for (const QString& prefix : designerOnly)
+    if (a.name.startsWith(prefix)) return true;
+  if (!hasColumns && a.name.startsWith(u"Column")) return true;
+  static const QStringList defaults = {"",       "0",       "False",  "[]",
+                                       "baNone", "ftBrush", "fsNone", "0.0"};
+  const QString value = a.value.trimmed();
+  if (defaults.contains(value, Qt::CaseInsensitive)) return true;
+  // A band's own font is the page's when it is the default one.
+  static const QList<Attribute> defaultFont = {{"Font.Name", "Arial"},
+                                               {"Font.Height", "-13"},
+                                               {"Font.Charset", "1"},
+                                               {"Font.Color", "0"},
+                                               {"ParentFont", "True"}};
+  return defaultFont.contains(Attribute{a.name, value});
+}
 
 // The attributes of one element; the reader takes those it models and keeps the rest.
 class AttributeBag {
@@ -139,12 +173,10 @@ class AttributeBag {
     if (auto text = take(name)) target = *text;
   }
 
-  // Event handlers name script procedures, which are not run.
-  void takeScriptEvents(const QString& objectName) {
+  // Event handlers name the script procedures the preparation runs.
+  void takeScriptEvents() {
     for (int i = 0; i < items_.size();) {
       if (items_[i].name.startsWith(u"On") && !items_[i].value.trimmed().isEmpty()) {
-        const QString place = objectName.isEmpty() ? owner_ : objectName;
-        log_.scripts.append(QStringLiteral("%1.%2").arg(place, items_[i].name));
         scriptEvents_.append(items_.takeAt(i));
       } else {
         ++i;
@@ -154,9 +186,16 @@ class AttributeBag {
 
   // What is left is kept for saving; attributes that could change the printout are reported.
   QList<Attribute> rest() {
+    bool hasColumns = false;
+    for (const auto& a : items_)
+      if (a.name == u"Columns") hasColumns = fr3::parseNumber(a.value).value_or(1) > 1;
     for (const auto& a : items_) {
       if (isQuietlyKept(a.name) || a.name.startsWith(u"On")) continue;
-      log_.warn(QStringLiteral("%1: атрибут %2 не поддерживается и пропущен").arg(owner_, a.name));
+      if (leavesPageAsIs(a, hasColumns))
+        log_.note(
+            QStringLiteral("%1: атрибут %2 не поддерживается и пропущен").arg(owner_, a.name));
+      else
+        log_.skipAttribute(QStringLiteral("%1.%2").arg(owner_, a.name));
     }
     return scriptEvents_ + items_;
   }
@@ -190,8 +229,7 @@ class TemplateReader {
     report.argbColors = argbColors_;
     AttributeBag bag = attributes(QStringLiteral("Отчёт"));
     report.scriptText = bag.take(QStringLiteral("ScriptText.Text")).value_or(QString());
-    if (hasScriptCode(report.scriptText)) log_.scripts.prepend(QStringLiteral("ScriptText"));
-    bag.takeScriptEvents({});
+    bag.takeScriptEvents();
     report.extraAttributes = bag.rest();
     int position = 0;
     while (xml_.readNextStartElement()) {
@@ -200,31 +238,22 @@ class TemplateReader {
         ++position;
       } else {
         // The data page, data set list, variables and style sheet print nothing themselves.
-        static const QStringList kept = {"TfrxDataPage", "Datasets", "Variables", "Style",
-                                         "Styles"};
+        static const QStringList kept = {"TfrxDataPage", "TfrxDialogPage", "Datasets",
+                                         "Variables",    "Style",          "Styles"};
         const bool prints = !kept.contains(xml_.name().toString());
         report.extraElements.append(readRaw(prints, position, 1));
       }
     }
     if (xml_.hasError()) fail();
-    if (!log_.scripts.isEmpty()) {
-      QStringList places = log_.scripts.mid(0, 10);
-      if (log_.scripts.size() > places.size()) places << QStringLiteral("…");
-      log_.warn(QStringLiteral("Сценарий шаблона не выполняется: %1").arg(places.join(", ")));
-    }
+    if (!log_.skippedAttributes.isEmpty())
+      log_.warn(QStringLiteral("Атрибуты шаблона не поддерживаются и пропущены: %1")
+                    .arg(log_.skippedAttributes.join(u", ")));
     report.warnings = log_.warnings;
+    report.notes = log_.notes;
     return report;
   }
 
  private:
-  static bool hasScriptCode(const QString& script) {
-    QString code = script.simplified().toLower();
-    code.remove(u' ');
-    return !code.isEmpty() && code !=
-                                  u"begin"
-                                  "end.";
-  }
-
   AttributeBag attributes(const QString& owner) {
     return AttributeBag(xml_.attributes(), owner, log_, argbColors_);
   }
@@ -257,7 +286,8 @@ class TemplateReader {
     RawElement element;
     element.name = xml_.name().toString();
     element.position = position;
-    if (warnIfUnknown) warnSkipped(element.name);
+    // Subreports are printed by the preparation; they are kept as they stand for saving.
+    if (warnIfUnknown && element.name != u"TfrxSubreport") warnSkipped(element.name);
     for (const auto& a : xml_.attributes())
       element.attributes.append({a.qualifiedName().toString(), a.value().toString()});
     while (!xml_.atEnd()) {
@@ -336,7 +366,7 @@ class TemplateReader {
     if (const auto data = bag.take(QStringLiteral("BackPicture.PropData")))
       page.backPicture = fr3::decodeHex(*data);
     readFrame(bag, page.frame);
-    bag.takeScriptEvents(page.name);
+    bag.takeScriptEvents();
     page.extraAttributes = bag.rest();
     if (page.dotMatrix) {
       page.font.name = kDotMatrixFont;
@@ -392,7 +422,7 @@ class TemplateReader {
     bag.number(QStringLiteral("RowCount"), band.rowCount, 0, std::numeric_limits<int>::max());
     bag.string(QStringLiteral("Condition"), band.condition);
     bag.string(QStringLiteral("Child"), band.childName);
-    bag.takeScriptEvents(band.name);
+    bag.takeScriptEvents();
     band.extraAttributes = bag.rest();
     int position = 0;
     while (xml_.readNextStartElement()) {
@@ -472,7 +502,7 @@ class TemplateReader {
     readGeometry(bag, object->left, object->top, object->width, object->height);
     bag.flag(QStringLiteral("Visible"), object->visible);
     bag.flag(QStringLiteral("Printable"), object->printable);
-    bag.takeScriptEvents(object->name);
+    bag.takeScriptEvents();
     object->extraAttributes = bag.rest();
     while (xml_.readNextStartElement()) object->extraElements.append(readRaw(true, -1, 4));
     return object;
@@ -554,10 +584,29 @@ class TemplateReader {
   FontSpec pageFont_;  // of the page being read
 };
 
+// A file in UTF-8 by its declaration (or for want of one), not UTF-16 nor a declared code page.
+bool isUtf8File(const QByteArray& xml) {
+  if (xml.startsWith("\xFF\xFE") || xml.startsWith("\xFE\xFF")) return false;
+  const QByteArray prolog = xml.left(200).toLower();
+  if (!prolog.startsWith("<?xml") && !prolog.startsWith("\xEF\xBB\xBF<?xml")) return true;
+  const qsizetype end = prolog.indexOf("?>");
+  const qsizetype at = prolog.indexOf("encoding=");
+  if (at < 0 || (end >= 0 && at > end)) return true;
+  const QByteArray name = prolog.mid(at + 10, 5);
+  return name.startsWith("utf-8") || name.startsWith("utf8");
+}
+
 }  // namespace
 
 ReportTemplate parseTemplate(const QByteArray& xml, const QString& sourceName) {
-  return TemplateReader(xml, sourceName).read();
+  if (!isUtf8File(xml)) return TemplateReader(xml, sourceName).read();
+  const RepairedText repaired = repairSingleByteText(xml);
+  ReportTemplate report = TemplateReader(repaired.utf8, sourceName).read();
+  if (!repaired.codePage.isEmpty())
+    report.warnings.prepend(
+        QStringLiteral("Часть текста шаблона записана не в UTF-8 и прочитана в кодировке %1")
+            .arg(repaired.codePage));
+  return report;
 }
 
 ReportTemplate loadTemplateFile(const QString& path) {

@@ -63,6 +63,9 @@ struct PreparedReport {
   // What went wrong while preparing (an expression naming a missing field...) and what the
   // template holds that this program skips; the preview shows them.
   QStringList messages;
+  // What the template keeps and this program skips without a change to the pages (the
+  // template's notes); shown on request only.
+  QStringList notes;
 };
 
 }  // namespace qor::report

@@ -28,7 +28,8 @@ MemoObject* Report::findMemo(const QString& name) {
 }
 
 PreparedReport Report::prepare(PreparationProgress progress) const {
-  return prepareReport(definition_, dataSets_, QDateTime::currentDateTime(), std::move(progress));
+  return prepareReport(definition_, dataSets_, QDateTime::currentDateTime(), std::move(progress),
+                       variables_);
 }
 
 }  // namespace qor::report

@@ -38,10 +38,13 @@ class Report {
   // `progress`, when given, is told how far it has got and may stop it (PreparationCancelled).
   PreparedReport prepare(PreparationProgress progress = {}) const;
 
+  void setVariables(ReportVariables variables) { variables_ = std::move(variables); }
+
  private:
   ReportTemplate definition_;
   QString fileName_;
   const DataSetRegistry* dataSets_;
+  ReportVariables variables_;
 };
 
 }  // namespace qor::report

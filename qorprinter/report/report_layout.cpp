@@ -1,19 +1,18 @@
 #include "report_layout.h"
 
-#include "barcode.h"
-#include "embedded_content.h"
-#include "expression_functions.h"
-#include "memo_text.h"
-#include "object_item.h"
+#include "band_plan.h"
+#include "fr3_values.h"
+#include "object_drawing.h"
 #include "report_error.h"
-#include "shrink_to_fit.h"
-#include "text_layout.h"
+#include "report_script.h"
+#include "report_texts.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace qor::report {
@@ -25,188 +24,47 @@ namespace {
 constexpr std::size_t kMaxPages = 10000;
 constexpr qint64 kMaxBandPrints = 200000;
 constexpr qint64 kMaxItems = 2000000;
+// Subreports inside subreports (or one printing its own page) stop here.
+constexpr int kMaxSubreportDepth = 4;
 
 struct PreparationStopped {};
 
-// How the bands of one page belong together: data bands with their headers, footers and groups.
-struct DataNode {
-  const Band* band = nullptr;
-  const Band* header = nullptr;
-  const Band* footer = nullptr;
-  std::vector<const Band*> groupHeaders;  // outermost first
-  std::vector<const Band*> groupFooters;  // same index as the group header, may be null
-  std::vector<DataNode> details;
-};
-
-struct PagePlan {
-  const Band* title = nullptr;
-  const Band* summary = nullptr;
-  const Band* pageHeader = nullptr;
-  const Band* pageFooter = nullptr;
-  const Band* columnHeader = nullptr;
-  const Band* columnFooter = nullptr;
-  std::vector<DataNode> masters;
-};
-
-PagePlan planPage(const ReportPage& page) {
-  std::vector<const Band*> sorted;
-  for (const Band& band : page.bands)
-    if (band.kind != BandKind::Child) sorted.push_back(&band);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Band* a, const Band* b) { return a->top < b->top; });
-
-  PagePlan plan;
-  const Band* pendingHeader = nullptr;
-  std::vector<const Band*> pendingGroups;
-  DataNode* master = nullptr;
-  DataNode* detail = nullptr;
-  auto setOnce = [](const Band*& slot, const Band* band) {
-    if (!slot) slot = band;
-  };
-  for (const Band* band : sorted) {
-    switch (band->kind) {
-      case BandKind::ReportTitle:
-        setOnce(plan.title, band);
-        break;
-      case BandKind::ReportSummary:
-        setOnce(plan.summary, band);
-        break;
-      case BandKind::PageHeader:
-        setOnce(plan.pageHeader, band);
-        break;
-      case BandKind::PageFooter:
-        setOnce(plan.pageFooter, band);
-        break;
-      case BandKind::ColumnHeader:
-        setOnce(plan.columnHeader, band);
-        break;
-      case BandKind::ColumnFooter:
-        setOnce(plan.columnFooter, band);
-        break;
-      case BandKind::Header:
-        pendingHeader = band;
-        break;
-      case BandKind::GroupHeader:
-        pendingGroups.push_back(band);
-        break;
-      case BandKind::DetailData:
-        if (master) {
-          master->details.push_back(
-              {band, std::exchange(pendingHeader, nullptr), nullptr, {}, {}, {}});
-          detail = &master->details.back();
-          break;
-        }
-        [[fallthrough]];
-      case BandKind::MasterData: {
-        DataNode node{
-            band, std::exchange(pendingHeader, nullptr), nullptr, std::move(pendingGroups), {}, {}};
-        pendingGroups.clear();
-        node.groupFooters.assign(node.groupHeaders.size(), nullptr);
-        plan.masters.push_back(std::move(node));
-        master = &plan.masters.back();
-        detail = nullptr;
-        break;
-      }
-      case BandKind::Footer:
-        if (detail && !detail->footer)
-          detail->footer = band;
-        else if (master && !master->footer)
-          master->footer = band;
-        detail = nullptr;
-        break;
-      case BandKind::GroupFooter:
-        if (master) {  // footers close the innermost open group first
-          for (auto it = master->groupFooters.rbegin(); it != master->groupFooters.rend(); ++it) {
-            if (!*it) {
-              *it = band;
-              break;
-            }
-          }
-        }
-        detail = nullptr;
-        break;
-      case BandKind::Child:
-        break;
-    }
-  }
-  return plan;
-}
-
-// Data sets of the program may fail with their own errors (a lost connection...); the report
-// shows their message like its own.
-QString errorText(const std::exception& e) {
-  if (const auto* report = dynamic_cast<const ReportError*>(&e)) return report->message();
-  return QString::fromUtf8(e.what());
-}
-
-struct RenderedBand {
-  const Band* band = nullptr;
-  double height = 0;
-  std::vector<PreparedItem> items;  // positioned relative to the band's top-left corner
-};
-
-struct Accumulator {
-  double sum = 0;
-  bool allIntegers = true;
-  qint64 count = 0;
-  Value min, max;
-  void add(const Value& v, AggregateCall::Function f) {
-    ++count;
-    if (f == AggregateCall::Function::Count) return;
-    if (v.isNull()) {
-      --count;
-      return;
-    }
-    if (f == AggregateCall::Function::Sum || f == AggregateCall::Function::Avg) {
-      sum += v.toDouble();
-      allIntegers = allIntegers && v.isInt();
-    }
-    if (min.isNull() || functions::compare(v, min) < 0) min = v;
-    if (max.isNull() || functions::compare(v, max) > 0) max = v;
-  }
-  Value result(AggregateCall::Function f) const {
-    switch (f) {
-      case AggregateCall::Function::Sum:
-        return allIntegers ? Value(qint64(sum)) : Value(sum);
-      case AggregateCall::Function::Count:
-        return count;
-      case AggregateCall::Function::Min:
-        return min;
-      case AggregateCall::Function::Max:
-        return max;
-      case AggregateCall::Function::Avg:
-        return count ? Value(sum / double(count)) : Value(0);
-    }
-    return Null{};
-  }
-};
-
-class Preparer : public ExpressionContext {
+// Band placement: the pages, the data bands row by row with their headers, footers and groups,
+// page breaks; texts and objects are made by ReportTexts and ObjectDrawer.
+class Preparer : public PreparationContext {
  public:
   Preparer(const ReportTemplate& report, const DataSetRegistry* dataSets, QDateTime now,
-           PreparationProgress progress = {})
-      : report_(report),
+           PreparationProgress progress = {}, const ReportVariables& variables = {})
+      : original_(report),
         dataSets_(dataSets),
         now_(std::move(now)),
-        progress_(std::move(progress)) {}
+        progress_(std::move(progress)) {
+    for (auto it = variables.begin(); it != variables.end(); ++it)
+      givenVariables_.insert(it.key().toUpper(), Value::fromVariant(it.value()));
+  }
 
   PreparedReport run() {
-    compileAll();
+    startPass();
     runBoundedPass();
-    if (usesTotalPages_) {
+    if (texts_->usesTotalPages()) {
       totalPages_ = static_cast<int>(out_.pages.size());
       out_ = PreparedReport();
+      startPass();
       runBoundedPass();
     }
-    QStringList messages = report_.warnings;
-    messages += messages_;
+    QStringList messages = original_.warnings;
+    messages += messages_.list();
+    if (const QStringList& unknown = texts_->unknownVariables(); !unknown.isEmpty())
+      messages << QStringLiteral("Тексты с неизвестными переменными напечатаны пустыми: %1")
+                      .arg(unknown.join(u", "));
     out_.messages = messages;
+    out_.notes = original_.notes;
     return std::move(out_);
   }
 
   // Expression context.
   // A field's value as the data set gives it (pictures are bytes, which values do not hold).
-  QVariant rawFieldValue(const QString& dataSetName, const QString& field) {
+  QVariant rawFieldValue(const QString& dataSetName, const QString& field) override {
     ReportDataSet* dataSet = dataSet_(dataSetName);
     if (!dataSet) throw ReportError(QStringLiteral("Набор данных «%1» не найден").arg(dataSetName));
     if (const auto it = snapshots_.find(dataSet); it != snapshots_.end()) {
@@ -231,18 +89,50 @@ class Preparer : public ExpressionContext {
     if (n == u"DATE") return QDateTime(now_.date(), QTime(0, 0));
     if (n == u"TIME") return QDateTime(QDate(1899, 12, 30), now_.time());
     if (n == u"NOW") return now_;
-    throw ReportError(QStringLiteral("Неизвестная переменная «%1»").arg(name));
+    if (script_)
+      if (const auto value = script_->reportVariable(name)) return *value;
+    if (const auto it = givenVariables_.find(n); it != givenVariables_.end()) return it.value();
+    throw UnknownVariable(name);
   }
 
-  Value aggregateValue(const AggregateCall& call) override {
-    return accumulators_[&call].result(call.function);
-  }
+  Value aggregateValue(const AggregateCall& call) override { return texts_->aggregateValue(call); }
 
  private:
-  struct CompiledText {
-    std::optional<MemoText> text;
-    QString error;
-  };
+  // Each pass starts from the template as it was: a script changes the objects of its own copy
+  // as the report prints.
+  void startPass() {
+    if (templateHasScript(original_)) {
+      working_ = original_;
+      report_ = &*working_;
+    } else {
+      report_ = &original_;
+    }
+    texts_ = std::make_unique<ReportTexts>(messages_);
+    texts_->compile(*report_);
+    drawer_ = std::make_unique<ObjectDrawer>(*texts_, *this, messages_);
+    script_.reset();
+    if (!working_) return;
+    ReportScript::Engine engine;
+    engine.newPage = [this] {
+      if (current_) newPage();
+    };
+    engine.showBand = [this](const Band& band) {
+      if (current_) printBand(band);
+    };
+    engine.freeSpace = [this] { return current_ ? contentBottom() - y_ : 0.0; };
+    script_ = std::make_unique<ReportScript>(*working_, *this, *texts_, messages_, engine);
+    if (!script_->active()) {
+      script_.reset();
+      return;
+    }
+    drawer_->setObjectEvents([this](const ReportObject& object, const QString& event) {
+      script_->fire(object.name, object.extraAttributes, event);
+    });
+  }
+
+  void fire(const QString& name, const QList<Attribute>& attributes, const char* event) {
+    if (script_) script_->fire(name, attributes, QString::fromLatin1(event));
+  }
 
   void runBoundedPass() {
     bandPrints_ = placedItems_ = 0;
@@ -260,115 +150,7 @@ class Preparer : public ExpressionContext {
     if (++bandPrints_ > kMaxBandPrints) throw PreparationStopped();
   }
 
-  // --- preparation of texts -------------------------------------------------------------------
-
-  static QString sourceText(const ReportObject& object) {
-    if (object.kind() == ObjectKind::Rich)
-      return rtfToPlainText(static_cast<const RichObject&>(object).propData);
-    if (object.kind() == ObjectKind::Barcode || object.kind() == ObjectKind::Barcode2D) {
-      const auto& barcode = static_cast<const BarcodeObject&>(object);
-      if (!barcode.expression.trimmed().isEmpty())
-        return QStringLiteral("[%1]").arg(barcode.expression);
-      if (!barcode.dataField.isEmpty() && !barcode.dataSetName.isEmpty())
-        return QStringLiteral("[%1.\"%2\"]").arg(barcode.dataSetName, barcode.dataField);
-      return barcode.text;
-    }
-    const auto& memo = static_cast<const MemoObject&>(object);
-    if (!memo.dataField.isEmpty() && !memo.dataSetName.isEmpty())
-      return QStringLiteral("[%1.\"%2\"]").arg(memo.dataSetName, memo.dataField);
-    return memo.text;
-  }
-
-  static bool hasText(const ReportObject& object) {
-    switch (object.kind()) {
-      case ObjectKind::Memo:
-      case ObjectKind::SysMemo:
-      case ObjectKind::Rich:
-      case ObjectKind::Barcode:
-      case ObjectKind::Barcode2D:
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  void compileText(const ReportPage& page, const PagePlan& plan, const Band* band,
-                   const ReportObject& object) {
-    if (!hasText(object)) return;
-    CompiledText compiled;
-    bool expressions = true;
-    QString delimiters = QStringLiteral("[,]");
-    if (object.kind() == ObjectKind::Rich) {
-      expressions = static_cast<const RichObject&>(object).allowExpressions;
-    } else if (object.kind() == ObjectKind::Memo || object.kind() == ObjectKind::SysMemo) {
-      expressions = static_cast<const MemoObject&>(object).allowExpressions;
-      delimiters = static_cast<const MemoObject&>(object).expressionDelimiters;
-    }
-    try {
-      compiled.text = expressions ? MemoText::compile(sourceText(object), delimiters)
-                                  : MemoText::compile(QString());
-      if (!expressions) plainTexts_[&object] = sourceText(object);
-    } catch (const ReportError& e) {
-      compiled.error = QStringLiteral("%1: %2").arg(object.name, errorText(e));
-    }
-    if (compiled.text) {
-      usesTotalPages_ = usesTotalPages_ || compiled.text->usesTotalPages();
-      if (band)
-        for (const auto& call : compiled.text->aggregates())
-          registerAggregate(page, plan, *band, call);
-    }
-    texts_.emplace(&object, std::move(compiled));
-  }
-
-  void compileAll() {
-    for (const ReportPage& page : report_.pages) {
-      const PagePlan plan = planPage(page);
-      for (const Band& band : page.bands)
-        for (const auto& object : band.objects) compileText(page, plan, &band, *object);
-      for (const auto& object : page.objects) compileText(page, plan, nullptr, *object);
-      for (const Band& band : page.bands) {
-        if (band.kind != BandKind::GroupHeader || band.condition.isEmpty()) continue;
-        QString condition = band.condition.trimmed();
-        if (condition.startsWith(u'[') && condition.endsWith(u']'))
-          condition = condition.mid(1, condition.size() - 2);
-        try {
-          conditions_.emplace(&band, Expression::parse(condition));
-        } catch (const ReportError& e) {
-          message(QStringLiteral("%1: %2").arg(band.name, errorText(e)));
-        }
-      }
-    }
-  }
-
-  void registerAggregate(const ReportPage& page, const PagePlan& plan, const Band& owner,
-                         const std::shared_ptr<AggregateCall>& call) {
-    aggregateCalls_.push_back(call);  // keeps the call alive while it is a map key
-    const Band* target = call->bandName.isEmpty() ? nullptr : page.findBand(call->bandName);
-    if (!target) target = dataBandOf(plan, &owner);
-    if (!target) return;
-    aggregatesOfBand_[target].push_back(call.get());
-    resetAfter_[&owner].push_back(call.get());
-  }
-
-  static const Band* dataBandOf(const PagePlan& plan, const Band* owner) {
-    for (const DataNode& master : plan.masters) {
-      if (master.footer == owner || master.header == owner) return master.band;
-      for (const Band* g : master.groupFooters)
-        if (g == owner) return master.band;
-      for (const Band* g : master.groupHeaders)
-        if (g == owner) return master.band;
-      for (const DataNode& detail : master.details)
-        if (detail.footer == owner || detail.header == owner) return detail.band;
-    }
-    return plan.masters.empty() ? nullptr : plan.masters.front().band;
-  }
-
-  void message(const QString& text) {
-    if (!messageSet_.contains(text)) {
-      messageSet_.insert(text);
-      messages_.append(text);
-    }
-  }
+  void message(const QString& text) { messages_.add(text); }
 
   // --- data sets ------------------------------------------------------------------------------
 
@@ -396,9 +178,60 @@ class Preparer : public ExpressionContext {
   void runPass() {
     touched_.clear();
     snapshots_.clear();
-    accumulators_.clear();
+    texts_->clearAggregates();
     reprint_.clear();
-    for (const ReportPage& page : report_.pages) {
+    rowsPrinted_ = 0;
+    reportRows_ = nullptr;
+    if (script_) script_->start();
+    // A report with its own data set prints all its pages once per row (a payslip per
+    // employee); each row starts on a new sheet.
+    const QString reportRows = attributeValue(report_->extraAttributes, u"DataSetName").isEmpty()
+                                   ? attributeValue(report_->extraAttributes, u"DataSet")
+                                   : attributeValue(report_->extraAttributes, u"DataSetName");
+    if (reportRows.isEmpty()) {
+      runPages();
+    } else if (ReportDataSet* rows = dataSet_(reportRows)) {
+      reportRows_ = rows;
+      for (rows->first(); !rows->eof(); rows->next()) {
+        spend();
+        if (current_) finishPage(false);
+        runPages();
+        ++rowsPrinted_;
+      }
+    } else {
+      message(QStringLiteral("Отчёт: набор данных «%1» не найден").arg(reportRows));
+    }
+    if (current_) finishPage(/*last=*/true);
+    current_ = nullptr;
+    // Without PrintIfEmpty a report whose data sets are all empty gives no pages at all.
+    if (rowsPrinted_ == 0 && usesData() &&
+        attributeValue(report_->extraAttributes, u"EngineOptions.PrintIfEmpty")
+                .compare(u"False", Qt::CaseInsensitive) == 0) {
+      out_.pages.clear();
+      message(QStringLiteral("Отчёт не напечатан: в его наборах данных нет ни одной строки"));
+    }
+  }
+
+  static QString attributeValue(const QList<Attribute>& attributes, QStringView name) {
+    for (const Attribute& a : attributes)
+      if (a.name == name) return a.value.trimmed();
+    return {};
+  }
+
+  bool usesData() const {
+    if (!attributeValue(report_->extraAttributes, u"DataSet").isEmpty()) return true;
+    for (const ReportPage& page : report_->pages) {
+      if (!page.dataSetName.isEmpty()) return true;
+      for (const Band& band : page.bands)
+        if (band.isDataBand() && !band.dataSetName.isEmpty()) return true;
+    }
+    return false;
+  }
+
+  void runPages() {
+    titlePrinted_ = false;
+    for (const ReportPage& page : report_->pages) {
+      if (isSubreportPage(page)) continue;
       const bool continuePrevious = page.printOnPreviousPage && current_;
       if (current_ && !continuePrevious) finishPage(false);
       page_ = &page;
@@ -419,10 +252,9 @@ class Preparer : public ExpressionContext {
         if (current_) finishPage(false);
         startPage(/*firstOfBody=*/true);
         runPageBody();
+        ++rowsPrinted_;
       }
     }
-    if (current_) finishPage(/*last=*/true);
-    current_ = nullptr;
   }
 
   void runPageBody() {
@@ -456,51 +288,24 @@ class Preparer : public ExpressionContext {
     ++pageOfTemplate_;
     y_ = page_->topMargin * kPixelsPerMm;
     hasContent_ = false;
+    fire(page_->name, page_->extraAttributes, "OnBeforePrint");
     placePageBackground();
     if (firstOfBody && plan_.title && page_->titleBeforeHeader) {
       printBand(*plan_.title);
       titlePrinted_ = true;
     }
+    if (plan_.pageHeader)
+      fire(plan_.pageHeader->name, plan_.pageHeader->extraAttributes, "OnBeforePrint");
     if (plan_.pageHeader && plan_.pageHeader->visible &&
         (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage))
-      place(renderBand(*plan_.pageHeader));
+      placeWithChildren(*plan_.pageHeader);
     if (plan_.columnHeader && plan_.columnHeader->visible) place(renderBand(*plan_.columnHeader));
     for (const Band* band : reprint_) place(renderBand(*band));
   }
 
   void placePageBackground() {
-    const QRectF paper(QPointF(0, 0), current_->sizePixels());
-    if (!page_->backPicture.isEmpty()) {
-      PreparedItem picture;
-      picture.kind = PreparedItem::Kind::Picture;
-      picture.objectName = page_->name;
-      picture.rect = paper;
-      picture.keepAspectRatio = false;
-      picture.image = backPicture(*page_);
-      if (!picture.image.isNull()) current_->items.push_back(std::move(picture));
-    }
-    if (page_->frame.sides != 0) {
-      PreparedItem frame;  // an empty text box: it draws just the sides that are set
-      frame.objectName = page_->name;
-      frame.rect =
-          paper.adjusted(page_->leftMargin * kPixelsPerMm, page_->topMargin * kPixelsPerMm,
-                         -page_->rightMargin * kPixelsPerMm, -page_->bottomMargin * kPixelsPerMm);
-      frame.frame = page_->frame;
-      current_->items.push_back(std::move(frame));
-    }
-    if (page_->objects.empty()) return;
-    RenderedBand objects = renderObjects(page_->objects, false, 0);
-    const QPointF corner(page_->leftMargin * kPixelsPerMm, page_->topMargin * kPixelsPerMm);
-    for (PreparedItem& item : objects.items) {
-      item.rect.translate(corner);
+    for (PreparedItem& item : drawer_->pageBackground(*page_, current_->sizePixels()))
       current_->items.push_back(std::move(item));
-    }
-  }
-
-  QImage backPicture(const ReportPage& page) {
-    const auto it = backPictures_.find(&page);
-    if (it != backPictures_.end()) return it->second;
-    return backPictures_[&page] = embeddedImage(page.backPicture);
   }
 
   void finishPage(bool last) {
@@ -511,14 +316,27 @@ class Preparer : public ExpressionContext {
       place(std::move(rendered));
     }
     const Band* footer = plan_.pageFooter;
+    if (footer) fire(footer->name, footer->extraAttributes, "OnBeforePrint");
     if (footer && footer->visible && (pageOfTemplate_ > 1 || footer->printOnFirstPage) &&
         (!last || footer->printOnLastPage)) {
       RenderedBand rendered = renderBand(*footer);
       y_ = pageHeightPx() - page_->bottomMargin * kPixelsPerMm - rendered.height;
       place(std::move(rendered));
-      resetAggregates(footer);
+      texts_->resetAggregates(footer);
     }
     current_ = nullptr;
+  }
+
+  // A band of the page's frame (the page header) with its child bands, which never break pages.
+  void placeWithChildren(const Band& band) {
+    place(renderBand(band));
+    int count = 0;
+    for (const Band* b = &band; ++count < 16 && !b->childName.isEmpty();) {
+      b = findBand(b->childName);
+      if (b) fire(b->name, b->extraAttributes, "OnBeforePrint");
+      if (!b || !b->visible) break;
+      place(renderBand(*b));
+    }
   }
 
   void newPage() {
@@ -529,7 +347,7 @@ class Preparer : public ExpressionContext {
   void place(RenderedBand rendered) {
     placedItems_ += static_cast<qint64>(rendered.items.size());
     if (placedItems_ > kMaxItems) throw PreparationStopped();
-    const double left = page_->leftMargin * kPixelsPerMm + rendered.band->left;
+    const double left = page_->leftMargin * kPixelsPerMm + subreportLeft_ + rendered.band->left;
     for (PreparedItem& item : rendered.items) {
       item.rect.translate(left, y_);
       current_->items.push_back(std::move(item));
@@ -540,12 +358,15 @@ class Preparer : public ExpressionContext {
   bool fits(double height) const { return y_ + height <= contentBottom() + 0.01; }
 
   // Prints a band and its child bands, starting a new page when they do not fit.
+  // The script's handlers run first: they may hide the band or its children.
   void printBand(const Band& band) {
     spend();
+    fire(band.name, band.extraAttributes, "OnBeforePrint");
     if (!band.visible) return;
     std::vector<const Band*> chain{&band};
     for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
-      b = page_->findBand(b->childName);
+      b = findBand(b->childName);
+      if (b) fire(b->name, b->extraAttributes, "OnBeforePrint");
       if (!b || !b->visible) break;
       chain.push_back(b);
     }
@@ -558,17 +379,78 @@ class Preparer : public ExpressionContext {
       if (!fits(total)) {
         newPage();
         rendered.clear();
-        for (const Band* b : chain) rendered.push_back(renderBand(*b));
+        for (const Band* b : chain) rendered.push_back(renderAgain(*b));
       }
     }
     for (RenderedBand& r : rendered) {
       if (!fits(r.height) && hasContent_) {
         newPage();
-        r = renderBand(*r.band);  // page numbers in it have changed
+        r = renderAgain(*r.band);  // page numbers in it have changed
       }
+      const Band& placed = *r.band;
+      const double top = y_;
       place(std::move(r));
       hasContent_ = true;
+      runSubreports(placed, top);
     }
+  }
+
+  // --- subreports -----------------------------------------------------------------------------
+
+  // A subreport object prints the bands of another template page in its place: they start at
+  // its top and left, flow down (breaking pages like the band's own rows) and the band's
+  // followers come after the lower of the two.
+  void runSubreports(const Band& band, double bandTop) {
+    for (const RawElement& element : band.extraElements) {
+      if (element.name != u"TfrxSubreport" || subreportDepth_ >= kMaxSubreportDepth) continue;
+      const auto attribute = [&](QStringView name) {
+        for (const Attribute& a : element.attributes)
+          if (a.name == name) return a.value;
+        return QString();
+      };
+      if (attribute(u"Visible").compare(u"False", Qt::CaseInsensitive) == 0) continue;
+      const ReportPage* sub = nullptr;
+      for (const ReportPage& page : report_->pages)
+        if (page.name == attribute(u"Page")) sub = &page;
+      if (!sub) {
+        message(QStringLiteral("%1: страница «%2» не найдена")
+                    .arg(attribute(u"Name"), attribute(u"Page")));
+        continue;
+      }
+      const double afterBand = y_;
+      const double left = fr3::parseNumber(attribute(u"Left")).value_or(0);
+      const double top = fr3::parseNumber(attribute(u"Top")).value_or(0);
+      if (current_) y_ = std::min(bandTop + top, afterBand);
+      const double savedLeft = std::exchange(subreportLeft_, subreportLeft_ + band.left + left);
+      subreportPages_.push_back(sub);
+      ++subreportDepth_;
+      const PagePlan plan = planPage(*sub);
+      if (plan.title) printBand(*plan.title);
+      for (const DataNode& master : plan.masters) runData(master);
+      if (plan.summary) printBand(*plan.summary);
+      --subreportDepth_;
+      subreportPages_.pop_back();
+      subreportLeft_ = savedLeft;
+      if (y_ < afterBand) y_ = afterBand;
+    }
+  }
+
+  // Bands are looked up on the page printing and the subreports' pages printing inside it.
+  const Band* findBand(const QString& name) const {
+    for (auto it = subreportPages_.rbegin(); it != subreportPages_.rend(); ++it)
+      if (const Band* band = (*it)->findBand(name)) return band;
+    return page_->findBand(name);
+  }
+
+  // Pages that subreports print are not printed on their own.
+  bool isSubreportPage(const ReportPage& page) const {
+    for (const ReportPage& other : report_->pages)
+      for (const Band& band : other.bands)
+        for (const RawElement& element : band.extraElements)
+          if (element.name == u"TfrxSubreport")
+            for (const Attribute& a : element.attributes)
+              if (a.name == u"Page" && a.value == page.name) return true;
+    return false;
   }
 
   // --- data bands -----------------------------------------------------------------------------
@@ -582,17 +464,24 @@ class Preparer : public ExpressionContext {
         message(QStringLiteral("%1: набор данных «%2» не найден").arg(band.name, band.dataSetName));
         return;
       }
+    }
+    int fixedRows = rows ? 0 : band.rowCount;
+    if (rows && rows == reportRows_) {
+      // The report's own data set: the band prints the row the report is at.
+      rows = nullptr;
+      fixedRows = 1;
+    } else if (rows) {
       snapshots_.erase(rows);
       rows->first();
     }
-    const int fixedRows = rows ? 0 : band.rowCount;
     const int savedLine = std::exchange(lineNumber_, 0);
     std::vector<Value> groupValues(node.groupHeaders.size());
     const bool needsSnapshot = rows && (node.footer || !node.groupHeaders.empty());
     bool first = true;
     for (int fixed = 0; rows ? !rows->eof() : fixed < fixedRows; ++fixed) {
       spend();
-      std::vector<Value> values = groupConditionValues(node);
+      fire(band.name, band.extraAttributes, "OnAfterData");
+      std::vector<Value> values = texts_->groupValues(node, *this);
       std::size_t breakLevel = node.groupHeaders.size();
       if (first) {
         breakLevel = 0;
@@ -612,8 +501,9 @@ class Preparer : public ExpressionContext {
       }
       groupValues = std::move(values);
       ++lineNumber_;
+      ++rowsPrinted_;
       printBand(band);
-      accumulate(band);
+      texts_->accumulate(band, *this);
       for (const DataNode& detail : node.details) runData(detail);
       if (needsSnapshot) takeSnapshot(rows);
       if (rows) rows->next();
@@ -643,27 +533,10 @@ class Preparer : public ExpressionContext {
   void keepHeadersWithFirstRow(const DataNode& node, bool first, std::size_t breakLevel) {
     if (!hasContent_) return;
     double needed = node.band->height;
-    if (first && node.header && node.header->visible) needed += renderBand(*node.header).height;
+    if (first && node.header && node.header->visible) needed += renderAgain(*node.header).height;
     for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g)
-      if (node.groupHeaders[g]->visible) needed += renderBand(*node.groupHeaders[g]).height;
+      if (node.groupHeaders[g]->visible) needed += renderAgain(*node.groupHeaders[g]).height;
     if (needed > node.band->height && !fits(needed)) newPage();
-  }
-
-  std::vector<Value> groupConditionValues(const DataNode& node) {
-    std::vector<Value> values;
-    for (const Band* group : node.groupHeaders) {
-      const auto it = conditions_.find(group);
-      Value v;
-      if (it != conditions_.end()) {
-        try {
-          v = it->second.evaluate(*this);
-        } catch (const std::exception& e) {
-          message(QStringLiteral("%1: %2").arg(group->name, errorText(e)));
-        }
-      }
-      values.push_back(std::move(v));
-    }
-    return values;
   }
 
   void openHeader(const Band& header) {
@@ -678,7 +551,7 @@ class Preparer : public ExpressionContext {
       if (rows) snapshotActive(rows, true);
       if (const Band* footer = node.groupFooters[g]) {
         printBand(*footer);
-        resetAggregates(footer);
+        texts_->resetAggregates(footer);
       }
       if (rows) snapshotActive(rows, false);
       std::erase(reprint_, node.groupHeaders[g]);
@@ -688,7 +561,7 @@ class Preparer : public ExpressionContext {
   void closeFooter(const Band& footer, ReportDataSet* rows) {
     if (rows) snapshotActive(rows, true);
     printBand(footer);
-    resetAggregates(&footer);
+    texts_->resetAggregates(&footer);
     if (rows) snapshotActive(rows, false);
   }
 
@@ -701,183 +574,33 @@ class Preparer : public ExpressionContext {
     }
   }
 
-  void accumulate(const Band& band) {
-    const auto it = aggregatesOfBand_.find(&band);
-    if (it == aggregatesOfBand_.end()) return;
-    for (const AggregateCall* call : it->second) {
-      try {
-        accumulators_[call].add(call->evaluateArgument(*this), call->function);
-      } catch (const std::exception& e) {
-        message(QStringLiteral("%1: %2").arg(band.name, errorText(e)));
-      }
-    }
-  }
-
-  void resetAggregates(const Band* owner) {
-    const auto it = resetAfter_.find(owner);
-    if (it == resetAfter_.end() || owner->kind == BandKind::ReportSummary) return;
-    for (const AggregateCall* call : it->second) accumulators_.erase(call);
-  }
-
   // --- objects --------------------------------------------------------------------------------
 
-  QString evaluateText(const ReportObject& object) {
-    if (const auto plain = plainTexts_.find(&object); plain != plainTexts_.end())
-      return plain->second;
-    const auto it = texts_.find(&object);
-    if (it == texts_.end()) return {};
-    if (!it->second.text) {
-      message(it->second.error);
-      return {};
-    }
-    DisplayFormat format;
-    bool hideZeros = false;
-    if (object.kind() == ObjectKind::Memo || object.kind() == ObjectKind::SysMemo) {
-      const auto& memo = static_cast<const MemoObject&>(object);
-      format = memo.displayFormat;
-      hideZeros = memo.hideZeros;
-    }
-    try {
-      return it->second.text->evaluate(*this, format, hideZeros);
-    } catch (const std::exception& e) {
-      message(
-          QStringLiteral("%1, текст «%2»: %3").arg(object.name, sourceText(object), errorText(e)));
-      return {};
-    }
+  RenderedBand renderBand(const Band& band) { return drawer_->renderBand(*page_, band); }
+
+  // A band drawn once more, to measure it or after a page break, without running the object
+  // handlers of the script again.
+  RenderedBand renderAgain(const Band& band) {
+    drawer_->pauseEvents(true);
+    struct Resume {
+      ObjectDrawer& drawer;
+      ~Resume() { drawer.pauseEvents(false); }
+    } resume{*drawer_};
+    return renderBand(band);
   }
 
-  RenderedBand renderBand(const Band& band) {
-    RenderedBand rendered = renderObjects(band.objects, band.stretched, band.height);
-    rendered.band = &band;
-    return rendered;
-  }
-
-  // The image a picture shows: its own, or the one in its field of the current row.
-  QImage pictureImage(const PictureObject& picture) {
-    if (picture.dataField.isEmpty() || picture.dataSetName.isEmpty()) {
-      const auto it = images_.find(&picture);
-      if (it != images_.end()) return it->second;
-      return images_[&picture] = embeddedImage(picture.propData);
-    }
-    try {
-      const QVariant value = rawFieldValue(picture.dataSetName, picture.dataField);
-      const QByteArray bytes = value.toByteArray();
-      QImage image = embeddedImage(bytes);
-      if (image.isNull() && !bytes.isEmpty())
-        message(QStringLiteral("%1: в поле «%2» не рисунок").arg(picture.name, picture.dataField));
-      return image;
-    } catch (const std::exception& e) {
-      message(QStringLiteral("%1: %2").arg(picture.name, errorText(e)));
-      return {};
-    }
-  }
-
-  void encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item) {
-    const QString data = evaluateText(barcode);
-    try {
-      auto symbol = std::make_shared<BarcodeSymbol>(
-          encodeBarcode(barcode.barType, data, barcode.calcCheckSum));
-      item.text = barcode.showText && !symbol->twoDimensional ? symbol->humanText : QString();
-      item.barcode = std::move(symbol);
-    } catch (const ReportError& e) {
-      message(QStringLiteral("%1: %2").arg(barcode.name, e.message()));
-    }
-  }
-
-  RenderedBand renderObjects(const std::vector<std::unique_ptr<ReportObject>>& objects,
-                             bool stretched, double height) {
-    RenderedBand rendered;
-    rendered.height = height;
-    struct Placed {
-      const ReportObject* object;
-      double designBottom;
-      PreparedItem item;
-      MemoObject::StretchMode stretch = MemoObject::StretchMode::DontStretch;
-    };
-    std::vector<Placed> placed;
-    for (const auto& owned : objects) {
-      const ReportObject& object = *owned;
-      if (!object.visible) continue;
-      PreparedItem item = objectItem(object, page_->font);
-      MemoObject::StretchMode stretch = MemoObject::StretchMode::DontStretch;
-      switch (object.kind()) {
-        case ObjectKind::Memo:
-        case ObjectKind::SysMemo: {
-          const auto& memo = static_cast<const MemoObject&>(object);
-          item.text = evaluateText(memo);
-          stretch = memo.stretchMode;
-          if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
-          if (memo.shrinkToFit) shrinkTextToFit(item);
-          break;
-        }
-        case ObjectKind::Rich: {
-          const auto& rich = static_cast<const RichObject&>(object);
-          item.text = evaluateText(rich);
-          stretch = rich.stretchMode;
-          break;
-        }
-        case ObjectKind::Picture:
-          item.image = pictureImage(static_cast<const PictureObject&>(object));
-          break;
-        case ObjectKind::Barcode:
-        case ObjectKind::Barcode2D:
-          encodeBarcodeItem(static_cast<const BarcodeObject&>(object), item);
-          break;
-        case ObjectKind::Line:
-        case ObjectKind::Shape:
-          break;
-      }
-      if (stretch != MemoObject::StretchMode::DontStretch &&
-          item.kind == PreparedItem::Kind::Text) {
-        const double needed = textHeight(item.text, item.style, item.rect.width(), pageHeightPx());
-        item.rect.setHeight(std::max(item.rect.height(), needed));
-      }
-      placed.push_back({&object, object.top + object.height, std::move(item), stretch});
-    }
-    if (stretched) {
-      // Objects below a grown object move down with it.
-      for (std::size_t i = 0; i < placed.size(); ++i) {
-        double shift = 0;
-        for (std::size_t j = 0; j < placed.size(); ++j) {
-          if (i == j) continue;
-          const auto& above = placed[j];
-          const bool isAbove = above.designBottom <= placed[i].object->top + 0.01;
-          const bool overlaps =
-              above.object->left < placed[i].object->left + placed[i].object->width &&
-              placed[i].object->left < above.object->left + above.object->width;
-          if (isAbove && overlaps)
-            shift = std::max(shift, above.item.rect.bottom() - above.designBottom);
-        }
-        placed[i].item.rect.translate(0, shift);
-      }
-      for (const auto& p : placed)
-        rendered.height = std::max(rendered.height, p.item.rect.bottom());
-      for (auto& p : placed)
-        if (p.stretch == MemoObject::StretchMode::MaxHeight)
-          p.item.rect.setHeight(rendered.height - p.item.rect.top());
-    }
-    for (auto& p : placed) rendered.items.push_back(std::move(p.item));
-    return rendered;
-  }
-
-  const ReportTemplate& report_;
+  const ReportTemplate& original_;
+  std::optional<ReportTemplate> working_;
+  const ReportTemplate* report_ = nullptr;
   const DataSetRegistry* dataSets_;
   QDateTime now_;
   PreparationProgress progress_;
+  QHash<QString, Value> givenVariables_;
   PreparedReport out_;
-  QStringList messages_;
-  QSet<QString> messageSet_;
-
-  std::map<const ReportObject*, CompiledText> texts_;
-  std::map<const ReportObject*, QString> plainTexts_;
-  std::map<const Band*, Expression> conditions_;
-  std::map<const PictureObject*, QImage> images_;
-  std::map<const ReportPage*, QImage> backPictures_;
-  std::vector<std::shared_ptr<AggregateCall>> aggregateCalls_;
-  std::map<const Band*, std::vector<const AggregateCall*>> aggregatesOfBand_;
-  std::map<const Band*, std::vector<const AggregateCall*>> resetAfter_;
-  std::map<const AggregateCall*, Accumulator> accumulators_;
-  bool usesTotalPages_ = false;
+  PreparationMessages messages_;
+  std::unique_ptr<ReportTexts> texts_;
+  std::unique_ptr<ObjectDrawer> drawer_;
+  std::unique_ptr<ReportScript> script_;
   int totalPages_ = 0;
 
   QSet<ReportDataSet*> touched_;
@@ -895,6 +618,11 @@ class Preparer : public ExpressionContext {
   bool titlePrinted_ = false;
   qint64 bandPrints_ = 0;
   qint64 placedItems_ = 0;
+  qint64 rowsPrinted_ = 0;
+  double subreportLeft_ = 0;  // pixels from the left margin
+  std::vector<const ReportPage*> subreportPages_;
+  int subreportDepth_ = 0;
+  ReportDataSet* reportRows_ = nullptr;
 };
 
 }  // namespace
@@ -907,6 +635,12 @@ PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry
 PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
                              const QDateTime& now, PreparationProgress progress) {
   return Preparer(report, dataSets, now, std::move(progress)).run();
+}
+
+PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
+                             const QDateTime& now, PreparationProgress progress,
+                             const ReportVariables& variables) {
+  return Preparer(report, dataSets, now, std::move(progress), variables).run();
 }
 
 }  // namespace qor::report

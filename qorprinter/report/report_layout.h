@@ -8,6 +8,8 @@
 #include "template_model.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QVariant>
 #include <exception>
 #include <functional>
 
@@ -31,5 +33,13 @@ class PreparationCancelled : public std::exception {
 
 PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
                              const QDateTime& now, PreparationProgress progress);
+
+// Values the caller gives the report's variables, by name (letter case ignored): the texts
+// ([Title]) and the script read them like the template's own.
+using ReportVariables = QHash<QString, QVariant>;
+
+PreparedReport prepareReport(const ReportTemplate& report, const DataSetRegistry* dataSets,
+                             const QDateTime& now, PreparationProgress progress,
+                             const ReportVariables& variables);
 
 }  // namespace qor::report

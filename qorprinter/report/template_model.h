@@ -312,8 +312,12 @@ class ReportTemplate {
   // Files saved by the cross-platform designer ("ReportOptions.IsFMXReport") write colours as
   // 0xAARRGGBB, 0 being transparent; they are held here like any other and written back so.
   bool argbColors = false;
-  // Messages about what was skipped while reading the file; the preview can show them.
+  // Messages about what was skipped while reading the file and changes the printed page; the
+  // preview can show them.
   QStringList warnings;
+  // What was kept for saving without being modelled and prints the same as if it were absent
+  // (attributes left at their defaults, designer settings).
+  QStringList notes;
 
   void clear() { *this = ReportTemplate(); }
   bool isEmpty() const { return pages.empty(); }

@@ -1,8 +1,12 @@
 #include "csv_data_set.h"
 
 #include "report_error.h"
+#include "value.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace qor::tools {
@@ -11,11 +15,63 @@ namespace {
 
 using report::ReportError;
 
-QVariant cellValue(const QString& cell) {
-  static const QRegularExpression integer(QStringLiteral("^-?(0|[1-9][0-9]{0,17})$"));
-  static const QRegularExpression decimal(QStringLiteral("^-?(0|[1-9][0-9]*)\\.[0-9]+$"));
-  if (integer.match(cell).hasMatch()) return cell.toLongLong();
-  if (decimal.match(cell).hasMatch()) return cell.toDouble();
+enum class ColumnType { ByLook, Text, Number, Date, Picture };
+
+// "NAME:date" → NAME and its type; a name without a known suffix is kept whole.
+std::pair<QString, ColumnType> column(const QString& header) {
+  static const QList<std::pair<QString, ColumnType>> suffixes = {{":text", ColumnType::Text},
+                                                                 {":number", ColumnType::Number},
+                                                                 {":date", ColumnType::Date},
+                                                                 {":picture", ColumnType::Picture}};
+  for (const auto& [suffix, type] : suffixes)
+    if (header.endsWith(suffix, Qt::CaseInsensitive))
+      return {header.left(header.size() - suffix.size()).trimmed(), type};
+  return {header, ColumnType::ByLook};
+}
+
+QDateTime isoDate(const QString& cell) {
+  QString text = cell;
+  text.replace(u' ', u'T');
+  if (text.size() == 10) return QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
+  return QDateTime::fromString(text, Qt::ISODate);
+}
+
+QVariant cellValue(const QString& cell, ColumnType type, const QString& path, int line) {
+  const auto wrong = [&](const QString& what) {
+    return ReportError(QStringLiteral("Файл данных «%1», строка %2: «%3» — не %4")
+                           .arg(path)
+                           .arg(line)
+                           .arg(cell, what));
+  };
+  switch (type) {
+    case ColumnType::ByLook:
+      return typedCellValue(cell);
+    case ColumnType::Text:
+      return cell;
+    case ColumnType::Number: {
+      if (cell.trimmed().isEmpty()) return QVariant();
+      const auto number = report::parseDecimal(cell);
+      if (!number) throw wrong(QStringLiteral("число"));
+      return *number;
+    }
+    case ColumnType::Date: {
+      if (cell.trimmed().isEmpty()) return QVariant();
+      const QDateTime date = isoDate(cell.trimmed());
+      if (!date.isValid()) throw wrong(QStringLiteral("дата вида ГГГГ-ММ-ДД"));
+      return date;
+    }
+    case ColumnType::Picture: {
+      if (cell.trimmed().isEmpty()) return QByteArray();
+      QFile picture(QFileInfo(path).dir().filePath(cell.trimmed()));
+      if (!picture.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("Файл данных «%1», строка %2: не удалось прочитать "
+                                         "рисунок «%3»: %4")
+                              .arg(path)
+                              .arg(line)
+                              .arg(cell, picture.errorString()));
+      return picture.readAll();
+    }
+  }
   return cell;
 }
 
@@ -82,6 +138,18 @@ class CsvReader {
 
 }  // namespace
 
+QVariant typedCellValue(const QString& cell) {
+  static const QRegularExpression integer(QStringLiteral("^-?(0|[1-9][0-9]{0,17})$"));
+  static const QRegularExpression decimal(QStringLiteral("^-?(0|[1-9][0-9]*)\\.[0-9]+$"));
+  static const QRegularExpression date(
+      QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}([ T][0-9]{2}:[0-9]{2}(:[0-9]{2})?)?$"));
+  if (integer.match(cell).hasMatch()) return cell.toLongLong();
+  if (decimal.match(cell).hasMatch()) return cell.toDouble();
+  if (date.match(cell).hasMatch())
+    if (const QDateTime value = isoDate(cell); value.isValid()) return value;
+  return cell;
+}
+
 std::unique_ptr<report::MemoryDataSet> readCsvDataSet(const QString& userName,
                                                       const QString& path) {
   QFile file(path);
@@ -95,7 +163,12 @@ std::unique_ptr<report::MemoryDataSet> readCsvDataSet(const QString& userName,
     throw ReportError(
         QStringLiteral("Файл данных «%1» пуст: нет строки с именами полей").arg(path));
   QStringList fields = reader.record();
-  for (QString& field : fields) field = field.trimmed();
+  std::vector<ColumnType> types;
+  for (QString& field : fields) {
+    auto [name, type] = column(field.trimmed());
+    field = name;
+    types.push_back(type);
+  }
   auto dataSet = std::make_unique<report::MemoryDataSet>(userName, fields);
   while (!reader.atEnd()) {
     const int line = reader.line();
@@ -107,7 +180,8 @@ std::unique_ptr<report::MemoryDataSet> readCsvDataSet(const QString& userName,
                             .arg(line));
     QVariantList row;
     for (qsizetype i = 0; i < fields.size(); ++i)
-      row << (i < cells.size() ? cellValue(cells[i]) : QVariant(QString()));
+      row << (i < cells.size() ? cellValue(cells[i], types[static_cast<std::size_t>(i)], path, line)
+                               : QVariant(QString()));
     dataSet->appendRow(std::move(row));
   }
   return dataSet;

@@ -20,13 +20,20 @@
 namespace {
 
 const char* const kUsage =
-    "Использование: qor-report [--data ИМЯ=ФАЙЛ.csv]... ШАБЛОН.fr3 ВЫХОД.pdf\n"
-    "               qor-report [--data ИМЯ=ФАЙЛ.csv]... --printer ПРИНТЕР [--copies N] ШАБЛОН.fr3\n"
+    "Использование: qor-report [ПАРАМЕТРЫ] ШАБЛОН.fr3 ВЫХОД.pdf\n"
+    "               qor-report [ПАРАМЕТРЫ] --printer ПРИНТЕР [--copies N] ШАБЛОН.fr3\n"
     "\n"
     "Печатает шаблон отчёта в PDF-файл или на принтер.\n"
     "\n"
     "  --data ИМЯ=ФАЙЛ.csv  набор данных с пользовательским именем ИМЯ из CSV-файла\n"
-    "                       (UTF-8, первая строка — имена полей); можно указать несколько\n"
+    "                       (UTF-8, первая строка — имена полей); можно указать несколько.\n"
+    "                       Тип столбца задаёт окончание имени: ИМЯ:text, ИМЯ:number,\n"
+    "                       ИМЯ:date (ГГГГ-ММ-ДД), ИМЯ:picture (путь к файлу рисунка);\n"
+    "                       без него целые и десятичные (с точкой) числа и даты ГГГГ-ММ-ДД\n"
+    "                       узнаются по виду, остальное — текст\n"
+    "  --var ИМЯ=ЗНАЧЕНИЕ   значение переменной отчёта (тип — по виду, как в CSV);\n"
+    "                       можно указать несколько\n"
+    "  --verbose            перечислить и то, что шаблон хранит, но на печать не влияет\n"
     "  --printer ПРИНТЕР    напечатать на принтере с этим именем (очередь печати системы)\n"
     "  --copies N           число экземпляров при печати на принтер (по умолчанию 1)\n"
     "  --help               показать эту справку\n"
@@ -36,12 +43,29 @@ const char* const kUsage =
 
 struct Arguments {
   std::vector<std::pair<QString, QString>> dataSets;  // user name, file
+  qor::report::ReportVariables variables;
+  bool verbose = false;
   QString templatePath;
   QString outputPath;
   QString printer;  // print on this printer instead of writing a PDF file
   int copies = 1;
   bool help = false;
 };
+
+// "--option NAME=VALUE" or "--option=NAME=VALUE"; moves `i` past what it read.
+std::pair<QString, QString> namedValue(const QStringList& arguments, qsizetype& i,
+                                       const QString& option, const QString& form) {
+  using qor::report::ReportError;
+  QString value = arguments[i].mid(option.size() + 1);
+  if (arguments[i] == option) {
+    if (++i >= arguments.size())
+      throw ReportError(QStringLiteral("после %1 нужно %2").arg(option, form));
+    value = arguments[i];
+  }
+  const qsizetype equals = value.indexOf(u'=');
+  if (equals <= 0) throw ReportError(QStringLiteral("%1 «%2»: нужно %3").arg(option, value, form));
+  return {value.left(equals), value.mid(equals + 1)};
+}
 
 Arguments parseArguments(const QStringList& arguments) {
   using qor::report::ReportError;
@@ -51,17 +75,18 @@ Arguments parseArguments(const QStringList& arguments) {
     const QString& argument = arguments[i];
     if (argument == u"--help" || argument == u"-h") {
       parsed.help = true;
+    } else if (argument == u"--verbose") {
+      parsed.verbose = true;
     } else if (argument == u"--data" || argument.startsWith(u"--data=")) {
-      QString value = argument.mid(7);
-      if (argument == u"--data") {
-        if (++i >= arguments.size())
-          throw ReportError(QStringLiteral("после --data нужно ИМЯ=ФАЙЛ.csv"));
-        value = arguments[i];
-      }
-      const qsizetype equals = value.indexOf(u'=');
-      if (equals <= 0 || equals == value.size() - 1)
-        throw ReportError(QStringLiteral("--data «%1»: нужно ИМЯ=ФАЙЛ.csv").arg(value));
-      parsed.dataSets.emplace_back(value.left(equals), value.mid(equals + 1));
+      const auto [name, file] =
+          namedValue(arguments, i, QStringLiteral("--data"), QStringLiteral("ИМЯ=ФАЙЛ.csv"));
+      if (file.isEmpty())
+        throw ReportError(QStringLiteral("--data «%1»: нужно ИМЯ=ФАЙЛ.csv").arg(name));
+      parsed.dataSets.emplace_back(name, file);
+    } else if (argument == u"--var" || argument.startsWith(u"--var=")) {
+      const auto [name, value] =
+          namedValue(arguments, i, QStringLiteral("--var"), QStringLiteral("ИМЯ=ЗНАЧЕНИЕ"));
+      parsed.variables.insert(name, qor::tools::typedCellValue(value));
     } else if (argument == u"--printer" || argument == u"--copies") {
       if (++i >= arguments.size())
         throw ReportError(QStringLiteral("после %1 нужно значение").arg(argument));
@@ -136,11 +161,23 @@ int render(const Arguments& arguments, QTextStream& err) {
     registry.add(dataSets.back().get());
   }
   report::Report report(&registry);
+  report.setVariables(arguments.variables);
   if (!report.loadFromFile(arguments.templatePath))
     throw report::ReportError(QStringLiteral("Шаблон «%1» не найден").arg(arguments.templatePath));
   const report::PreparedReport prepared = report.prepare();
   for (const QString& message : prepared.messages)
     err << QStringLiteral("qor-report: предупреждение: ") << message << Qt::endl;
+  // What the template keeps without a change to the pages is one line unless asked for.
+  if (arguments.verbose) {
+    for (const QString& note : prepared.notes)
+      err << QStringLiteral("qor-report: замечание: ") << note << Qt::endl;
+  } else if (!prepared.notes.isEmpty()) {
+    err << QStringLiteral(
+               "qor-report: замечаний о том, что шаблон хранит, но на печать не "
+               "влияет: %1 (перечислить: --verbose)")
+               .arg(prepared.notes.size())
+        << Qt::endl;
+  }
   const QString title = QFileInfo(arguments.templatePath).completeBaseName();
   if (arguments.printer.isEmpty()) {
     report::exportPdf(prepared, arguments.outputPath, title);

@@ -137,6 +137,8 @@ TEST(Expression, OperatorsFunctionsAndVariantRules) {
       {"'a'+'b'", "ab"},
       {"'it''s'", "it's"},
       {"'a'#13#10'b'", "a\r\nb"},
+      // Templates with C-like scripts write strings in double quotes.
+      {"FormatFloat(\"0.00\",2.5) + \"\\\"x\\\\\"", "2,50\"x\\"},
       {"Null+1", ""},
       {"'10'>'3'", "False"},
       {"10>'3'", "True"},
@@ -188,9 +190,17 @@ TEST(Expression, OperatorsFunctionsAndVariantRules) {
 }
 
 TEST(Expression, ErrorsAreReportedAsReportErrors) {
-  const char* bad[] = {
-      "1+",      "IIF(1,2)",  "Nope(1)",          "'open",   "<frxDBDatasetRP.\"CLASS\"", "(1",
-      "'abc'+1", "Copy('a')", "frxMissing.\"X\"", "Unknown#"};
+  const char* bad[] = {"1+",
+                       "IIF(1,2)",
+                       "Nope(1)",
+                       "'open",
+                       "<frxDBDatasetRP.\"CLASS\"",
+                       "(1",
+                       "'abc'+1",
+                       "Copy('a')",
+                       "frxMissing.\"X\"",
+                       "Unknown#",
+                       "\"open"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     SampleRows rows(10);

@@ -318,7 +318,8 @@ TEST(FieldTemplates, ADotMatrixPagePrintsItsTextsWithAWarning) {
   EXPECT_EQ(saved.count("<TfrxDMPMemoView"), 2);
 }
 
-TEST(FieldTemplates, EverySkippedKindIsWarnedAboutOnceAndScriptsAreNamed) {
+// The script runs now (its handlers are no longer named as skipped); what is skipped is said once.
+TEST(FieldTemplates, EverySkippedKindIsWarnedAboutOnce) {
   const QByteArray xml = fr3Report(
       "<TfrxMasterData Name=\"MasterData1\" Height=\"20\" Width=\"718\" RowCount=\"1\" "
       "OnBeforePrint=\"MasterData1OnBeforePrint\">" +
@@ -329,9 +330,9 @@ TEST(FieldTemplates, EverySkippedKindIsWarnedAboutOnceAndScriptsAreNamed) {
       {}, "ScriptText.Text=\"begin ShowMessage('x') end.\"");
   const QStringList warnings = parseTemplate(xml, "t.fr3").warnings;
   const QString all = warnings.join('\n');
-  for (const char* named : {"TfrxCrossView", "TfrxGaugeView", "Columns", "ScriptText",
-                            "Memo1.OnBeforePrint", "MasterData1.OnBeforePrint"})
+  for (const char* named : {"TfrxCrossView", "TfrxGaugeView", "Columns"})
     EXPECT_TRUE(all.contains(named)) << named << "\n" << all.toStdString();
+  EXPECT_FALSE(all.contains("OnBeforePrint")) << all.toStdString();
   EXPECT_EQ(all.count("TfrxCrossView"), 1) << all.toStdString();
   EXPECT_EQ(all.count("Columns"), 1) << all.toStdString();
 }

@@ -120,11 +120,59 @@ TEST(Fr3Loader, KeepsUnknownElementsAndAttributesAndWarnsAboutThem) {
   EXPECT_TRUE(saved.contains("<Datasets>"));
 }
 
-TEST(Fr3Loader, WarnsThatScriptCodeIsNotRunButNotAboutAnEmptyScript) {
-  const QByteArray withCode =
-      "<TfrxReport ScriptText.Text=\"begin&#13;&#10;  ShowMessage('x');&#13;&#10;end.\"/>";
-  EXPECT_TRUE(parseTemplate(withCode, "t.fr3").warnings.join('\n').contains("Сценарий"));
-  EXPECT_TRUE(parseTemplate(reportWithBand({}), "t.fr3").warnings.isEmpty());
+TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
+  const struct {
+    QByteArray stored;
+    QString text;
+    const char* codePage;
+  } cases[] = {
+      {"\xD1\xF7\xE5\xF2 \xB9 1 \xEE\xF2 \xA8\xEB\xEA\xE8", "Счет № 1 от Ёлки", "Windows-1251"},
+      {"Relat\xF3rio de Pe\xE7"
+       "as \x96 S\xE3o Jo\xE3o",
+       "Relatório de Peças – São João", "Windows-1252"},
+      // Valid UTF-8 stays as it is beside the stray bytes.
+      {"\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3\xD0\xBE: \xE2\xF1\xE5\xE3\xEE", "Итого: всего",
+       "Windows-1251"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    QByteArray xml = reportWithBand("<TfrxMemoView Name=\"Memo1\" Text=\"@\"/>");
+    xml.replace("@", c.stored);
+    const ReportTemplate loaded = parseTemplate(xml, "t.fr3");
+    EXPECT_EQ(onlyMemo(loaded).text, c.text);
+    ASSERT_EQ(loaded.warnings.size(), 1) << loaded.warnings.join('\n').toStdString();
+    EXPECT_TRUE(loaded.warnings.front().contains(c.codePage));
+  }
+}
+
+// What the preparation now prints from a template brought from elsewhere (its script and
+// handlers, subreports, the report's own data set, dialogs) is saved back as it came.
+TEST(Fr3Loader, KeepsScriptsSubreportsDialogsAndTheReportsDataSetOnSave) {
+  const QString xml = QStringLiteral(
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<TfrxReport ScriptLanguage=\"PascalScript\" DataSet=\"Staff\" DataSetName=\"Staff\" "
+      "EngineOptions.PrintIfEmpty=\"False\" "
+      "ScriptText.Text=\"procedure RowOnBeforePrint(Sender: "
+      "TfrxComponent);&#13;&#10;begin&#13;&#10;"
+      "end;&#13;&#10;begin&#13;&#10;end.\">"
+      "<TfrxReportPage Name=\"Page1\"><TfrxMasterData Name=\"MasterData1\" Height=\"20\" "
+      "DataSetName=\"Staff\" OnAfterData=\"RowOnBeforePrint\">"
+      "<TfrxMemoView Name=\"Row\" Width=\"100\" Height=\"20\" Text=\"x\" "
+      "OnBeforePrint=\"RowOnBeforePrint\"/>"
+      "<TfrxSubreport Name=\"Subreport1\" Left=\"0\" Top=\"0\" Width=\"100\" Height=\"20\" "
+      "Page=\"Page2\"/></TfrxMasterData></TfrxReportPage>"
+      "<TfrxReportPage Name=\"Page2\"/>"
+      "<TfrxDialogPage Name=\"Dialog1\"><TfrxEditControl Name=\"Copies\" Text=\"2\"/>"
+      "</TfrxDialogPage></TfrxReport>");
+  const QString saved = QString::fromUtf8(serializeTemplate(parseTemplate(xml.toUtf8(), "t.fr3")));
+  for (const char* kept :
+       {"ScriptLanguage=\"PascalScript\"", "DataSet=\"Staff\"", "DataSetName=\"Staff\"",
+        "EngineOptions.PrintIfEmpty=\"False\"", "procedure RowOnBeforePrint",
+        "OnAfterData=\"RowOnBeforePrint\"", "OnBeforePrint=\"RowOnBeforePrint\"",
+        "<TfrxSubreport Name=\"Subreport1\" Left=\"0\" Top=\"0\" Width=\"100\" Height=\"20\" "
+        "Page=\"Page2\"/>",
+        "<TfrxEditControl Name=\"Copies\" Text=\"2\"/>"})
+    EXPECT_TRUE(saved.contains(QString::fromUtf8(kept))) << kept << "\n" << saved.toStdString();
 }
 
 TEST(Fr3Loader, RejectsDamagedFilesWithAMessageNamingFileAndPlace) {

@@ -51,6 +51,6 @@ TEST(PdfExport, WritesSearchableRussianTextAndLeavesOffNonPrintingObjects) {
 }
 
 TEST(PdfExport, AnUnwritablePathIsAReportError) {
-  EXPECT_THROW(exportPdf(PreparedReport{{PreparedPage{}}, {}}, "/nonexistent-folder/x.pdf"),
+  EXPECT_THROW(exportPdf(PreparedReport{{PreparedPage{}}, {}, {}}, "/nonexistent-folder/x.pdf"),
                ReportError);
 }

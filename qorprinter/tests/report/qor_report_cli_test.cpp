@@ -75,6 +75,42 @@ TEST_F(QorReportCli, WarningsGoToStandardErrorAndThePdfIsStillWritten) {
   EXPECT_TRUE(pdfText(pdf).contains("Иванов: 2"));
 }
 
+TEST_F(QorReportCli, TypesCsvColumnsAndPassesReportVariables) {
+  const QString csv = write("people.csv",
+                            "NAME,BORN:date,CODE,ENTERED,SCORE:number\n"
+                            "Иванов,2010-05-01,0771,2026-03-05 14:30,\"4,5\"\n");
+  const QString report = write(
+      "card.fr3",
+      "<TfrxReport><TfrxReportPage Name=\"Page1\"><TfrxMasterData Name=\"MasterData1\" "
+      "Height=\"20\" Width=\"718\" DataSetName=\"Участники\"><TfrxMemoView Name=\"Row\" "
+      "Width=\"700\" Height=\"20\" Text=\"[Title]: [Участники.&quot;NAME&quot;] "
+      "[FormatDateTime('yyyy', &lt;Участники.&quot;BORN&quot;&gt;)] [Участники.&quot;CODE&quot;] "
+      "[FormatDateTime('d', &lt;Участники.&quot;ENTERED&quot;&gt;)] [Участники.&quot;SCORE&quot;] "
+      "[Copies + 1]\"/></TfrxMasterData></TfrxReportPage></TfrxReport>");
+  const QString pdf = dir.filePath("card.pdf");
+  const CliRun run = runCli(
+      {"--data", "Участники=" + csv, "--var", "Title=Карточка", "--var=Copies=2", report, pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(pdfText(pdf).contains("Карточка: Иванов 2010 0771 5 4,5 3"))
+      << pdfText(pdf).toStdString();
+}
+
+TEST_F(QorReportCli, WhatPrintsNoDifferentIsOneLineUnlessVerbose) {
+  const QString csv = write("people.csv", "NAME,SCORE\nИванов,1\n");
+  const QString report = participantsTemplate(
+      "<TfrxReportSummary Name=\"Summary\" Top=\"100\" Height=\"20\" FillGap.Top=\"0\" "
+      "FillType=\"ftBrush\" AllowVectorExport=\"True\" Mystery=\"7\"/>");
+  const QString pdf = dir.filePath("list.pdf");
+  const CliRun quiet = runCli({"--data", "Участники=" + csv, report, pdf});
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_TRUE(quiet.err.contains("Mystery")) << quiet.err.toStdString();
+  EXPECT_FALSE(quiet.err.contains("FillGap")) << quiet.err.toStdString();
+  EXPECT_TRUE(quiet.err.contains(": 3 (перечислить: --verbose)")) << quiet.err.toStdString();
+  const CliRun verbose = runCli({"--verbose", "--data", "Участники=" + csv, report, pdf});
+  for (const char* name : {"FillGap.Top", "FillType", "AllowVectorExport", "Mystery"})
+    EXPECT_TRUE(verbose.err.contains(name)) << verbose.err.toStdString();
+}
+
 TEST_F(QorReportCli, FailuresExitWithOneAndSayWhy) {
   const QString good = participantsTemplate();
   const QString csv = write("people.csv", "NAME,SCORE\nИванов,1\n");
@@ -95,6 +131,13 @@ TEST_F(QorReportCli, FailuresExitWithOneAndSayWhy) {
        {"--data", "Участники=" + write("q.csv", "NAME\n\"abc\n"), good, pdf},
        "кавычка"},
       {"data without a name", {"--data", csv, good, pdf}, "ИМЯ=ФАЙЛ.csv"},
+      {"variable without a name", {"--var", "=1", good, pdf}, "ИМЯ=ЗНАЧЕНИЕ"},
+      {"a date column holding something else",
+       {"--data", "Участники=" + write("d.csv", "NAME,BORN:date\nИванов,5 мая\n"), good, pdf},
+       "5 мая"},
+      {"a picture file that is not there",
+       {"--data", "Участники=" + write("p.csv", "NAME,PHOTO:picture\nИванов,нет.png\n"), good, pdf},
+       "нет.png"},
       {"one file name only", {good}, "два имени"},
       {"unknown option", {"--colour", good, pdf}, "--colour"},
       {"unwritable output",

@@ -1,5 +1,6 @@
 // Bands laid out page by page from data sets.
 #include "report_layout.h"
+#include "fr3_loader.h"
 #include "template_builder.h"
 
 #include <gtest/gtest.h>
@@ -230,4 +231,66 @@ TEST(ReportLayout, AGroupHeaderDoesNotStayAloneAtTheFootOfAPage) {
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[0], QStringList{"заполнитель"});
   EXPECT_EQ(texts[1].mid(0, 2), (QStringList{"Класс 5", "Иванов"}));
+}
+
+TEST(ReportLayout, ASubreportPrintsItsPagesBandsInPlaceAndNotOnItsOwn) {
+  const QByteArray xml =
+      "<TfrxReport>"
+      "<TfrxReportPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\">"
+      "<TfrxReportTitle Name=\"Title\" Top=\"0\" Height=\"60\">"
+      "<TfrxMemoView Name=\"Head\" Width=\"300\" Height=\"18\" Text=\"Классы\"/>"
+      "<TfrxSubreport Name=\"Subreport1\" Left=\"40\" Top=\"20\" Width=\"400\" Height=\"20\" "
+      "Page=\"Page2\"/></TfrxReportTitle>"
+      "<TfrxReportSummary Name=\"Summary\" Top=\"100\" Height=\"20\">"
+      "<TfrxMemoView Name=\"End\" Width=\"300\" Height=\"18\" Text=\"Конец\"/></TfrxReportSummary>"
+      "</TfrxReportPage>"
+      "<TfrxReportPage Name=\"Page2\" PaperWidth=\"210\" PaperHeight=\"297\">"
+      "<TfrxMasterData Name=\"Rows\" Top=\"0\" Height=\"20\" DataSetName=\"frxDBDataset1\">"
+      "<TfrxMemoView Name=\"Name\" Width=\"300\" Height=\"18\" "
+      "Text=\"[frxDBDataset1.&quot;NAME&quot;]\"/></TfrxMasterData></TfrxReportPage>"
+      "</TfrxReport>";
+  const ReportTemplate report = parseTemplate(xml, "t.fr3");
+  EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+  MemoryDataSet rows = participants();
+  DataSetRegistry registry;
+  registry.add(&rows);
+  const PreparedReport prepared = prepareReport(report, &registry);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  EXPECT_EQ(pageTexts(prepared)[0],
+            (QStringList{"Классы", "Иванов", "Петров", "Сидоров", "Орлова", "Конец"}));
+  const auto& items = prepared.pages[0].items;
+  const double margin = 10 * kPixelsPerMm;
+  EXPECT_NEAR(items[1].rect.left(), margin + 40, 0.5);
+  EXPECT_NEAR(items[1].rect.top(), margin + 20, 0.5);
+  EXPECT_NEAR(items[2].rect.top(), margin + 40, 0.5);
+}
+
+TEST(ReportLayout, ThePageHeadersChildBandPrintsUnderItOnEveryPage) {
+  TemplateBuilder t;
+  Band& header = t.band(BandKind::PageHeader, "PageHeader1", 0, 20);
+  header.childName = "UnderHeader";
+  TemplateBuilder::memo(header, "Head", "шапка");
+  TemplateBuilder::memo(t.band(BandKind::Child, "UnderHeader", 100, 20), "Under", "под шапкой");
+  Band& rows = t.band(BandKind::MasterData, "MasterData1", 200, 600);
+  rows.rowCount = 2;
+  TemplateBuilder::memo(rows, "Row", "строка");
+  const auto texts = pageTexts(prepareReport(t.report, nullptr));
+  ASSERT_EQ(texts.size(), 2u);
+  for (const QStringList& page : texts)
+    EXPECT_EQ(page, (QStringList{"шапка", "под шапкой", "строка"}));
+}
+
+TEST(ReportLayout, UnknownVariablesAreSaidTogetherOnce) {
+  TemplateBuilder t;
+  Band& band = t.band(BandKind::MasterData, "MasterData1", 0, 20, "frxDBDataset1");
+  TemplateBuilder::memo(band, "A", "[Out1]");
+  TemplateBuilder::memo(band, "B", "[Out2] [Out1]");
+  TemplateBuilder::memo(band, "C", "[frxDBDataset1.\"NAME\"]");
+  MemoryDataSet rows = participants();
+  DataSetRegistry registry;
+  registry.add(&rows);
+  const PreparedReport prepared = prepareReport(t.report, &registry);
+  EXPECT_EQ(prepared.messages,
+            QStringList{"Тексты с неизвестными переменными напечатаны пустыми: Out1, Out2"});
+  EXPECT_EQ(pageTexts(prepared)[0].count("Орлова"), 1);
 }

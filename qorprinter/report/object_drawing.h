@@ -1,0 +1,69 @@
+#pragma once
+// The objects of a band drawn for one printed row: texts evaluated, pictures read from their
+// fields, barcodes encoded, stretching texts grown and the objects below them moved down.
+
+#include "prepared_report.h"
+#include "report_texts.h"
+#include "template_model.h"
+
+#include <QImage>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qor::report {
+
+// Where the objects being drawn read their data from.
+class PreparationContext : public ExpressionContext {
+ public:
+  // A field's value as the data set gives it (pictures are bytes, which values do not hold).
+  virtual QVariant rawFieldValue(const QString& dataSetName, const QString& field) = 0;
+};
+
+struct RenderedBand {
+  const Band* band = nullptr;
+  double height = 0;
+  std::vector<PreparedItem> items;  // positioned relative to the band's top-left corner
+};
+
+class ObjectDrawer {
+ public:
+  ObjectDrawer(ReportTexts& texts, PreparationContext& context, PreparationMessages& messages)
+      : texts_(texts), context_(context), messages_(messages) {}
+
+  // `stretched`: the band grows with its stretching objects from its designed `height`.
+  RenderedBand renderObjects(const ReportPage& page,
+                             const std::vector<std::unique_ptr<ReportObject>>& objects,
+                             bool stretched, double height);
+  RenderedBand renderBand(const ReportPage& page, const Band& band);
+
+  // Told before an object is drawn ("OnBeforePrint", which may hide or change it) and after
+  // ("OnAfterPrint").
+  using ObjectEvents = std::function<void(const ReportObject&, const QString& event)>;
+  void setObjectEvents(ObjectEvents events) { events_ = std::move(events); }
+  // A band drawn again (moved to the next page) or only measured tells no events: a handler
+  // counting rows must count each row once.
+  void pauseEvents(bool paused) { eventsPaused_ = paused; }
+
+  // What lies under everything on a sheet of `page`: its background picture, its frame and its
+  // own objects, in page pixels.
+  std::vector<PreparedItem> pageBackground(const ReportPage& page, const QSizeF& paperPixels);
+
+ private:
+  QImage pictureImage(const PictureObject& picture);
+  QImage backPicture(const ReportPage& page);
+  void encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item);
+
+  ReportTexts& texts_;
+  PreparationContext& context_;
+  PreparationMessages& messages_;
+  std::map<const PictureObject*, std::pair<QByteArray, QImage>> images_;
+  std::map<const ReportPage*, QImage> backPictures_;
+  ObjectEvents events_;
+  bool eventsPaused_ = false;
+};
+
+}  // namespace qor::report

@@ -1,0 +1,117 @@
+#pragma once
+// The syntax tree of a script, as the parser builds it and the interpreter walks it.
+
+#include "expression.h"
+#include "expression_functions.h"
+#include "value.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qor::report::script {
+
+struct Expr;
+using ExprPtr = std::unique_ptr<Expr>;
+
+// One step of a name chain such as Memo1.Font.Color or Engine.ShowBand(Child1).
+struct NamePart {
+  QString name;
+  bool called = false;  // written with parentheses
+  std::vector<ExprPtr> arguments;
+  ExprPtr index;  // Report.Variables['Name']
+};
+
+struct Expr {
+  enum class Kind { Literal, Name, Unary, Binary, Embedded };
+  Kind kind = Kind::Literal;
+  int line = 0;
+  Value literal;
+  std::vector<NamePart> names;  // Name
+  // Unary: "not" or "-" on `left`; Binary: `op` on left and right. "and"/"or" on booleans are
+  // applied by the interpreter itself so that the right side is not evaluated needlessly.
+  QString unary;
+  functions::BinaryOp op = functions::BinaryOp::Add;
+  ExprPtr left, right;
+  std::optional<Expression> embedded;  // a field, <Page#> or [expression] of the templates' texts
+};
+
+struct Stmt;
+using StmtPtr = std::unique_ptr<Stmt>;
+
+struct CaseBranch {
+  std::vector<std::pair<ExprPtr, ExprPtr>> labels;  // value, or range first..last
+  StmtPtr body;
+};
+
+struct Stmt {
+  enum class Kind {
+    Empty,
+    Block,
+    Assign,
+    Call,
+    If,
+    Case,
+    For,
+    While,
+    Repeat,
+    Exit,
+    Break,
+    Continue,
+    Try
+  };
+  Kind kind = Kind::Empty;
+  int line = 0;
+  ExprPtr target;  // Assign: a Name; Call: the Name called; For: the counter
+  ExprPtr value;   // Assign value; If/While/Repeat/Case condition; For start
+  ExprPtr limit;   // For end
+  bool downto = false;
+  std::vector<StmtPtr> body;     // Block, Repeat, Try
+  std::vector<StmtPtr> handler;  // Try: except/finally part
+  bool finally = false;
+  StmtPtr then, otherwise;  // If; For/While body in `then`; Case else in `otherwise`
+  std::vector<CaseBranch> branches;
+};
+
+struct VarDecl {
+  QString name;  // upper case
+  ExprPtr initial;
+  QString type;  // upper case, for the default value
+};
+
+struct Routine {
+  QString name;  // as written
+  bool isFunction = false;
+  struct Param {
+    QString name;  // upper case
+    bool byReference = false;
+  };
+  std::vector<Param> params;
+  std::vector<VarDecl> locals;
+  StmtPtr body;
+  int line = 0;
+};
+
+struct ProgramData {
+  std::vector<VarDecl> globals;
+  QHash<QString, std::shared_ptr<Routine>> routines;  // by upper-case name
+  StmtPtr main;
+  // State of a run; the globals last between the handlers of one report.
+  QHash<QString, Value> globalValues;
+  qint64 steps = 0;
+  int depth = 0;
+  qint64 maxSteps = 0;
+  int maxCallDepth = 0;
+  qsizetype maxStringLength = 0;
+};
+
+// Throws ScriptError.
+std::shared_ptr<ProgramData> parseProgram(const QString& source);
+
+// The value a variable of a declared type starts with.
+Value defaultValue(const QString& type);
+
+}  // namespace qor::report::script

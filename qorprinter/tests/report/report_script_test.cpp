@@ -1,0 +1,238 @@
+// Templates whose scripts change what prints: handlers run as their bands and objects print,
+// keep their variables from row to row, and a failing handler is named while the rest prints.
+#include "fr3_fixture.h"
+#include "report_dataset.h"
+#include "template_builder.h"
+
+#include <gtest/gtest.h>
+
+using namespace qor::report;
+using namespace qor::report::testing;
+
+namespace {
+
+// Script text as the designer stores it in an attribute: line breaks as character references.
+QString scriptAttribute(const QString& code) {
+  QString escaped = code.toHtmlEscaped();
+  escaped.replace("\n", "&#13;&#10;");
+  return QStringLiteral("ScriptText.Text=\"%1\"").arg(escaped);
+}
+
+MemoryDataSet goods() {
+  return MemoryDataSet("Goods", {"KIND", "NAME", "PRICE"},
+                       {{"0", "Раздел", 0}, {"1", "Мел", 10}, {"1", "Тетрадь", 25}});
+}
+
+PreparedReport prepare(const QString& bands, const QString& code, MemoryDataSet& rows,
+                       const QString& reportAttributes = {}) {
+  DataSetRegistry registry;
+  registry.add(&rows);
+  const QByteArray xml = fr3Report(bands, {}, scriptAttribute(code) + " " + reportAttributes);
+  return prepareReport(parseTemplate(xml, "t.fr3"), &registry);
+}
+
+const char* kListBands =
+    "<TfrxMasterData Name=\"MasterData1\" Top=\"20\" Height=\"20\" DataSetName=\"Goods\" "
+    "OnBeforePrint=\"MasterData1OnBeforePrint\">"
+    "<TfrxMemoView Name=\"Row\" Left=\"0\" Top=\"0\" Width=\"300\" Height=\"18\" "
+    "Text=\"[Goods.&#34;NAME&#34;]\" OnBeforePrint=\"RowOnBeforePrint\"/>"
+    "<TfrxMemoView Name=\"Price\" Left=\"320\" Top=\"0\" Width=\"100\" Height=\"18\" "
+    "Text=\"[Goods.&#34;PRICE&#34;]\"/>"
+    "</TfrxMasterData>"
+    "<TfrxReportSummary Name=\"Summary\" Top=\"100\" Height=\"20\">"
+    "<TfrxMemoView Name=\"Total\" Left=\"0\" Top=\"0\" Width=\"300\" Height=\"18\" "
+    "Text=\"[Caption]: [Total]\"/>"
+    "</TfrxReportSummary>";
+
+}  // namespace
+
+TEST(ReportScript, HandlersChangeTextsAndVisibilityRowByRowAndKeepTheirVariables) {
+  MemoryDataSet rows = goods();
+  const PreparedReport prepared =
+      prepare(kListBands,
+              "var number: Integer;\n"
+              "    sum: Integer = 0;\n"
+              "\n"
+              "procedure MasterData1OnBeforePrint(Sender: TfrxComponent);\n"
+              "begin\n"
+              "  Price.Visible := <Goods.\"KIND\"> <> '0';\n"
+              "  sum := sum + <Goods.\"PRICE\">;\n"
+              "  Set('Total', sum);\n"
+              "  Set('Caption', '''Итого''');\n"
+              "end;\n"
+              "\n"
+              "procedure RowOnBeforePrint(Sender: TfrxComponent);\n"
+              "begin\n"
+              "  if <Goods.\"KIND\"> = '0' then\n"
+              "    TfrxMemoView(Sender).Text := '[Goods.\"NAME\"]:'\n"
+              "  else begin\n"
+              "    Inc(number);\n"
+              "    Row.Memo.Text := IntToStr(number) + '. [Goods.\"NAME\"]';\n"
+              "  end;\n"
+              "end;\n"
+              "\n"
+              "begin\n"
+              "  number := 0;\n"
+              "end.",
+              rows);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  EXPECT_EQ(pageTexts(prepared)[0],
+            (QStringList{"Раздел:", "1. Мел", "10", "2. Тетрадь", "25", "Итого: 35"}))
+      << prepared.messages.join('\n').toStdString();
+}
+
+TEST(ReportScript, AFailingHandlerIsNamedWithItsLineAndTheReportStillPrints) {
+  MemoryDataSet rows = goods();
+  const PreparedReport prepared =
+      prepare(kListBands,
+              "procedure MasterData1OnBeforePrint(Sender: TfrxComponent);\n"
+              "begin\n"
+              "  Price.Visible := True;\n"
+              "  NoSuchMemo.Text := 'x';\n"
+              "end;\n"
+              "begin end.",
+              rows);
+  const QString messages = prepared.messages.join('\n');
+  EXPECT_TRUE(messages.contains("MasterData1OnBeforePrint, строка 4")) << messages.toStdString();
+  EXPECT_TRUE(messages.contains("NoSuchMemo"));
+  EXPECT_EQ(pageTexts(prepared)[0].count("Тетрадь"), 1);
+
+  // A handler that runs away stops the script for the rest of the report, which still prints.
+  const PreparedReport endless = prepare(kListBands,
+                                         "procedure RowOnBeforePrint(Sender: TfrxComponent);\n"
+                                         "begin\n"
+                                         "  while True do ;\n"
+                                         "end;\n"
+                                         "begin end.",
+                                         rows);
+  EXPECT_TRUE(endless.messages.join('\n').contains("остановлен"));
+  EXPECT_EQ(endless.messages.filter("RowOnBeforePrint").size(), 1)
+      << endless.messages.join('\n').toStdString();
+  EXPECT_EQ(pageTexts(endless)[0].count("Тетрадь"), 1);
+
+  const PreparedReport broken = prepare(kListBands, "begin\n  if then\nend.", rows);
+  EXPECT_TRUE(broken.messages.join('\n').contains("строка 2"))
+      << broken.messages.join('\n').toStdString();
+  EXPECT_EQ(pageTexts(broken)[0].count("Мел"), 1);
+}
+
+TEST(ReportScript, EngineCallsStartPagesAndShowBands) {
+  MemoryDataSet rows = goods();
+  const QString bands =
+      "<TfrxMasterData Name=\"MasterData1\" Top=\"20\" Height=\"20\" DataSetName=\"Goods\" "
+      "OnAfterData=\"MasterData1OnAfterData\">"
+      "<TfrxMemoView Name=\"Row\" Width=\"300\" Height=\"18\" Text=\"[Goods.&#34;NAME&#34;]\"/>"
+      "</TfrxMasterData>"
+      "<TfrxChild Name=\"Note\" Top=\"60\" Height=\"20\" Visible=\"False\">"
+      "<TfrxMemoView Name=\"NoteText\" Width=\"300\" Height=\"18\" Text=\"раздел окончен\"/>"
+      "</TfrxChild>";
+  const PreparedReport prepared =
+      prepare(bands,
+              "procedure MasterData1OnAfterData(Sender: TfrxComponent);\n"
+              "begin\n"
+              "  if <Goods.\"NAME\"> = 'Тетрадь' then begin\n"
+              "    Engine.ShowBand(Note);\n"
+              "    Engine.NewPage;\n"
+              "  end;\n"
+              "end;\n"
+              "begin end.",
+              rows);
+  ASSERT_EQ(prepared.pages.size(), 2u) << prepared.messages.join('\n').toStdString();
+  EXPECT_EQ(pageTexts(prepared)[0], (QStringList{"Раздел", "Мел", "раздел окончен"}));
+  EXPECT_EQ(pageTexts(prepared)[1], (QStringList{"Тетрадь"}));
+}
+
+TEST(ReportScript, TheReportsOwnDataSetPrintsEveryPageOncePerRow) {
+  MemoryDataSet people("Staff", {"NAME"}, {{"Иванова"}, {"Петров"}});
+  DataSetRegistry registry;
+  registry.add(&people);
+  const QString bands =
+      "<TfrxReportTitle Name=\"Title\" Top=\"0\" Height=\"20\">"
+      "<TfrxMemoView Name=\"Who\" Width=\"300\" Height=\"18\" Text=\"Расчётный лист: "
+      "[Staff.&#34;NAME&#34;]\"/></TfrxReportTitle>";
+  const auto prepared = prepareReport(
+      parseTemplate(fr3Report(bands, {}, "DataSet=\"Staff\" DataSetName=\"Staff\""), "t.fr3"),
+      &registry);
+  ASSERT_EQ(prepared.pages.size(), 2u);
+  EXPECT_EQ(pageTexts(prepared)[1], (QStringList{"Расчётный лист: Петров"}));
+
+  MemoryDataSet none("Goods", {"KIND", "NAME", "PRICE"});
+  DataSetRegistry empty;
+  empty.add(&none);
+  for (const char* printIfEmpty : {"True", "False"}) {
+    SCOPED_TRACE(printIfEmpty);
+    const auto report = prepareReport(
+        parseTemplate(fr3Report(kListBands, {},
+                                QString("EngineOptions.PrintIfEmpty=\"%1\"").arg(printIfEmpty)),
+                      "t.fr3"),
+        &empty);
+    EXPECT_EQ(report.pages.size(), printIfEmpty == QString("True") ? 1u : 0u);
+  }
+}
+
+TEST(ReportScript, ARowMovedToTheNextPageRunsItsHandlersOnce) {
+  MemoryDataSet rows("Goods", {"NAME"}, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}});
+  const QString bands =
+      "<TfrxMasterData Name=\"MasterData1\" Top=\"20\" Height=\"400\" DataSetName=\"Goods\" "
+      "Stretched=\"True\">"
+      "<TfrxMemoView Name=\"Row\" Width=\"300\" Height=\"18\" Text=\"\" "
+      "OnBeforePrint=\"RowOnBeforePrint\"/></TfrxMasterData>";
+  const PreparedReport prepared = prepare(bands,
+                                          "var n: Integer;\n"
+                                          "procedure RowOnBeforePrint(Sender: TfrxComponent);\n"
+                                          "begin\n"
+                                          "  n := n + 1;\n"
+                                          "  Row.Text := IntToStr(n) + ' [Goods.\"NAME\"]';\n"
+                                          "end;\n"
+                                          "begin end.",
+                                          rows);
+  QStringList printed;
+  for (const QStringList& page : pageTexts(prepared)) printed += page;
+  EXPECT_GT(prepared.pages.size(), 1u);
+  EXPECT_EQ(printed, (QStringList{"1 a", "2 b", "3 c", "4 d", "5 e"}));
+}
+
+TEST(ReportScript, HandlersReadTheTemplatesDialogControls) {
+  MemoryDataSet rows("Goods", {"NAME"}, {{"a"}});
+  QByteArray xml = fr3Report(
+      "<TfrxReportTitle Name=\"Title\" Height=\"20\" OnBeforePrint=\"TitleOnBeforePrint\">"
+      "<TfrxMemoView Name=\"Caption\" Width=\"300\" Height=\"18\" Text=\"\"/></TfrxReportTitle>",
+      {},
+      scriptAttribute("procedure TitleOnBeforePrint(Sender: TfrxComponent);\n"
+                      "begin\n"
+                      "  Caption.Text := 'Копий: ' + IntToStr(StrToInt(Copies.Text) + 1);\n"
+                      "end;\n"
+                      "begin end."));
+  xml.replace("</TfrxReport>",
+              "<TfrxDialogPage Name=\"Dialog1\"><TfrxEditControl Name=\"Copies\" Text=\"2\"/>"
+              "</TfrxDialogPage></TfrxReport>");
+  DataSetRegistry registry;
+  registry.add(&rows);
+  const PreparedReport prepared = prepareReport(parseTemplate(xml, "t.fr3"), &registry);
+  EXPECT_EQ(pageTexts(prepared)[0], (QStringList{"Копий: 3"}))
+      << prepared.messages.join('\n').toStdString();
+}
+
+TEST(ReportScript, APictureLoadsTheImageFileTheScriptNames) {
+  QTemporaryDir dir;
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  const QString file = dir.filePath("logo.png");
+  ASSERT_TRUE(image.save(file));
+  MemoryDataSet rows("Goods", {"NAME"}, {{"a"}});
+  const QString bands =
+      "<TfrxReportTitle Name=\"Title\" Height=\"40\" OnBeforePrint=\"TitleOnBeforePrint\">"
+      "<TfrxPictureView Name=\"Logo\" Width=\"40\" Height=\"40\"/></TfrxReportTitle>";
+  const PreparedReport prepared =
+      prepare(bands,
+              QString("procedure TitleOnBeforePrint(Sender: TfrxComponent);\n"
+                      "begin\n"
+                      "  Logo.Picture.LoadFromFile('%1');\n"
+                      "end;\n"
+                      "begin end.")
+                  .arg(file),
+              rows);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  ASSERT_EQ(prepared.pages[0].items.size(), 1u) << prepared.messages.join('\n').toStdString();
+  EXPECT_EQ(prepared.pages[0].items[0].image.pixelColor(1, 1), QColor(Qt::red));
+}
