@@ -392,6 +392,10 @@ class TemplateReader {
     bag.number(QStringLiteral("RowCount"), band.rowCount, 0, std::numeric_limits<int>::max());
     bag.string(QStringLiteral("Condition"), band.condition);
     bag.string(QStringLiteral("Child"), band.childName);
+    band.parentFont = !bag.hasPrefix(QStringLiteral("Font."));
+    bag.flag(QStringLiteral("ParentFont"), band.parentFont);
+    readFont(bag, band.font);
+    readFill(bag, band.fillColor);
     bag.takeScriptEvents(band.name);
     band.extraAttributes = bag.rest();
     int position = 0;
@@ -529,6 +533,7 @@ class TemplateReader {
     bag.flag(QStringLiteral("WordWrap"), memo->wordWrap);
     bag.flag(QStringLiteral("AutoWidth"), memo->autoWidth);
     bag.flag(QStringLiteral("AllowExpressions"), memo->allowExpressions);
+    bag.flag(QStringLiteral("AllowHTMLTags"), memo->allowHtmlTags);
     bag.flag(QStringLiteral("HideZeros"), memo->hideZeros);
     bag.string(QStringLiteral("ExpressionDelimiters"), memo->expressionDelimiters);
     bag.read(QStringLiteral("DisplayFormat.Kind"), memo->displayFormat.kind, fr3::parseFormatKind);

@@ -134,6 +134,11 @@ class TemplateWriter {
       xml_.writeAttribute(QStringLiteral("RowCount"), QString::number(band.rowCount));
     text(QStringLiteral("Condition"), band.condition);
     text(QStringLiteral("Child"), band.childName);
+    if (!band.parentFont) {
+      flag(QStringLiteral("ParentFont"), false);
+      font(band.font);
+    }
+    if (band.fillColor != kNoColor) color(QStringLiteral("Fill.BackColor"), band.fillColor);
     writeAttributes(band.extraAttributes);
     writeChildren(band.objects.size(), band.extraElements,
                   [&](std::size_t i) { writeObject(*band.objects[i]); });
@@ -226,6 +231,7 @@ class TemplateWriter {
     flag(QStringLiteral("WordWrap"), memo.wordWrap);
     if (memo.autoWidth) flag(QStringLiteral("AutoWidth"), true);
     if (!memo.allowExpressions) flag(QStringLiteral("AllowExpressions"), false);
+    if (memo.allowHtmlTags) flag(QStringLiteral("AllowHTMLTags"), true);
     if (memo.hideZeros) flag(QStringLiteral("HideZeros"), true);
     if (memo.expressionDelimiters != u"[,]")
       xml_.writeAttribute(QStringLiteral("ExpressionDelimiters"), memo.expressionDelimiters);

@@ -6,6 +6,8 @@
 #include "memo_text.h"
 #include "object_item.h"
 #include "report_error.h"
+#include "template_fonts.h"
+#include "template_variables.h"
 #include "text_layout.h"
 
 #include <QHash>
@@ -185,6 +187,7 @@ class Preparer : public ExpressionContext {
   Preparer(const ReportTemplate& report, const DataSetRegistry* dataSets, QDateTime now,
            PreparationProgress progress = {})
       : report_(report),
+        variables_(report),
         dataSets_(dataSets),
         now_(std::move(now)),
         progress_(std::move(progress)) {}
@@ -199,6 +202,7 @@ class Preparer : public ExpressionContext {
     }
     QStringList messages = report_.warnings;
     messages += messages_;
+    messages += fontReplacementMessages(out_);
     out_.messages = messages;
     return std::move(out_);
   }
@@ -230,7 +234,24 @@ class Preparer : public ExpressionContext {
     if (n == u"DATE") return QDateTime(now_.date(), QTime(0, 0));
     if (n == u"TIME") return QDateTime(QDate(1899, 12, 30), now_.time());
     if (n == u"NOW") return now_;
-    throw ReportError(QStringLiteral("Неизвестная переменная «%1»").arg(name));
+    // The template's own variables; one it does not define, or defines without a value, prints
+    // empty and the rest of the text around it prints.
+    if (!variables_.defines(name)) {
+      // Names are not case-sensitive: one warning for all the ways a text writes one.
+      if (!unknownVariables_.contains(n)) {
+        unknownVariables_.insert(n);
+        message(QStringLiteral("Неизвестная переменная «%1» напечатана пустой").arg(name));
+      }
+      return Null{};
+    }
+    try {
+      if (auto value = variables_.value(name, *this)) return *value;
+      message(QStringLiteral("Переменная «%1» не имеет значения в шаблоне и напечатана пустой")
+                  .arg(name));
+    } catch (const ReportError& e) {
+      message(QStringLiteral("Переменная «%1»: %2").arg(name, e.message()));
+    }
+    return Null{};
   }
 
   Value aggregateValue(const AggregateCall& call) override {
@@ -488,7 +509,7 @@ class Preparer : public ExpressionContext {
       current_->items.push_back(std::move(frame));
     }
     if (page_->objects.empty()) return;
-    RenderedBand objects = renderObjects(page_->objects, false, 0);
+    RenderedBand objects = renderObjects(page_->objects, false, 0, page_->font);
     const QPointF corner(page_->leftMargin * kPixelsPerMm, page_->topMargin * kPixelsPerMm);
     for (PreparedItem& item : objects.items) {
       item.rect.translate(corner);
@@ -746,8 +767,19 @@ class Preparer : public ExpressionContext {
   }
 
   RenderedBand renderBand(const Band& band) {
-    RenderedBand rendered = renderObjects(band.objects, band.stretched, band.height);
+    RenderedBand rendered = renderObjects(band.objects, band.stretched, band.height,
+                                          band.parentFont ? page_->font : band.font);
     rendered.band = &band;
+    if (band.fillColor != kNoColor) {
+      // The band's colour, under its objects and as tall as the band grew.
+      PreparedItem fill;
+      fill.kind = PreparedItem::Kind::Shape;
+      fill.objectName = band.name;
+      fill.rect = QRectF(0, 0, band.width, rendered.height);
+      fill.fill = band.fillColor;
+      fill.frame.color = kNoColor;  // no outline
+      rendered.items.insert(rendered.items.begin(), std::move(fill));
+    }
     return rendered;
   }
 
@@ -783,8 +815,9 @@ class Preparer : public ExpressionContext {
     }
   }
 
+  // `parentFont` is the font of texts that take their parent's: the band's or the page's.
   RenderedBand renderObjects(const std::vector<std::unique_ptr<ReportObject>>& objects,
-                             bool stretched, double height) {
+                             bool stretched, double height, const FontSpec& parentFont) {
     RenderedBand rendered;
     rendered.height = height;
     struct Placed {
@@ -797,7 +830,7 @@ class Preparer : public ExpressionContext {
     for (const auto& owned : objects) {
       const ReportObject& object = *owned;
       if (!object.visible) continue;
-      PreparedItem item = objectItem(object, page_->font);
+      PreparedItem item = objectItem(object, parentFont);
       MemoObject::StretchMode stretch = MemoObject::StretchMode::DontStretch;
       switch (object.kind()) {
         case ObjectKind::Memo:
@@ -859,6 +892,8 @@ class Preparer : public ExpressionContext {
   }
 
   const ReportTemplate& report_;
+  TemplateVariables variables_;
+  QSet<QString> unknownVariables_;  // upper-case names already warned about
   const DataSetRegistry* dataSets_;
   QDateTime now_;
   PreparationProgress progress_;

@@ -85,6 +85,9 @@ Band::Band(const Band& other)
       rowCount(other.rowCount),
       condition(other.condition),
       childName(other.childName),
+      parentFont(other.parentFont),
+      font(other.font),
+      fillColor(other.fillColor),
       extraAttributes(other.extraAttributes),
       extraElements(other.extraElements) {
   objects.reserve(other.objects.size());

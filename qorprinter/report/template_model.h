@@ -125,6 +125,7 @@ class MemoObject : public ReportObject {
   bool wordWrap = true;
   bool autoWidth = false;
   bool allowExpressions = true;
+  bool allowHtmlTags = false;  // see text_markup.h
   bool hideZeros = false;
   QString expressionDelimiters = QStringLiteral("[,]");
   DisplayFormat displayFormat;
@@ -257,6 +258,10 @@ class Band {
   int rowCount = 0;     // data band without data set: print this many times
   QString condition;    // group header: expression whose change starts a new group
   QString childName;    // name of the child band printed right after this one
+  // The font of the band's texts that take their parent's; without one of its own, the page's.
+  bool parentFont = true;
+  FontSpec font;
+  TemplateColor fillColor = kNoColor;  // drawn under the band's objects
   std::vector<std::unique_ptr<ReportObject>> objects;
   QList<Attribute> extraAttributes;
   QList<RawElement> extraElements;

@@ -1,0 +1,29 @@
+#pragma once
+// Which installed font prints a template's font. Templates name the fonts of the machine they were
+// made on (Arial, Times New Roman, Tahoma, Calibri...). Where that font is not installed, a
+// font with the same advance widths stands in, so text breaks where its author saw it break:
+// Liberation Sans, Serif and Mono for Arial, Times New Roman and Courier New, Carlito for
+// Calibri, Caladea for Cambria, and the Tahoma of Debian's fonts-wine, which the engine loads
+// itself. Any other font is replaced by the installed font closest to it in width (the table in
+// template_fonts.cpp), and the report says so once for each font replaced.
+
+#include <QString>
+#include <QStringList>
+
+namespace qor::report {
+
+struct PreparedReport;
+
+struct InstalledFont {
+  QString family;
+  // The template's font is neither installed nor stood in for by one of the same widths, so
+  // text may break in other places than on the author's machine.
+  bool replaced = false;
+};
+
+InstalledFont installedFont(const QString& templateFamily);
+
+// One message for each font of the report's texts that was replaced, naming the font used.
+QStringList fontReplacementMessages(const PreparedReport& report);
+
+}  // namespace qor::report

@@ -1,0 +1,58 @@
+// What a band gives its objects: its font to the texts that take their parent's, and its colour
+// drawn under them; both survive saving.
+#include "fr3_fixture.h"
+#include "fr3_saver.h"
+
+#include <gtest/gtest.h>
+
+using namespace qor::report;
+using namespace qor::report::testing;
+
+namespace {
+
+const PreparedItem* findItem(const PreparedPage& page, const QString& name) {
+  for (const PreparedItem& item : page.items)
+    if (item.objectName == name) return &item;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(BandProperties, TextsTakeTheBandsFontAndTheBandsColourIsDrawnUnderThem) {
+  const ReportTemplate loaded = parseTemplate(
+      fr3Report("<TfrxReportTitle Name=\"Signatures\" Left=\"0\" Top=\"0\" Width=\"718\" "
+                "Height=\"40\" Font.Name=\"Times New Roman\" Font.Height=\"-16\" "
+                "Font.Style=\"1\" Fill.BackColor=\"15790320\">"
+                "<TfrxMemoView Name=\"Inherits\" Width=\"300\" Height=\"20\" Text=\"Директор\"/>"
+                "<TfrxMemoView Name=\"Own\" Top=\"20\" Width=\"300\" Height=\"20\" "
+                "ParentFont=\"False\" Font.Name=\"Arial\" Font.Height=\"-11\" Text=\"ФИО\"/>"
+                "</TfrxReportTitle>"
+                "<TfrxMasterData Name=\"Plain\" Top=\"60\" Width=\"718\" Height=\"20\" "
+                "RowCount=\"1\"><TfrxMemoView Name=\"PageFont\" Width=\"300\" Height=\"20\" "
+                "Text=\"x\"/></TfrxMasterData>",
+                "Font.Name=\"Courier New\" Font.Height=\"-12\""),
+      "t.fr3");
+  // Saved and read back, the band keeps its font and colour.
+  const ReportTemplate report = parseTemplate(serializeTemplate(loaded), "t.fr3");
+  const PreparedReport prepared = prepareReport(report, nullptr);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  const PreparedPage& page = prepared.pages[0];
+
+  const PreparedItem* inherits = findItem(page, "Inherits");
+  ASSERT_TRUE(inherits);
+  EXPECT_EQ(inherits->style.font.name, "Times New Roman");
+  EXPECT_EQ(inherits->style.font.height, -16);
+  EXPECT_EQ(inherits->style.font.style, FontSpec::Bold);
+  EXPECT_EQ(findItem(page, "Own")->style.font.name, "Arial");
+  EXPECT_EQ(findItem(page, "PageFont")->style.font.name, "Courier New");
+
+  const PreparedItem* fill = findItem(page, "Signatures");
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(fill->kind, PreparedItem::Kind::Shape);
+  EXPECT_EQ(fill->fill, 15790320);
+  EXPECT_EQ(fill->rect.size(), QSizeF(718, 40));
+  EXPECT_EQ(fill->rect.topLeft(), inherits->rect.topLeft());
+  // Under the band's objects.
+  EXPECT_LT(fill - page.items.data(), inherits - page.items.data());
+  EXPECT_FALSE(findItem(page, "Plain"));
+}
