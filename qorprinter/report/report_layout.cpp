@@ -1,21 +1,17 @@
 #include "report_layout.h"
 
-#include "barcode.h"
-#include "embedded_content.h"
-#include "expression_functions.h"
-#include "memo_text.h"
-#include "object_item.h"
+#include "band_plan.h"
+#include "object_drawing.h"
 #include "report_error.h"
+#include "report_texts.h"
 #include "template_fonts.h"
 #include "template_variables.h"
-#include "text_layout.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 namespace qor::report {
 
@@ -29,160 +25,9 @@ constexpr qint64 kMaxItems = 2000000;
 
 struct PreparationStopped {};
 
-// How the bands of one page belong together: data bands with their headers, footers and groups.
-struct DataNode {
-  const Band* band = nullptr;
-  const Band* header = nullptr;
-  const Band* footer = nullptr;
-  std::vector<const Band*> groupHeaders;  // outermost first
-  std::vector<const Band*> groupFooters;  // same index as the group header, may be null
-  std::vector<DataNode> details;
-};
-
-struct PagePlan {
-  const Band* title = nullptr;
-  const Band* summary = nullptr;
-  const Band* pageHeader = nullptr;
-  const Band* pageFooter = nullptr;
-  const Band* columnHeader = nullptr;
-  const Band* columnFooter = nullptr;
-  std::vector<DataNode> masters;
-};
-
-PagePlan planPage(const ReportPage& page) {
-  std::vector<const Band*> sorted;
-  for (const Band& band : page.bands)
-    if (band.kind != BandKind::Child) sorted.push_back(&band);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Band* a, const Band* b) { return a->top < b->top; });
-
-  PagePlan plan;
-  const Band* pendingHeader = nullptr;
-  std::vector<const Band*> pendingGroups;
-  DataNode* master = nullptr;
-  DataNode* detail = nullptr;
-  auto setOnce = [](const Band*& slot, const Band* band) {
-    if (!slot) slot = band;
-  };
-  for (const Band* band : sorted) {
-    switch (band->kind) {
-      case BandKind::ReportTitle:
-        setOnce(plan.title, band);
-        break;
-      case BandKind::ReportSummary:
-        setOnce(plan.summary, band);
-        break;
-      case BandKind::PageHeader:
-        setOnce(plan.pageHeader, band);
-        break;
-      case BandKind::PageFooter:
-        setOnce(plan.pageFooter, band);
-        break;
-      case BandKind::ColumnHeader:
-        setOnce(plan.columnHeader, band);
-        break;
-      case BandKind::ColumnFooter:
-        setOnce(plan.columnFooter, band);
-        break;
-      case BandKind::Header:
-        pendingHeader = band;
-        break;
-      case BandKind::GroupHeader:
-        pendingGroups.push_back(band);
-        break;
-      case BandKind::DetailData:
-        if (master) {
-          master->details.push_back(
-              {band, std::exchange(pendingHeader, nullptr), nullptr, {}, {}, {}});
-          detail = &master->details.back();
-          break;
-        }
-        [[fallthrough]];
-      case BandKind::MasterData: {
-        DataNode node{
-            band, std::exchange(pendingHeader, nullptr), nullptr, std::move(pendingGroups), {}, {}};
-        pendingGroups.clear();
-        node.groupFooters.assign(node.groupHeaders.size(), nullptr);
-        plan.masters.push_back(std::move(node));
-        master = &plan.masters.back();
-        detail = nullptr;
-        break;
-      }
-      case BandKind::Footer:
-        if (detail && !detail->footer)
-          detail->footer = band;
-        else if (master && !master->footer)
-          master->footer = band;
-        detail = nullptr;
-        break;
-      case BandKind::GroupFooter:
-        if (master) {  // footers close the innermost open group first
-          for (auto it = master->groupFooters.rbegin(); it != master->groupFooters.rend(); ++it) {
-            if (!*it) {
-              *it = band;
-              break;
-            }
-          }
-        }
-        detail = nullptr;
-        break;
-      case BandKind::Child:
-        break;
-    }
-  }
-  return plan;
-}
-
-// Data sets of the program may fail with their own errors (a lost connection...); the report
-// shows their message like its own.
-QString errorText(const std::exception& e) {
-  if (const auto* report = dynamic_cast<const ReportError*>(&e)) return report->message();
-  return QString::fromUtf8(e.what());
-}
-
-struct RenderedBand {
-  const Band* band = nullptr;
-  double height = 0;
-  std::vector<PreparedItem> items;  // positioned relative to the band's top-left corner
-};
-
-struct Accumulator {
-  double sum = 0;
-  bool allIntegers = true;
-  qint64 count = 0;
-  Value min, max;
-  void add(const Value& v, AggregateCall::Function f) {
-    ++count;
-    if (f == AggregateCall::Function::Count) return;
-    if (v.isNull()) {
-      --count;
-      return;
-    }
-    if (f == AggregateCall::Function::Sum || f == AggregateCall::Function::Avg) {
-      sum += v.toDouble();
-      allIntegers = allIntegers && v.isInt();
-    }
-    if (min.isNull() || functions::compare(v, min) < 0) min = v;
-    if (max.isNull() || functions::compare(v, max) > 0) max = v;
-  }
-  Value result(AggregateCall::Function f) const {
-    switch (f) {
-      case AggregateCall::Function::Sum:
-        return allIntegers ? Value(qint64(sum)) : Value(sum);
-      case AggregateCall::Function::Count:
-        return count;
-      case AggregateCall::Function::Min:
-        return min;
-      case AggregateCall::Function::Max:
-        return max;
-      case AggregateCall::Function::Avg:
-        return count ? Value(sum / double(count)) : Value(0);
-    }
-    return Null{};
-  }
-};
-
-class Preparer : public ExpressionContext {
+// Band placement: the pages, the data bands row by row with their headers, footers and groups,
+// page breaks; texts and objects are made by ReportTexts and ObjectDrawer.
+class Preparer : public PreparationContext {
  public:
   Preparer(const ReportTemplate& report, const DataSetRegistry* dataSets, QDateTime now,
            PreparationProgress progress = {})
@@ -190,18 +35,20 @@ class Preparer : public ExpressionContext {
         variables_(report),
         dataSets_(dataSets),
         now_(std::move(now)),
-        progress_(std::move(progress)) {}
+        progress_(std::move(progress)),
+        texts_(messages_),
+        drawer_(texts_, *this, messages_) {}
 
   PreparedReport run() {
-    compileAll();
+    texts_.compile(report_);
     runBoundedPass();
-    if (usesTotalPages_) {
+    if (texts_.usesTotalPages()) {
       totalPages_ = static_cast<int>(out_.pages.size());
       out_ = PreparedReport();
       runBoundedPass();
     }
     QStringList messages = report_.warnings;
-    messages += messages_;
+    messages += messages_.list();
     messages += fontReplacementMessages(out_);
     out_.messages = messages;
     return std::move(out_);
@@ -209,7 +56,7 @@ class Preparer : public ExpressionContext {
 
   // Expression context.
   // A field's value as the data set gives it (pictures are bytes, which values do not hold).
-  QVariant rawFieldValue(const QString& dataSetName, const QString& field) {
+  QVariant rawFieldValue(const QString& dataSetName, const QString& field) override {
     ReportDataSet* dataSet = dataSet_(dataSetName);
     if (!dataSet) throw ReportError(QStringLiteral("Набор данных «%1» не найден").arg(dataSetName));
     if (const auto it = snapshots_.find(dataSet); it != snapshots_.end()) {
@@ -254,16 +101,9 @@ class Preparer : public ExpressionContext {
     return Null{};
   }
 
-  Value aggregateValue(const AggregateCall& call) override {
-    return accumulators_[&call].result(call.function);
-  }
+  Value aggregateValue(const AggregateCall& call) override { return texts_.aggregateValue(call); }
 
  private:
-  struct CompiledText {
-    std::optional<MemoText> text;
-    QString error;
-  };
-
   void runBoundedPass() {
     bandPrints_ = placedItems_ = 0;
     try {
@@ -280,115 +120,7 @@ class Preparer : public ExpressionContext {
     if (++bandPrints_ > kMaxBandPrints) throw PreparationStopped();
   }
 
-  // --- preparation of texts -------------------------------------------------------------------
-
-  static QString sourceText(const ReportObject& object) {
-    if (object.kind() == ObjectKind::Rich)
-      return rtfToPlainText(static_cast<const RichObject&>(object).propData);
-    if (object.kind() == ObjectKind::Barcode || object.kind() == ObjectKind::Barcode2D) {
-      const auto& barcode = static_cast<const BarcodeObject&>(object);
-      if (!barcode.expression.trimmed().isEmpty())
-        return QStringLiteral("[%1]").arg(barcode.expression);
-      if (!barcode.dataField.isEmpty() && !barcode.dataSetName.isEmpty())
-        return QStringLiteral("[%1.\"%2\"]").arg(barcode.dataSetName, barcode.dataField);
-      return barcode.text;
-    }
-    const auto& memo = static_cast<const MemoObject&>(object);
-    if (!memo.dataField.isEmpty() && !memo.dataSetName.isEmpty())
-      return QStringLiteral("[%1.\"%2\"]").arg(memo.dataSetName, memo.dataField);
-    return memo.text;
-  }
-
-  static bool hasText(const ReportObject& object) {
-    switch (object.kind()) {
-      case ObjectKind::Memo:
-      case ObjectKind::SysMemo:
-      case ObjectKind::Rich:
-      case ObjectKind::Barcode:
-      case ObjectKind::Barcode2D:
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  void compileText(const ReportPage& page, const PagePlan& plan, const Band* band,
-                   const ReportObject& object) {
-    if (!hasText(object)) return;
-    CompiledText compiled;
-    bool expressions = true;
-    QString delimiters = QStringLiteral("[,]");
-    if (object.kind() == ObjectKind::Rich) {
-      expressions = static_cast<const RichObject&>(object).allowExpressions;
-    } else if (object.kind() == ObjectKind::Memo || object.kind() == ObjectKind::SysMemo) {
-      expressions = static_cast<const MemoObject&>(object).allowExpressions;
-      delimiters = static_cast<const MemoObject&>(object).expressionDelimiters;
-    }
-    try {
-      compiled.text = expressions ? MemoText::compile(sourceText(object), delimiters)
-                                  : MemoText::compile(QString());
-      if (!expressions) plainTexts_[&object] = sourceText(object);
-    } catch (const ReportError& e) {
-      compiled.error = QStringLiteral("%1: %2").arg(object.name, errorText(e));
-    }
-    if (compiled.text) {
-      usesTotalPages_ = usesTotalPages_ || compiled.text->usesTotalPages();
-      if (band)
-        for (const auto& call : compiled.text->aggregates())
-          registerAggregate(page, plan, *band, call);
-    }
-    texts_.emplace(&object, std::move(compiled));
-  }
-
-  void compileAll() {
-    for (const ReportPage& page : report_.pages) {
-      const PagePlan plan = planPage(page);
-      for (const Band& band : page.bands)
-        for (const auto& object : band.objects) compileText(page, plan, &band, *object);
-      for (const auto& object : page.objects) compileText(page, plan, nullptr, *object);
-      for (const Band& band : page.bands) {
-        if (band.kind != BandKind::GroupHeader || band.condition.isEmpty()) continue;
-        QString condition = band.condition.trimmed();
-        if (condition.startsWith(u'[') && condition.endsWith(u']'))
-          condition = condition.mid(1, condition.size() - 2);
-        try {
-          conditions_.emplace(&band, Expression::parse(condition));
-        } catch (const ReportError& e) {
-          message(QStringLiteral("%1: %2").arg(band.name, errorText(e)));
-        }
-      }
-    }
-  }
-
-  void registerAggregate(const ReportPage& page, const PagePlan& plan, const Band& owner,
-                         const std::shared_ptr<AggregateCall>& call) {
-    aggregateCalls_.push_back(call);  // keeps the call alive while it is a map key
-    const Band* target = call->bandName.isEmpty() ? nullptr : page.findBand(call->bandName);
-    if (!target) target = dataBandOf(plan, &owner);
-    if (!target) return;
-    aggregatesOfBand_[target].push_back(call.get());
-    resetAfter_[&owner].push_back(call.get());
-  }
-
-  static const Band* dataBandOf(const PagePlan& plan, const Band* owner) {
-    for (const DataNode& master : plan.masters) {
-      if (master.footer == owner || master.header == owner) return master.band;
-      for (const Band* g : master.groupFooters)
-        if (g == owner) return master.band;
-      for (const Band* g : master.groupHeaders)
-        if (g == owner) return master.band;
-      for (const DataNode& detail : master.details)
-        if (detail.footer == owner || detail.header == owner) return detail.band;
-    }
-    return plan.masters.empty() ? nullptr : plan.masters.front().band;
-  }
-
-  void message(const QString& text) {
-    if (!messageSet_.contains(text)) {
-      messageSet_.insert(text);
-      messages_.append(text);
-    }
-  }
+  void message(const QString& text) { messages_.add(text); }
 
   // --- data sets ------------------------------------------------------------------------------
 
@@ -416,7 +148,7 @@ class Preparer : public ExpressionContext {
   void runPass() {
     touched_.clear();
     snapshots_.clear();
-    accumulators_.clear();
+    texts_.clearAggregates();
     reprint_.clear();
     for (const ReportPage& page : report_.pages) {
       const bool continuePrevious = page.printOnPreviousPage && current_;
@@ -489,38 +221,8 @@ class Preparer : public ExpressionContext {
   }
 
   void placePageBackground() {
-    const QRectF paper(QPointF(0, 0), current_->sizePixels());
-    if (!page_->backPicture.isEmpty()) {
-      PreparedItem picture;
-      picture.kind = PreparedItem::Kind::Picture;
-      picture.objectName = page_->name;
-      picture.rect = paper;
-      picture.keepAspectRatio = false;
-      picture.image = backPicture(*page_);
-      if (!picture.image.isNull()) current_->items.push_back(std::move(picture));
-    }
-    if (page_->frame.sides != 0) {
-      PreparedItem frame;  // an empty text box: it draws just the sides that are set
-      frame.objectName = page_->name;
-      frame.rect =
-          paper.adjusted(page_->leftMargin * kPixelsPerMm, page_->topMargin * kPixelsPerMm,
-                         -page_->rightMargin * kPixelsPerMm, -page_->bottomMargin * kPixelsPerMm);
-      frame.frame = page_->frame;
-      current_->items.push_back(std::move(frame));
-    }
-    if (page_->objects.empty()) return;
-    RenderedBand objects = renderObjects(page_->objects, false, 0, page_->font);
-    const QPointF corner(page_->leftMargin * kPixelsPerMm, page_->topMargin * kPixelsPerMm);
-    for (PreparedItem& item : objects.items) {
-      item.rect.translate(corner);
+    for (PreparedItem& item : drawer_.pageBackground(*page_, current_->sizePixels()))
       current_->items.push_back(std::move(item));
-    }
-  }
-
-  QImage backPicture(const ReportPage& page) {
-    const auto it = backPictures_.find(&page);
-    if (it != backPictures_.end()) return it->second;
-    return backPictures_[&page] = embeddedImage(page.backPicture);
   }
 
   void finishPage(bool last) {
@@ -536,7 +238,7 @@ class Preparer : public ExpressionContext {
       RenderedBand rendered = renderBand(*footer);
       y_ = pageHeightPx() - page_->bottomMargin * kPixelsPerMm - rendered.height;
       place(std::move(rendered));
-      resetAggregates(footer);
+      texts_.resetAggregates(footer);
     }
     current_ = nullptr;
   }
@@ -612,7 +314,7 @@ class Preparer : public ExpressionContext {
     bool first = true;
     for (int fixed = 0; rows ? !rows->eof() : fixed < fixedRows; ++fixed) {
       spend();
-      std::vector<Value> values = groupConditionValues(node);
+      std::vector<Value> values = texts_.groupValues(node, *this);
       std::size_t breakLevel = node.groupHeaders.size();
       if (first) {
         breakLevel = 0;
@@ -633,7 +335,7 @@ class Preparer : public ExpressionContext {
       groupValues = std::move(values);
       ++lineNumber_;
       printBand(band);
-      accumulate(band);
+      texts_.accumulate(band, *this);
       for (const DataNode& detail : node.details) runData(detail);
       if (needsSnapshot) takeSnapshot(rows);
       if (rows) rows->next();
@@ -669,23 +371,6 @@ class Preparer : public ExpressionContext {
     if (needed > node.band->height && !fits(needed)) newPage();
   }
 
-  std::vector<Value> groupConditionValues(const DataNode& node) {
-    std::vector<Value> values;
-    for (const Band* group : node.groupHeaders) {
-      const auto it = conditions_.find(group);
-      Value v;
-      if (it != conditions_.end()) {
-        try {
-          v = it->second.evaluate(*this);
-        } catch (const std::exception& e) {
-          message(QStringLiteral("%1: %2").arg(group->name, errorText(e)));
-        }
-      }
-      values.push_back(std::move(v));
-    }
-    return values;
-  }
-
   void openHeader(const Band& header) {
     printBand(header);
     if (header.reprintOnNewPage) reprint_.push_back(&header);
@@ -698,7 +383,7 @@ class Preparer : public ExpressionContext {
       if (rows) snapshotActive(rows, true);
       if (const Band* footer = node.groupFooters[g]) {
         printBand(*footer);
-        resetAggregates(footer);
+        texts_.resetAggregates(footer);
       }
       if (rows) snapshotActive(rows, false);
       std::erase(reprint_, node.groupHeaders[g]);
@@ -708,7 +393,7 @@ class Preparer : public ExpressionContext {
   void closeFooter(const Band& footer, ReportDataSet* rows) {
     if (rows) snapshotActive(rows, true);
     printBand(footer);
-    resetAggregates(&footer);
+    texts_.resetAggregates(&footer);
     if (rows) snapshotActive(rows, false);
   }
 
@@ -721,175 +406,9 @@ class Preparer : public ExpressionContext {
     }
   }
 
-  void accumulate(const Band& band) {
-    const auto it = aggregatesOfBand_.find(&band);
-    if (it == aggregatesOfBand_.end()) return;
-    for (const AggregateCall* call : it->second) {
-      try {
-        accumulators_[call].add(call->evaluateArgument(*this), call->function);
-      } catch (const std::exception& e) {
-        message(QStringLiteral("%1: %2").arg(band.name, errorText(e)));
-      }
-    }
-  }
-
-  void resetAggregates(const Band* owner) {
-    const auto it = resetAfter_.find(owner);
-    if (it == resetAfter_.end() || owner->kind == BandKind::ReportSummary) return;
-    for (const AggregateCall* call : it->second) accumulators_.erase(call);
-  }
-
   // --- objects --------------------------------------------------------------------------------
 
-  QString evaluateText(const ReportObject& object) {
-    if (const auto plain = plainTexts_.find(&object); plain != plainTexts_.end())
-      return plain->second;
-    const auto it = texts_.find(&object);
-    if (it == texts_.end()) return {};
-    if (!it->second.text) {
-      message(it->second.error);
-      return {};
-    }
-    DisplayFormat format;
-    bool hideZeros = false;
-    if (object.kind() == ObjectKind::Memo || object.kind() == ObjectKind::SysMemo) {
-      const auto& memo = static_cast<const MemoObject&>(object);
-      format = memo.displayFormat;
-      hideZeros = memo.hideZeros;
-    }
-    try {
-      return it->second.text->evaluate(*this, format, hideZeros);
-    } catch (const std::exception& e) {
-      message(
-          QStringLiteral("%1, текст «%2»: %3").arg(object.name, sourceText(object), errorText(e)));
-      return {};
-    }
-  }
-
-  RenderedBand renderBand(const Band& band) {
-    RenderedBand rendered = renderObjects(band.objects, band.stretched, band.height,
-                                          band.parentFont ? page_->font : band.font);
-    rendered.band = &band;
-    if (band.fillColor != kNoColor) {
-      // The band's colour, under its objects and as tall as the band grew.
-      PreparedItem fill;
-      fill.kind = PreparedItem::Kind::Shape;
-      fill.objectName = band.name;
-      fill.rect = QRectF(0, 0, band.width, rendered.height);
-      fill.fill = band.fillColor;
-      fill.frame.color = kNoColor;  // no outline
-      rendered.items.insert(rendered.items.begin(), std::move(fill));
-    }
-    return rendered;
-  }
-
-  // The image a picture shows: its own, or the one in its field of the current row.
-  QImage pictureImage(const PictureObject& picture) {
-    if (picture.dataField.isEmpty() || picture.dataSetName.isEmpty()) {
-      const auto it = images_.find(&picture);
-      if (it != images_.end()) return it->second;
-      return images_[&picture] = embeddedImage(picture.propData);
-    }
-    try {
-      const QVariant value = rawFieldValue(picture.dataSetName, picture.dataField);
-      const QByteArray bytes = value.toByteArray();
-      QImage image = embeddedImage(bytes);
-      if (image.isNull() && !bytes.isEmpty())
-        message(QStringLiteral("%1: в поле «%2» не рисунок").arg(picture.name, picture.dataField));
-      return image;
-    } catch (const std::exception& e) {
-      message(QStringLiteral("%1: %2").arg(picture.name, errorText(e)));
-      return {};
-    }
-  }
-
-  void encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item) {
-    const QString data = evaluateText(barcode);
-    try {
-      auto symbol = std::make_shared<BarcodeSymbol>(
-          encodeBarcode(barcode.barType, data, barcode.calcCheckSum));
-      item.text = barcode.showText && !symbol->twoDimensional ? symbol->humanText : QString();
-      item.barcode = std::move(symbol);
-    } catch (const ReportError& e) {
-      message(QStringLiteral("%1: %2").arg(barcode.name, e.message()));
-    }
-  }
-
-  // `parentFont` is the font of texts that take their parent's: the band's or the page's.
-  RenderedBand renderObjects(const std::vector<std::unique_ptr<ReportObject>>& objects,
-                             bool stretched, double height, const FontSpec& parentFont) {
-    RenderedBand rendered;
-    rendered.height = height;
-    struct Placed {
-      const ReportObject* object;
-      double designBottom;
-      PreparedItem item;
-      MemoObject::StretchMode stretch = MemoObject::StretchMode::DontStretch;
-    };
-    std::vector<Placed> placed;
-    for (const auto& owned : objects) {
-      const ReportObject& object = *owned;
-      if (!object.visible) continue;
-      PreparedItem item = objectItem(object, parentFont);
-      MemoObject::StretchMode stretch = MemoObject::StretchMode::DontStretch;
-      switch (object.kind()) {
-        case ObjectKind::Memo:
-        case ObjectKind::SysMemo: {
-          const auto& memo = static_cast<const MemoObject&>(object);
-          item.text = evaluateText(memo);
-          stretch = memo.stretchMode;
-          if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
-          break;
-        }
-        case ObjectKind::Rich: {
-          const auto& rich = static_cast<const RichObject&>(object);
-          item.text = evaluateText(rich);
-          stretch = rich.stretchMode;
-          break;
-        }
-        case ObjectKind::Picture:
-          item.image = pictureImage(static_cast<const PictureObject&>(object));
-          break;
-        case ObjectKind::Barcode:
-        case ObjectKind::Barcode2D:
-          encodeBarcodeItem(static_cast<const BarcodeObject&>(object), item);
-          break;
-        case ObjectKind::Line:
-        case ObjectKind::Shape:
-          break;
-      }
-      if (stretch != MemoObject::StretchMode::DontStretch &&
-          item.kind == PreparedItem::Kind::Text) {
-        const double needed = textHeight(item.text, item.style, item.rect.width(), pageHeightPx());
-        item.rect.setHeight(std::max(item.rect.height(), needed));
-      }
-      placed.push_back({&object, object.top + object.height, std::move(item), stretch});
-    }
-    if (stretched) {
-      // Objects below a grown object move down with it.
-      for (std::size_t i = 0; i < placed.size(); ++i) {
-        double shift = 0;
-        for (std::size_t j = 0; j < placed.size(); ++j) {
-          if (i == j) continue;
-          const auto& above = placed[j];
-          const bool isAbove = above.designBottom <= placed[i].object->top + 0.01;
-          const bool overlaps =
-              above.object->left < placed[i].object->left + placed[i].object->width &&
-              placed[i].object->left < above.object->left + above.object->width;
-          if (isAbove && overlaps)
-            shift = std::max(shift, above.item.rect.bottom() - above.designBottom);
-        }
-        placed[i].item.rect.translate(0, shift);
-      }
-      for (const auto& p : placed)
-        rendered.height = std::max(rendered.height, p.item.rect.bottom());
-      for (auto& p : placed)
-        if (p.stretch == MemoObject::StretchMode::MaxHeight)
-          p.item.rect.setHeight(rendered.height - p.item.rect.top());
-    }
-    for (auto& p : placed) rendered.items.push_back(std::move(p.item));
-    return rendered;
-  }
+  RenderedBand renderBand(const Band& band) { return drawer_.renderBand(*page_, band); }
 
   const ReportTemplate& report_;
   TemplateVariables variables_;
@@ -898,19 +417,9 @@ class Preparer : public ExpressionContext {
   QDateTime now_;
   PreparationProgress progress_;
   PreparedReport out_;
-  QStringList messages_;
-  QSet<QString> messageSet_;
-
-  std::map<const ReportObject*, CompiledText> texts_;
-  std::map<const ReportObject*, QString> plainTexts_;
-  std::map<const Band*, Expression> conditions_;
-  std::map<const PictureObject*, QImage> images_;
-  std::map<const ReportPage*, QImage> backPictures_;
-  std::vector<std::shared_ptr<AggregateCall>> aggregateCalls_;
-  std::map<const Band*, std::vector<const AggregateCall*>> aggregatesOfBand_;
-  std::map<const Band*, std::vector<const AggregateCall*>> resetAfter_;
-  std::map<const AggregateCall*, Accumulator> accumulators_;
-  bool usesTotalPages_ = false;
+  PreparationMessages messages_;
+  ReportTexts texts_;
+  ObjectDrawer drawer_;
   int totalPages_ = 0;
 
   QSet<ReportDataSet*> touched_;

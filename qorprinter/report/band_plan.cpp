@@ -1,0 +1,105 @@
+#include "band_plan.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qor::report {
+
+PagePlan planPage(const ReportPage& page) {
+  std::vector<const Band*> sorted;
+  for (const Band& band : page.bands)
+    if (band.kind != BandKind::Child) sorted.push_back(&band);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Band* a, const Band* b) { return a->top < b->top; });
+
+  PagePlan plan;
+  const Band* pendingHeader = nullptr;
+  std::vector<const Band*> pendingGroups;
+  DataNode* master = nullptr;
+  DataNode* detail = nullptr;
+  auto setOnce = [](const Band*& slot, const Band* band) {
+    if (!slot) slot = band;
+  };
+  for (const Band* band : sorted) {
+    switch (band->kind) {
+      case BandKind::ReportTitle:
+        setOnce(plan.title, band);
+        break;
+      case BandKind::ReportSummary:
+        setOnce(plan.summary, band);
+        break;
+      case BandKind::PageHeader:
+        setOnce(plan.pageHeader, band);
+        break;
+      case BandKind::PageFooter:
+        setOnce(plan.pageFooter, band);
+        break;
+      case BandKind::ColumnHeader:
+        setOnce(plan.columnHeader, band);
+        break;
+      case BandKind::ColumnFooter:
+        setOnce(plan.columnFooter, band);
+        break;
+      case BandKind::Header:
+        pendingHeader = band;
+        break;
+      case BandKind::GroupHeader:
+        pendingGroups.push_back(band);
+        break;
+      case BandKind::DetailData:
+        if (master) {
+          master->details.push_back(
+              {band, std::exchange(pendingHeader, nullptr), nullptr, {}, {}, {}});
+          detail = &master->details.back();
+          break;
+        }
+        [[fallthrough]];
+      case BandKind::MasterData: {
+        DataNode node{
+            band, std::exchange(pendingHeader, nullptr), nullptr, std::move(pendingGroups), {}, {}};
+        pendingGroups.clear();
+        node.groupFooters.assign(node.groupHeaders.size(), nullptr);
+        plan.masters.push_back(std::move(node));
+        master = &plan.masters.back();
+        detail = nullptr;
+        break;
+      }
+      case BandKind::Footer:
+        if (detail && !detail->footer)
+          detail->footer = band;
+        else if (master && !master->footer)
+          master->footer = band;
+        detail = nullptr;
+        break;
+      case BandKind::GroupFooter:
+        if (master) {  // footers close the innermost open group first
+          for (auto it = master->groupFooters.rbegin(); it != master->groupFooters.rend(); ++it) {
+            if (!*it) {
+              *it = band;
+              break;
+            }
+          }
+        }
+        detail = nullptr;
+        break;
+      case BandKind::Child:
+        break;
+    }
+  }
+  return plan;
+}
+
+const Band* dataBandOf(const PagePlan& plan, const Band* owner) {
+  for (const DataNode& master : plan.masters) {
+    if (master.footer == owner || master.header == owner) return master.band;
+    for (const Band* g : master.groupFooters)
+      if (g == owner) return master.band;
+    for (const Band* g : master.groupHeaders)
+      if (g == owner) return master.band;
+    for (const DataNode& detail : master.details)
+      if (detail.footer == owner || detail.header == owner) return detail.band;
+  }
+  return plan.masters.empty() ? nullptr : plan.masters.front().band;
+}
+
+}  // namespace qor::report

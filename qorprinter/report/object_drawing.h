@@ -1,0 +1,60 @@
+#pragma once
+// The objects of a band drawn for one printed row: texts evaluated, pictures read from their
+// fields, barcodes encoded, stretching texts grown and the objects below them moved down.
+
+#include "prepared_report.h"
+#include "report_texts.h"
+#include "template_model.h"
+
+#include <QImage>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qor::report {
+
+// Where the objects being drawn read their data from.
+class PreparationContext : public ExpressionContext {
+ public:
+  // A field's value as the data set gives it (pictures are bytes, which values do not hold).
+  virtual QVariant rawFieldValue(const QString& dataSetName, const QString& field) = 0;
+};
+
+struct RenderedBand {
+  const Band* band = nullptr;
+  double height = 0;
+  std::vector<PreparedItem> items;  // positioned relative to the band's top-left corner
+};
+
+class ObjectDrawer {
+ public:
+  ObjectDrawer(ReportTexts& texts, PreparationContext& context, PreparationMessages& messages)
+      : texts_(texts), context_(context), messages_(messages) {}
+
+  // `stretched`: the band grows with its stretching objects from its designed `height`.
+  // Texts that take their parent's font take `parentFont`, the page's when there is none.
+  RenderedBand renderObjects(const ReportPage& page,
+                             const std::vector<std::unique_ptr<ReportObject>>& objects,
+                             bool stretched, double height, const FontSpec* parentFont = nullptr);
+  // The band's objects over its colour; its texts take the band's font when it has one.
+  RenderedBand renderBand(const ReportPage& page, const Band& band);
+
+  // What lies under everything on a sheet of `page`: its background picture, its frame and its
+  // own objects, in page pixels.
+  std::vector<PreparedItem> pageBackground(const ReportPage& page, const QSizeF& paperPixels);
+
+ private:
+  QImage pictureImage(const PictureObject& picture);
+  QImage backPicture(const ReportPage& page);
+  void encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item);
+
+  ReportTexts& texts_;
+  PreparationContext& context_;
+  PreparationMessages& messages_;
+  std::map<const PictureObject*, QImage> images_;
+  std::map<const ReportPage*, QImage> backPictures_;
+};
+
+}  // namespace qor::report
