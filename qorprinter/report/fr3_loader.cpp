@@ -59,7 +59,8 @@ bool isQuietlyKept(const QString& name) {
                                        "ShowFooterIfDrillDown",
                                        "OutlineExpand",
                                        "Diagonal",
-                                       "HightQuality"};
+                                       "HightQuality",
+                                       "Highlight."};
   for (const QString& prefix : prefixes)
     if (name.startsWith(prefix)) return true;
   return false;
@@ -478,7 +479,9 @@ class TemplateReader {
     bag.flag(QStringLiteral("Printable"), object->printable);
     bag.takeScriptEvents(object->name);
     object->extraAttributes = bag.rest();
-    while (xml_.readNextStartElement()) object->extraElements.append(readRaw(true, -1, 4));
+    // Highlights are read when the report is prepared (highlight.h).
+    while (xml_.readNextStartElement())
+      object->extraElements.append(readRaw(xml_.name() != u"TfrxHighlight", -1, 4));
     return object;
   }
 

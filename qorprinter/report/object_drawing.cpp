@@ -98,6 +98,38 @@ std::vector<PreparedItem> ObjectDrawer::pageBackground(const ReportPage& page,
   return items;
 }
 
+bool ObjectDrawer::applyHighlights(const MemoObject& memo, PreparedItem& item) {
+  auto it = highlights_.find(&memo);
+  if (it == highlights_.end()) {
+    std::vector<CompiledHighlight> compiled;
+    for (Highlight& highlight : highlightsOf(memo)) {
+      QString condition = highlight.condition.trimmed();
+      if (condition.startsWith(u'[') && condition.endsWith(u']'))
+        condition = condition.mid(1, condition.size() - 2);
+      CompiledHighlight c{std::move(highlight), std::nullopt};
+      try {
+        c.condition = Expression::parse(condition);
+      } catch (const ReportError& e) {
+        messages_.add(QStringLiteral("%1, условие выделения «%2»: %3")
+                          .arg(memo.name, c.highlight.condition, e.message()));
+      }
+      compiled.push_back(std::move(c));
+    }
+    it = highlights_.emplace(&memo, std::move(compiled)).first;
+  }
+  for (const CompiledHighlight& c : it->second) {
+    if (!c.condition) continue;
+    try {
+      if (c.condition->evaluate(context_).toBool() && !applyHighlight(c.highlight, item))
+        return false;
+    } catch (const std::exception& e) {
+      messages_.add(QStringLiteral("%1, условие выделения «%2»: %3")
+                        .arg(memo.name, c.highlight.condition, errorText(e)));
+    }
+  }
+  return true;
+}
+
 RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
                                          const std::vector<std::unique_ptr<ReportObject>>& objects,
                                          bool stretched, double height,
@@ -122,6 +154,7 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
       case ObjectKind::SysMemo: {
         const auto& memo = static_cast<const MemoObject&>(object);
         item.text = texts_.evaluate(memo, context_);
+        if (!applyHighlights(memo, item)) continue;
         stretch = memo.stretchMode;
         if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
         break;

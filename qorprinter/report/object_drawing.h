@@ -2,6 +2,7 @@
 // The objects of a band drawn for one printed row: texts evaluated, pictures read from their
 // fields, barcodes encoded, stretching texts grown and the objects below them moved down.
 
+#include "highlight.h"
 #include "prepared_report.h"
 #include "report_texts.h"
 #include "template_model.h"
@@ -49,12 +50,15 @@ class ObjectDrawer {
   QImage pictureImage(const PictureObject& picture);
   QImage backPicture(const ReportPage& page);
   void encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item);
+  // Applies the text's highlights whose conditions hold for this row; false when one hides it.
+  bool applyHighlights(const MemoObject& memo, PreparedItem& item);
 
   ReportTexts& texts_;
   PreparationContext& context_;
   PreparationMessages& messages_;
   std::map<const PictureObject*, QImage> images_;
   std::map<const ReportPage*, QImage> backPictures_;
+  std::map<const MemoObject*, std::vector<CompiledHighlight>> highlights_;
 };
 
 }  // namespace qor::report
