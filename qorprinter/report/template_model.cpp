@@ -42,6 +42,8 @@ QString bandClassName(BandKind kind) {
       return QStringLiteral("TfrxMasterData");
     case BandKind::DetailData:
       return QStringLiteral("TfrxDetailData");
+    case BandKind::SubdetailData:
+      return QStringLiteral("TfrxSubdetailData");
     case BandKind::GroupHeader:
       return QStringLiteral("TfrxGroupHeader");
     case BandKind::GroupFooter:

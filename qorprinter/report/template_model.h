@@ -227,10 +227,11 @@ enum class BandKind {
   GroupHeader,
   GroupFooter,
   Child,
-  ColumnHeader,  // printed at the top of every page, under the page header
-  ColumnFooter,  // printed at the foot of every page, above the page footer
+  ColumnHeader,   // printed at the top of every page, under the page header
+  ColumnFooter,   // printed at the foot of every page, above the page footer
+  SubdetailData,  // a third data level, printed for each row of the detail band above it
 };
-inline constexpr BandKind kLastBandKind = BandKind::ColumnFooter;
+inline constexpr BandKind kLastBandKind = BandKind::SubdetailData;
 
 class Band {
  public:
@@ -241,7 +242,10 @@ class Band {
   Band& operator=(Band&&) = default;
 
   QString className() const;
-  bool isDataBand() const { return kind == BandKind::MasterData || kind == BandKind::DetailData; }
+  bool isDataBand() const {
+    return kind == BandKind::MasterData || kind == BandKind::DetailData ||
+           kind == BandKind::SubdetailData;
+  }
 
   BandKind kind;
   QString name;

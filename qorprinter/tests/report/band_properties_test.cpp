@@ -2,6 +2,7 @@
 // drawn under them; both survive saving.
 #include "fr3_fixture.h"
 #include "fr3_saver.h"
+#include "template_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,27 @@ TEST(BandProperties, TextsTakeTheBandsFontAndTheBandsColourIsDrawnUnderThem) {
   // Under the band's objects.
   EXPECT_LT(fill - page.items.data(), inherits - page.items.data());
   EXPECT_FALSE(findItem(page, "Plain"));
+}
+
+TEST(BandProperties, AThirdDataLevelPrintsForEachRowOfTheSecondWithItsOwnFooter) {
+  const auto band = [](const char* kind, const char* name, int top) {
+    return QStringLiteral(
+               "<%1 Name=\"%2\" Top=\"%3\" Width=\"718\" Height=\"20\" RowCount=\"2\">"
+               "<TfrxMemoView Name=\"%2Text\" Width=\"300\" Height=\"20\" "
+               "Text=\"%2\"/></%1>")
+        .arg(kind, name)
+        .arg(top);
+  };
+  const ReportTemplate report =
+      parseTemplate(fr3Report(band("TfrxMasterData", "M", 0) + band("TfrxDetailData", "D", 30) +
+                              band("TfrxSubdetailData", "S", 60) + band("TfrxFooter", "SF", 90) +
+                              band("TfrxFooter", "DF", 120)),
+                    "t.fr3");
+  EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+  const QStringList texts = pageTexts(prepareReport(report, nullptr))[0];
+  const QStringList detail = {"D", "S", "S", "SF"};
+  EXPECT_EQ(texts, QStringList({"M"}) + detail + detail + QStringList({"DF", "M"}) + detail +
+                       detail + QStringList({"DF"}));
+  // Saved, it stays a third level.
+  EXPECT_TRUE(serializeTemplate(report).contains("<TfrxSubdetailData"));
 }
