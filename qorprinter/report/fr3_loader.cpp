@@ -397,6 +397,9 @@ class TemplateReader {
     bag.flag(QStringLiteral("ParentFont"), band.parentFont);
     readFont(bag, band.font);
     readFill(bag, band.fillColor);
+    bag.number(QStringLiteral("Columns"), band.columns, 0, 1000);
+    bag.number(QStringLiteral("ColumnWidth"), band.columnWidth, 0, kMaxLength);
+    bag.number(QStringLiteral("ColumnGap"), band.columnGap, 0, kMaxLength);
     bag.takeScriptEvents(band.name);
     band.extraAttributes = bag.rest();
     int position = 0;

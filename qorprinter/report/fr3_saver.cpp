@@ -139,6 +139,11 @@ class TemplateWriter {
       font(band.font);
     }
     if (band.fillColor != kNoColor) color(QStringLiteral("Fill.BackColor"), band.fillColor);
+    if (band.columns > 0) {
+      xml_.writeAttribute(QStringLiteral("Columns"), QString::number(band.columns));
+      number(QStringLiteral("ColumnWidth"), band.columnWidth);
+      number(QStringLiteral("ColumnGap"), band.columnGap);
+    }
     writeAttributes(band.extraAttributes);
     writeChildren(band.objects.size(), band.extraElements,
                   [&](std::size_t i) { writeObject(*band.objects[i]); });

@@ -227,6 +227,7 @@ class Preparer : public PreparationContext {
 
   void finishPage(bool last) {
     if (!current_) return;
+    closeColumns();
     if (const Band* columnFooter = plan_.columnFooter; columnFooter && columnFooter->visible) {
       RenderedBand rendered = renderBand(*columnFooter);
       y_ = contentBottom();
@@ -265,6 +266,11 @@ class Preparer : public PreparationContext {
   void printBand(const Band& band) {
     spend();
     if (!band.visible) return;
+    if (band.isDataBand() && band.columns > 1) {
+      printInColumn(band);
+      return;
+    }
+    closeColumns();
     std::vector<const Band*> chain{&band};
     for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
       b = page_->findBand(b->childName);
@@ -291,6 +297,45 @@ class Preparer : public PreparationContext {
       place(std::move(r));
       hasContent_ = true;
     }
+  }
+
+  // A row of a data band in columns: in the next column of the current line, or at the start of
+  // a new line (on a new page when the line does not fit). The band's child bands go under it
+  // in the same column.
+  void printInColumn(const Band& band) {
+    if (columns_.band != &band) closeColumns();
+    std::vector<RenderedBand> rendered;
+    for (const Band* b = &band; b && b->visible && rendered.size() < 16;
+         b = b->childName.isEmpty() ? nullptr : page_->findBand(b->childName))
+      rendered.push_back(renderBand(*b));
+    double height = 0;
+    for (const auto& r : rendered) height += r.height;
+    if (columns_.band != &band) {
+      if ((band.startNewPage || !fits(height)) && hasContent_) newPage();
+      columns_ = {&band, 0, y_, 0};
+    }
+    const double step = (band.columnWidth > 0 ? band.columnWidth : band.width) + band.columnGap;
+    double y = columns_.top;
+    for (RenderedBand& r : rendered) {
+      placedItems_ += static_cast<qint64>(r.items.size());
+      if (placedItems_ > kMaxItems) throw PreparationStopped();
+      const double left = page_->leftMargin * kPixelsPerMm + r.band->left + columns_.next * step;
+      for (PreparedItem& item : r.items) {
+        item.rect.translate(left, y);
+        current_->items.push_back(std::move(item));
+      }
+      y += r.height;
+    }
+    hasContent_ = true;
+    columns_.height = std::max(columns_.height, height);
+    if (++columns_.next >= band.columns) closeColumns();
+  }
+
+  // Ends the line of columns being filled: what follows goes under its tallest cell.
+  void closeColumns() {
+    if (!columns_.band) return;
+    y_ = columns_.top + columns_.height;
+    columns_ = {};
   }
 
   // --- data bands -----------------------------------------------------------------------------
@@ -435,6 +480,11 @@ class Preparer : public PreparationContext {
   int lineNumber_ = 0;
   std::vector<const Band*> reprint_;
   bool titlePrinted_ = false;
+  struct ColumnLine {
+    const Band* band = nullptr;  // whose rows fill the line
+    int next = 0;                // the column the next row goes to
+    double top = 0, height = 0;
+  } columns_;
   qint64 bandPrints_ = 0;
   qint64 placedItems_ = 0;
 };

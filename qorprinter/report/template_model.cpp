@@ -90,6 +90,9 @@ Band::Band(const Band& other)
       parentFont(other.parentFont),
       font(other.font),
       fillColor(other.fillColor),
+      columns(other.columns),
+      columnWidth(other.columnWidth),
+      columnGap(other.columnGap),
       extraAttributes(other.extraAttributes),
       extraElements(other.extraElements) {
   objects.reserve(other.objects.size());

@@ -266,6 +266,10 @@ class Band {
   bool parentFont = true;
   FontSpec font;
   TemplateColor fillColor = kNoColor;  // drawn under the band's objects
+  // A data band in columns prints its rows side by side, `columns` to a line, each
+  // `columnWidth` wide and `columnGap` apart (labels, a sheet of cards).
+  int columns = 0;
+  double columnWidth = 0, columnGap = 0;
   std::vector<std::unique_ptr<ReportObject>> objects;
   QList<Attribute> extraAttributes;
   QList<RawElement> extraElements;

@@ -80,3 +80,30 @@ TEST(BandProperties, AThirdDataLevelPrintsForEachRowOfTheSecondWithItsOwnFooter)
   // Saved, it stays a third level.
   EXPECT_TRUE(serializeTemplate(report).contains("<TfrxSubdetailData"));
 }
+
+TEST(BandProperties, ADataBandInColumnsPrintsItsRowsSideBySide) {
+  const PreparedReport prepared = prepareReport(
+      parseTemplate(
+          fr3Report("<TfrxMasterData Name=\"Cards\" Top=\"0\" Width=\"718\" Height=\"30\" "
+                    "RowCount=\"5\" Columns=\"3\" ColumnWidth=\"100\" ColumnGap=\"10\">"
+                    "<TfrxMemoView Name=\"Card\" Width=\"90\" Height=\"30\" Text=\"[Line#]\"/>"
+                    "</TfrxMasterData>"
+                    "<TfrxFooter Name=\"After\" Top=\"60\" Width=\"718\" Height=\"20\">"
+                    "<TfrxMemoView Name=\"Total\" Width=\"90\" Height=\"20\" Text=\"end\"/>"
+                    "</TfrxFooter>"),
+          "t.fr3"),
+      nullptr);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  std::vector<QPointF> cards;
+  QPointF footer;
+  for (const PreparedItem& item : prepared.pages[0].items) {
+    if (item.objectName == "Card") cards.push_back(item.rect.topLeft());
+    if (item.objectName == "Total") footer = item.rect.topLeft();
+  }
+  ASSERT_EQ(cards.size(), 5u);
+  const QPointF origin = cards[0];
+  const std::vector<QPointF> expected = {origin, origin + QPointF(110, 0), origin + QPointF(220, 0),
+                                         origin + QPointF(0, 30), origin + QPointF(110, 30)};
+  EXPECT_EQ(cards, expected);
+  EXPECT_EQ(footer, origin + QPointF(0, 60));
+}
