@@ -49,7 +49,7 @@ class Preparer : public PreparationContext {
     }
     QStringList messages = report_.warnings;
     messages += messages_.list();
-    messages += fontReplacementMessages(out_);
+    messages += fontReplacementMessages(report_, out_);
     out_.messages = messages;
     return std::move(out_);
   }

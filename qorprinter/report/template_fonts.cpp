@@ -1,12 +1,12 @@
 #include "template_fonts.h"
 
 #include "prepared_report.h"
+#include "template_model.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
-#include <QSet>
 
 namespace qor::report {
 
@@ -104,23 +104,44 @@ InstalledFont installedFont(const QString& templateFamily) {
   return font;
 }
 
-QStringList fontReplacementMessages(const PreparedReport& report) {
-  QStringList messages;
-  QSet<QString> named;
-  for (const PreparedPage& page : report.pages)
-    for (const PreparedItem& item : page.items) {
-      if (item.kind != PreparedItem::Kind::Text && item.kind != PreparedItem::Kind::Barcode)
-        continue;
-      const QString& family = item.style.font.name;
-      if (named.contains(family.toLower())) continue;
-      named.insert(family.toLower());
-      const InstalledFont font = installedFont(family);
-      if (font.replaced)
-        messages << QStringLiteral(
-                        "Шрифт «%1» не установлен, текст напечатан шрифтом «%2»: строки могут "
-                        "переноситься иначе, чем в шаблоне")
-                        .arg(family.trimmed(), font.family);
+QStringList fontReplacementMessages(const ReportTemplate& report, const PreparedReport& prepared) {
+  QStringList families;
+  const auto add = [&](const QString& family) {
+    if (family.trimmed().isEmpty() || families.contains(family.trimmed(), Qt::CaseInsensitive))
+      return;
+    families << family.trimmed();
+  };
+  const auto addObjects = [&](const std::vector<std::unique_ptr<ReportObject>>& objects) {
+    for (const auto& object : objects) {
+      if (object->kind() == ObjectKind::Memo || object->kind() == ObjectKind::SysMemo) {
+        const auto& memo = static_cast<const MemoObject&>(*object);
+        if (!memo.parentFont) add(memo.font.name);
+      } else if (object->kind() == ObjectKind::Barcode) {
+        add(static_cast<const BarcodeObject&>(*object).font.name);
+      }
     }
+  };
+  for (const ReportPage& page : report.pages) {
+    add(page.font.name);
+    addObjects(page.objects);
+    for (const Band& band : page.bands) {
+      if (!band.parentFont) add(band.font.name);
+      addObjects(band.objects);
+    }
+  }
+  for (const PreparedPage& page : prepared.pages)
+    for (const PreparedItem& item : page.items)
+      if (item.kind == PreparedItem::Kind::Text || item.kind == PreparedItem::Kind::Barcode)
+        add(item.style.font.name);
+  QStringList messages;
+  for (const QString& family : families) {
+    const InstalledFont font = installedFont(family);
+    if (font.replaced)
+      messages << QStringLiteral(
+                      "Шрифт «%1» не установлен, текст напечатан шрифтом «%2»: строки могут "
+                      "переноситься иначе, чем в шаблоне")
+                      .arg(family, font.family);
+  }
   return messages;
 }
 

@@ -13,6 +13,7 @@
 namespace qor::report {
 
 struct PreparedReport;
+class ReportTemplate;
 
 struct InstalledFont {
   QString family;
@@ -23,7 +24,9 @@ struct InstalledFont {
 
 InstalledFont installedFont(const QString& templateFamily);
 
-// One message for each font of the report's texts that was replaced, naming the font used.
-QStringList fontReplacementMessages(const PreparedReport& report);
+// One message for each replaced font, naming the font used: the fonts the template's pages, bands
+// and objects set, whether or not this report printed a text in them, and those of the prepared
+// texts (a highlight's font).
+QStringList fontReplacementMessages(const ReportTemplate& report, const PreparedReport& prepared);
 
 }  // namespace qor::report
