@@ -66,9 +66,9 @@ const QHash<QString, QString>& nearestWidths() {
   return table;
 }
 
-// Debian's fonts-wine ships a Tahoma with the original's metrics in a folder fontconfig does not
-// read; it is loaded once, when first needed.
-void loadWineFonts() {
+}  // namespace
+
+void loadWineTahoma() {
   static QMutex mutex;
   static bool loaded = false;
   const QMutexLocker lock(&mutex);
@@ -80,10 +80,8 @@ void loadWineFonts() {
                                       QLatin1String(file));
 }
 
-}  // namespace
-
 InstalledFont installedFont(const QString& templateFamily) {
-  loadWineFonts();
+  loadWineTahoma();
   const QString key = templateFamily.trimmed().toLower();
   // Cached: looking a family up in the font database is slow and every text asks.
   static QMutex mutex;

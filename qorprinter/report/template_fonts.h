@@ -24,6 +24,11 @@ struct InstalledFont {
 
 InstalledFont installedFont(const QString& templateFamily);
 
+// Makes the Tahoma of Debian's fonts-wine known when fontconfig knows no Tahoma (it ships in a
+// folder fontconfig does not read). installedFont() does it when first asked; the program's
+// windows, which use Tahoma themselves, call it at start. Needs the application object.
+void loadWineTahoma();
+
 // One message for each replaced font, naming the font used: the fonts the template's pages, bands
 // and objects set, whether or not this report printed a text in them, and those of the prepared
 // texts (a highlight's font).

@@ -4,7 +4,6 @@
 #include "text_markup.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
