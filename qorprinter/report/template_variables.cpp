@@ -29,14 +29,22 @@ std::optional<Value> TemplateVariables::value(const QString& name, ExpressionCon
   Variable& variable = *it;
   if (variable.evaluating)
     throw ReportError(QStringLiteral("значение переменной «%1» ссылается на неё саму").arg(name));
+  // Variables whose values name other variables, thousands deep, would exhaust the stack.
+  if (depth_ >= kMaxDepth)
+    throw ReportError(
+        QStringLiteral("значения переменных ссылаются друг на друга глубже %1 уровней")
+            .arg(kMaxDepth));
   if (!variable.compiled) variable.compiled = Expression::parse(variable.expression);
   variable.evaluating = true;
+  ++depth_;
   try {
     Value result = variable.compiled->evaluate(context);
     variable.evaluating = false;
+    --depth_;
     return result;
   } catch (...) {
     variable.evaluating = false;
+    --depth_;
     throw;
   }
 }

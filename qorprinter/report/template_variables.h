@@ -28,7 +28,9 @@ class TemplateVariables {
     std::optional<Expression> compiled;
     bool evaluating = false;
   };
+  static constexpr int kMaxDepth = 64;
   QHash<QString, Variable> variables_;  // by upper-case name
+  int depth_ = 0;                       // variables being evaluated, one inside another
 };
 
 }  // namespace qor::report

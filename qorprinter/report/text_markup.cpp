@@ -76,6 +76,9 @@ MarkedUpText parseMarkup(const QString& source) {
     }
     runStart = result.text.size();
   };
+  // Where the next ">" is, found once for every tag rather than once for every "<": a text of a
+  // million "<" and no ">" is read in one pass.
+  qsizetype nextClose = -2;  // -2: not looked for yet; -1: there is none
   for (qsizetype i = 0; i < source.size();) {
     const QChar c = source[i];
     if (c == u'&') {
@@ -90,8 +93,11 @@ MarkedUpText parseMarkup(const QString& source) {
       if (!replaced) result.text += source[i++];
       continue;
     }
-    const qsizetype close = c == u'<' ? source.indexOf(u'>', i) : -1;
-    if (close < 0) {
+    if (c == u'<' && nextClose != -1 && nextClose < i) nextClose = source.indexOf(u'>', i);
+    const qsizetype close = c == u'<' ? nextClose : -1;
+    // A tag of ours is short; a "<" far from the next ">" is text.
+    constexpr qsizetype kLongestTag = 200;
+    if (close < 0 || close - i > kLongestTag) {
       result.text += source[i++];
       continue;
     }

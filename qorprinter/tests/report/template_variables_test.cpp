@@ -44,3 +44,22 @@ TEST(TemplateVariables, DefinedValuesPrintAndUnknownOnesPrintEmptyWithOneWarning
   EXPECT_EQ(messages.filter("«Loop»").size(), 1) << messages.join('\n').toStdString();
   EXPECT_TRUE(messages.filter("Title").isEmpty());
 }
+
+TEST(TemplateVariables, AChainOfVariablesThousandsDeepStopsWithAMessage) {
+  QString items;
+  for (int i = 0; i < 5000; ++i)
+    items += QStringLiteral("<item Name=\"V%1\" Value=\"V%2\"/>").arg(i).arg(i + 1);
+  const QByteArray xml =
+      QStringLiteral(
+          "<?xml version=\"1.0\" encoding=\"utf-8\"?><TfrxReport Version=\"6.0\">"
+          "<TfrxReportPage Name=\"Page1\"><TfrxReportTitle Name=\"T\" Width=\"718\" "
+          "Height=\"20\"><TfrxMemoView Name=\"Deep\" Width=\"300\" Height=\"18\" "
+          "Text=\"Итого [V0]\"/></TfrxReportTitle></TfrxReportPage>"
+          "<Variables>%1</Variables></TfrxReport>")
+          .arg(items)
+          .toUtf8();
+  const PreparedReport prepared = prepareReport(parseTemplate(xml, "t.fr3"), nullptr);
+  EXPECT_EQ(pageTexts(prepared)[0], QStringList({"Итого "}));
+  EXPECT_EQ(prepared.messages.filter("глубже").size(), 1)
+      << prepared.messages.join('\n').toStdString();
+}

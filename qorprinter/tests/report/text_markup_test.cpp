@@ -45,3 +45,8 @@ TEST(TextMarkup, OnlyTextsThatAllowTagsLoseThemInThePdf) {
   fonts.waitForFinished(60000);
   EXPECT_TRUE(fonts.readAllStandardOutput().contains("Bold"));
 }
+
+TEST(TextMarkup, AngleBracketsWithoutTagsAreReadInOnePass) {
+  const QString brackets = QString(1'000'000, u'<') + u'>' + QString(100'000, u'&');
+  EXPECT_EQ(parseMarkup(brackets).text, brackets);
+}
