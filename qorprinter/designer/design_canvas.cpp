@@ -103,7 +103,8 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
     paintBand(painter, bands[b], shownRect({b, -1}));
   for (int b = 0; b < static_cast<int>(bands.size()); ++b)
     for (int o = 0; o < static_cast<int>(bands[b].objects.size()); ++o)
-      paintObject(painter, *bands[b].objects[o], shownRect({b, o}), page.font);
+      paintObject(painter, *bands[b].objects[o], shownRect({b, o}),
+                  bands[b].parentFont ? page.font : bands[b].font);  // as it prints
 
   painter.resetTransform();
   const ElementRef selected = document_.selection();

@@ -50,6 +50,7 @@ const QList<BandChoice>& bandChoices() {
       {BandKind::Footer, QStringLiteral("Подвал данных")},
       {BandKind::MasterData, QStringLiteral("Данные первого уровня")},
       {BandKind::DetailData, QStringLiteral("Данные второго уровня")},
+      {BandKind::SubdetailData, QStringLiteral("Данные третьего уровня")},
       {BandKind::GroupHeader, QStringLiteral("Заголовок группы")},
       {BandKind::GroupFooter, QStringLiteral("Подвал группы")},
       {BandKind::Child, QStringLiteral("Дочерний бэнд")},

@@ -20,6 +20,7 @@ QColor bandTint(BandKind kind) {
   switch (kind) {
     case BandKind::MasterData:
     case BandKind::DetailData:
+    case BandKind::SubdetailData:
       return QColor(0xE6, 0xF0, 0xFF);
     case BandKind::GroupHeader:
     case BandKind::GroupFooter:

@@ -17,6 +17,7 @@ PagePlan planPage(const ReportPage& page) {
   std::vector<const Band*> pendingGroups;
   DataNode* master = nullptr;
   DataNode* detail = nullptr;
+  DataNode* subdetail = nullptr;
   auto setOnce = [](const Band*& slot, const Band* band) {
     if (!slot) slot = band;
   };
@@ -46,11 +47,20 @@ PagePlan planPage(const ReportPage& page) {
       case BandKind::GroupHeader:
         pendingGroups.push_back(band);
         break;
+      case BandKind::SubdetailData:
+        if (detail) {
+          detail->details.push_back(
+              {band, std::exchange(pendingHeader, nullptr), nullptr, {}, {}, {}});
+          subdetail = &detail->details.back();
+          break;
+        }
+        [[fallthrough]];
       case BandKind::DetailData:
         if (master) {
           master->details.push_back(
               {band, std::exchange(pendingHeader, nullptr), nullptr, {}, {}, {}});
           detail = &master->details.back();
+          subdetail = nullptr;
           break;
         }
         [[fallthrough]];
@@ -61,15 +71,21 @@ PagePlan planPage(const ReportPage& page) {
         node.groupFooters.assign(node.groupHeaders.size(), nullptr);
         plan.masters.push_back(std::move(node));
         master = &plan.masters.back();
-        detail = nullptr;
+        detail = subdetail = nullptr;
         break;
       }
       case BandKind::Footer:
+        // A footer closes the innermost data band still open.
+        if (subdetail && !subdetail->footer) {
+          subdetail->footer = band;
+          subdetail = nullptr;
+          break;
+        }
         if (detail && !detail->footer)
           detail->footer = band;
         else if (master && !master->footer)
           master->footer = band;
-        detail = nullptr;
+        detail = subdetail = nullptr;
         break;
       case BandKind::GroupFooter:
         if (master) {  // footers close the innermost open group first
@@ -80,7 +96,7 @@ PagePlan planPage(const ReportPage& page) {
             }
           }
         }
-        detail = nullptr;
+        detail = subdetail = nullptr;
         break;
       case BandKind::Child:
         break;
@@ -96,8 +112,11 @@ const Band* dataBandOf(const PagePlan& plan, const Band* owner) {
       if (g == owner) return master.band;
     for (const Band* g : master.groupHeaders)
       if (g == owner) return master.band;
-    for (const DataNode& detail : master.details)
+    for (const DataNode& detail : master.details) {
       if (detail.footer == owner || detail.header == owner) return detail.band;
+      for (const DataNode& subdetail : detail.details)
+        if (subdetail.footer == owner || subdetail.header == owner) return subdetail.band;
+    }
   }
   return plan.masters.empty() ? nullptr : plan.masters.front().band;
 }

@@ -60,7 +60,8 @@ bool isQuietlyKept(const QString& name) {
                                        "ShowFooterIfDrillDown",
                                        "OutlineExpand",
                                        "Diagonal",
-                                       "HightQuality"};
+                                       "HightQuality",
+                                       "Highlight."};
   for (const QString& prefix : prefixes)
     if (name.startsWith(prefix)) return true;
   return false;
@@ -422,6 +423,13 @@ class TemplateReader {
     bag.number(QStringLiteral("RowCount"), band.rowCount, 0, std::numeric_limits<int>::max());
     bag.string(QStringLiteral("Condition"), band.condition);
     bag.string(QStringLiteral("Child"), band.childName);
+    band.parentFont = !bag.hasPrefix(QStringLiteral("Font."));
+    bag.flag(QStringLiteral("ParentFont"), band.parentFont);
+    readFont(bag, band.font);
+    readFill(bag, band.fillColor);
+    bag.number(QStringLiteral("Columns"), band.columns, 0, 1000);
+    bag.number(QStringLiteral("ColumnWidth"), band.columnWidth, 0, kMaxLength);
+    bag.number(QStringLiteral("ColumnGap"), band.columnGap, 0, kMaxLength);
     bag.takeScriptEvents();
     band.extraAttributes = bag.rest();
     int position = 0;
@@ -504,7 +512,9 @@ class TemplateReader {
     bag.flag(QStringLiteral("Printable"), object->printable);
     bag.takeScriptEvents();
     object->extraAttributes = bag.rest();
-    while (xml_.readNextStartElement()) object->extraElements.append(readRaw(true, -1, 4));
+    // Highlights are read when the report is prepared (highlight.h).
+    while (xml_.readNextStartElement())
+      object->extraElements.append(readRaw(xml_.name() != u"TfrxHighlight", -1, 4));
     return object;
   }
 
@@ -560,6 +570,7 @@ class TemplateReader {
     bag.flag(QStringLiteral("AutoWidth"), memo->autoWidth);
     bag.flag(QStringLiteral("ShrinkToFit"), memo->shrinkToFit);
     bag.flag(QStringLiteral("AllowExpressions"), memo->allowExpressions);
+    bag.flag(QStringLiteral("AllowHTMLTags"), memo->allowHtmlTags);
     bag.flag(QStringLiteral("HideZeros"), memo->hideZeros);
     bag.string(QStringLiteral("ExpressionDelimiters"), memo->expressionDelimiters);
     bag.read(QStringLiteral("DisplayFormat.Kind"), memo->displayFormat.kind, fr3::parseFormatKind);

@@ -134,6 +134,16 @@ class TemplateWriter {
       xml_.writeAttribute(QStringLiteral("RowCount"), QString::number(band.rowCount));
     text(QStringLiteral("Condition"), band.condition);
     text(QStringLiteral("Child"), band.childName);
+    if (!band.parentFont) {
+      flag(QStringLiteral("ParentFont"), false);
+      font(band.font);
+    }
+    if (band.fillColor != kNoColor) color(QStringLiteral("Fill.BackColor"), band.fillColor);
+    if (band.columns > 0) {
+      xml_.writeAttribute(QStringLiteral("Columns"), QString::number(band.columns));
+      number(QStringLiteral("ColumnWidth"), band.columnWidth);
+      number(QStringLiteral("ColumnGap"), band.columnGap);
+    }
     writeAttributes(band.extraAttributes);
     writeChildren(band.objects.size(), band.extraElements,
                   [&](std::size_t i) { writeObject(*band.objects[i]); });
@@ -227,6 +237,7 @@ class TemplateWriter {
     if (memo.autoWidth) flag(QStringLiteral("AutoWidth"), true);
     if (memo.shrinkToFit) flag(QStringLiteral("ShrinkToFit"), true);
     if (!memo.allowExpressions) flag(QStringLiteral("AllowExpressions"), false);
+    if (memo.allowHtmlTags) flag(QStringLiteral("AllowHTMLTags"), true);
     if (memo.hideZeros) flag(QStringLiteral("HideZeros"), true);
     if (memo.expressionDelimiters != u"[,]")
       xml_.writeAttribute(QStringLiteral("ExpressionDelimiters"), memo.expressionDelimiters);

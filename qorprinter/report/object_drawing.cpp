@@ -12,8 +12,19 @@
 namespace qor::report {
 
 RenderedBand ObjectDrawer::renderBand(const ReportPage& page, const Band& band) {
-  RenderedBand rendered = renderObjects(page, band.objects, band.stretched, band.height);
+  RenderedBand rendered = renderObjects(page, band.objects, band.stretched, band.height,
+                                        band.parentFont ? &page.font : &band.font);
   rendered.band = &band;
+  if (band.fillColor != kNoColor) {
+    // The band's colour, under its objects and as tall as the band grew.
+    PreparedItem fill;
+    fill.kind = PreparedItem::Kind::Shape;
+    fill.objectName = band.name;
+    fill.rect = QRectF(0, 0, band.width, rendered.height);
+    fill.fill = band.fillColor;
+    fill.frame.color = kNoColor;  // no outline
+    rendered.items.insert(rendered.items.begin(), std::move(fill));
+  }
   return rendered;
 }
 
@@ -90,9 +101,42 @@ std::vector<PreparedItem> ObjectDrawer::pageBackground(const ReportPage& page,
   return items;
 }
 
+bool ObjectDrawer::applyHighlights(const MemoObject& memo, PreparedItem& item) {
+  auto it = highlights_.find(&memo);
+  if (it == highlights_.end()) {
+    std::vector<CompiledHighlight> compiled;
+    for (Highlight& highlight : highlightsOf(memo)) {
+      QString condition = highlight.condition.trimmed();
+      if (condition.startsWith(u'[') && condition.endsWith(u']'))
+        condition = condition.mid(1, condition.size() - 2);
+      CompiledHighlight c{std::move(highlight), std::nullopt};
+      try {
+        c.condition = Expression::parse(condition);
+      } catch (const ReportError& e) {
+        messages_.add(QStringLiteral("%1, условие выделения «%2»: %3")
+                          .arg(memo.name, c.highlight.condition, e.message()));
+      }
+      compiled.push_back(std::move(c));
+    }
+    it = highlights_.emplace(&memo, std::move(compiled)).first;
+  }
+  for (const CompiledHighlight& c : it->second) {
+    if (!c.condition) continue;
+    try {
+      if (c.condition->evaluate(context_).toBool() && !applyHighlight(c.highlight, item))
+        return false;
+    } catch (const std::exception& e) {
+      messages_.add(QStringLiteral("%1, условие выделения «%2»: %3")
+                        .arg(memo.name, c.highlight.condition, errorText(e)));
+    }
+  }
+  return true;
+}
+
 RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
                                          const std::vector<std::unique_ptr<ReportObject>>& objects,
-                                         bool stretched, double height) {
+                                         bool stretched, double height,
+                                         const FontSpec* parentFont) {
   const double pageHeightPx = page.paperHeight * kPixelsPerMm;
   RenderedBand rendered;
   rendered.height = height;
@@ -107,13 +151,14 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
     const ReportObject& object = *owned;
     if (events_ && !eventsPaused_) events_(object, QStringLiteral("OnBeforePrint"));
     if (!object.visible) continue;
-    PreparedItem item = objectItem(object, page.font);
+    PreparedItem item = objectItem(object, parentFont ? *parentFont : page.font);
     MemoObject::StretchMode stretch = MemoObject::StretchMode::DontStretch;
     switch (object.kind()) {
       case ObjectKind::Memo:
       case ObjectKind::SysMemo: {
         const auto& memo = static_cast<const MemoObject&>(object);
         item.text = texts_.evaluate(memo, context_);
+        if (!applyHighlights(memo, item)) continue;
         stretch = memo.stretchMode;
         if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
         if (memo.shrinkToFit) shrinkTextToFit(item);

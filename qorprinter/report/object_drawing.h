@@ -2,6 +2,7 @@
 // The objects of a band drawn for one printed row: texts evaluated, pictures read from their
 // fields, barcodes encoded, stretching texts grown and the objects below them moved down.
 
+#include "highlight.h"
 #include "prepared_report.h"
 #include "report_texts.h"
 #include "template_model.h"
@@ -35,9 +36,11 @@ class ObjectDrawer {
       : texts_(texts), context_(context), messages_(messages) {}
 
   // `stretched`: the band grows with its stretching objects from its designed `height`.
+  // Texts that take their parent's font take `parentFont`, the page's when there is none.
   RenderedBand renderObjects(const ReportPage& page,
                              const std::vector<std::unique_ptr<ReportObject>>& objects,
-                             bool stretched, double height);
+                             bool stretched, double height, const FontSpec* parentFont = nullptr);
+  // The band's objects over its colour; its texts take the band's font when it has one.
   RenderedBand renderBand(const ReportPage& page, const Band& band);
 
   // Told before an object is drawn ("OnBeforePrint", which may hide or change it) and after
@@ -56,6 +59,8 @@ class ObjectDrawer {
   QImage pictureImage(const PictureObject& picture);
   QImage backPicture(const ReportPage& page);
   void encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item);
+  // Applies the text's highlights whose conditions hold for this row; false when one hides it.
+  bool applyHighlights(const MemoObject& memo, PreparedItem& item);
 
   ReportTexts& texts_;
   PreparationContext& context_;
@@ -64,6 +69,7 @@ class ObjectDrawer {
   std::map<const ReportPage*, QImage> backPictures_;
   ObjectEvents events_;
   bool eventsPaused_ = false;
+  std::map<const MemoObject*, std::vector<CompiledHighlight>> highlights_;
 };
 
 }  // namespace qor::report

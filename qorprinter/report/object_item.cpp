@@ -12,6 +12,7 @@ TextStyle textStyleOf(const MemoObject& memo, const FontSpec& pageFont) {
   style.gapY = memo.gapY;
   style.lineSpacing = memo.lineSpacing;
   style.rotation = memo.rotation;
+  style.htmlTags = memo.allowHtmlTags;
   return style;
 }
 

@@ -26,6 +26,8 @@ struct TextStyle {
   double gapX = 2, gapY = 1;
   double lineSpacing = 2;
   int rotation = 0;
+  // The text holds the few HTML tags text_markup.h reads (bold, colours...).
+  bool htmlTags = false;
 };
 
 struct PreparedItem {

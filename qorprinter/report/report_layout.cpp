@@ -6,6 +6,8 @@
 #include "report_error.h"
 #include "report_script.h"
 #include "report_texts.h"
+#include "template_fonts.h"
+#include "template_variables.h"
 
 #include <QHash>
 #include <QSet>
@@ -36,6 +38,7 @@ class Preparer : public PreparationContext {
   Preparer(const ReportTemplate& report, const DataSetRegistry* dataSets, QDateTime now,
            PreparationProgress progress = {}, const ReportVariables& variables = {})
       : original_(report),
+        variables_(report),
         dataSets_(dataSets),
         now_(std::move(now)),
         progress_(std::move(progress)) {
@@ -54,9 +57,13 @@ class Preparer : public PreparationContext {
     }
     QStringList messages = original_.warnings;
     messages += messages_.list();
-    if (const QStringList& unknown = texts_->unknownVariables(); !unknown.isEmpty())
-      messages << QStringLiteral("Тексты с неизвестными переменными напечатаны пустыми: %1")
-                      .arg(unknown.join(u", "));
+    QStringList unknown = texts_->unknownVariables();
+    for (const QString& name : unknownVariables_)
+      if (!unknown.contains(name, Qt::CaseInsensitive)) unknown << name;
+    if (!unknown.isEmpty())
+      messages << QStringLiteral("Неизвестные переменные напечатаны пустыми: «%1»")
+                      .arg(unknown.join(QStringLiteral("», «")));
+    messages += fontReplacementMessages(original_, out_);
     out_.messages = messages;
     out_.notes = original_.notes;
     return std::move(out_);
@@ -92,7 +99,21 @@ class Preparer : public PreparationContext {
     if (script_)
       if (const auto value = script_->reportVariable(name)) return *value;
     if (const auto it = givenVariables_.find(n); it != givenVariables_.end()) return it.value();
-    throw UnknownVariable(name);
+    // The template's own variables. One it does not define, or defines without a value, prints
+    // empty and the rest of the text around it prints; the unknown ones are named together once
+    // at the end (names are not case-sensitive).
+    if (!variables_.defines(name)) {
+      if (!unknownVariables_.contains(name, Qt::CaseInsensitive)) unknownVariables_ << name;
+      return Null{};
+    }
+    try {
+      if (auto value = variables_.value(name, *this)) return *value;
+      message(QStringLiteral("Переменная «%1» не имеет значения в шаблоне и напечатана пустой")
+                  .arg(name));
+    } catch (const ReportError& e) {
+      message(QStringLiteral("Переменная «%1»: %2").arg(name, e.message()));
+    }
+    return Null{};
   }
 
   Value aggregateValue(const AggregateCall& call) override { return texts_->aggregateValue(call); }
@@ -310,6 +331,7 @@ class Preparer : public PreparationContext {
 
   void finishPage(bool last) {
     if (!current_) return;
+    closeColumns();
     if (const Band* columnFooter = plan_.columnFooter; columnFooter && columnFooter->visible) {
       RenderedBand rendered = renderBand(*columnFooter);
       y_ = contentBottom();
@@ -363,6 +385,11 @@ class Preparer : public PreparationContext {
     spend();
     fire(band.name, band.extraAttributes, "OnBeforePrint");
     if (!band.visible) return;
+    if (band.isDataBand() && band.columns > 1) {
+      printInColumn(band);
+      return;
+    }
+    closeColumns();
     std::vector<const Band*> chain{&band};
     for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
       b = findBand(b->childName);
@@ -451,6 +478,45 @@ class Preparer : public PreparationContext {
             for (const Attribute& a : element.attributes)
               if (a.name == u"Page" && a.value == page.name) return true;
     return false;
+  }
+
+  // A row of a data band in columns: in the next column of the current line, or at the start of
+  // a new line (on a new page when the line does not fit). The band's child bands go under it
+  // in the same column.
+  void printInColumn(const Band& band) {
+    if (columns_.band != &band) closeColumns();
+    std::vector<RenderedBand> rendered;
+    for (const Band* b = &band; b && b->visible && rendered.size() < 16;
+         b = b->childName.isEmpty() ? nullptr : page_->findBand(b->childName))
+      rendered.push_back(renderBand(*b));
+    double height = 0;
+    for (const auto& r : rendered) height += r.height;
+    if (columns_.band != &band) {
+      if ((band.startNewPage || !fits(height)) && hasContent_) newPage();
+      columns_ = {&band, 0, y_, 0};
+    }
+    const double step = (band.columnWidth > 0 ? band.columnWidth : band.width) + band.columnGap;
+    double y = columns_.top;
+    for (RenderedBand& r : rendered) {
+      placedItems_ += static_cast<qint64>(r.items.size());
+      if (placedItems_ > kMaxItems) throw PreparationStopped();
+      const double left = page_->leftMargin * kPixelsPerMm + r.band->left + columns_.next * step;
+      for (PreparedItem& item : r.items) {
+        item.rect.translate(left, y);
+        current_->items.push_back(std::move(item));
+      }
+      y += r.height;
+    }
+    hasContent_ = true;
+    columns_.height = std::max(columns_.height, height);
+    if (++columns_.next >= band.columns) closeColumns();
+  }
+
+  // Ends the line of columns being filled: what follows goes under its tallest cell.
+  void closeColumns() {
+    if (!columns_.band) return;
+    y_ = columns_.top + columns_.height;
+    columns_ = {};
   }
 
   // --- data bands -----------------------------------------------------------------------------
@@ -592,6 +658,8 @@ class Preparer : public PreparationContext {
   const ReportTemplate& original_;
   std::optional<ReportTemplate> working_;
   const ReportTemplate* report_ = nullptr;
+  TemplateVariables variables_;
+  QStringList unknownVariables_;  // as first written, in the order met
   const DataSetRegistry* dataSets_;
   QDateTime now_;
   PreparationProgress progress_;
@@ -616,6 +684,11 @@ class Preparer : public PreparationContext {
   int lineNumber_ = 0;
   std::vector<const Band*> reprint_;
   bool titlePrinted_ = false;
+  struct ColumnLine {
+    const Band* band = nullptr;  // whose rows fill the line
+    int next = 0;                // the column the next row goes to
+    double top = 0, height = 0;
+  } columns_;
   qint64 bandPrints_ = 0;
   qint64 placedItems_ = 0;
   qint64 rowsPrinted_ = 0;

@@ -42,6 +42,8 @@ QString bandClassName(BandKind kind) {
       return QStringLiteral("TfrxMasterData");
     case BandKind::DetailData:
       return QStringLiteral("TfrxDetailData");
+    case BandKind::SubdetailData:
+      return QStringLiteral("TfrxSubdetailData");
     case BandKind::GroupHeader:
       return QStringLiteral("TfrxGroupHeader");
     case BandKind::GroupFooter:
@@ -85,6 +87,12 @@ Band::Band(const Band& other)
       rowCount(other.rowCount),
       condition(other.condition),
       childName(other.childName),
+      parentFont(other.parentFont),
+      font(other.font),
+      fillColor(other.fillColor),
+      columns(other.columns),
+      columnWidth(other.columnWidth),
+      columnGap(other.columnGap),
       extraAttributes(other.extraAttributes),
       extraElements(other.extraElements) {
   objects.reserve(other.objects.size());

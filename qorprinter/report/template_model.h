@@ -128,6 +128,7 @@ class MemoObject : public ReportObject {
   // font rather than being cut off at the box's edges.
   bool shrinkToFit = false;
   bool allowExpressions = true;
+  bool allowHtmlTags = false;  // see text_markup.h
   bool hideZeros = false;
   QString expressionDelimiters = QStringLiteral("[,]");
   DisplayFormat displayFormat;
@@ -229,10 +230,11 @@ enum class BandKind {
   GroupHeader,
   GroupFooter,
   Child,
-  ColumnHeader,  // printed at the top of every page, under the page header
-  ColumnFooter,  // printed at the foot of every page, above the page footer
+  ColumnHeader,   // printed at the top of every page, under the page header
+  ColumnFooter,   // printed at the foot of every page, above the page footer
+  SubdetailData,  // a third data level, printed for each row of the detail band above it
 };
-inline constexpr BandKind kLastBandKind = BandKind::ColumnFooter;
+inline constexpr BandKind kLastBandKind = BandKind::SubdetailData;
 
 class Band {
  public:
@@ -243,7 +245,10 @@ class Band {
   Band& operator=(Band&&) = default;
 
   QString className() const;
-  bool isDataBand() const { return kind == BandKind::MasterData || kind == BandKind::DetailData; }
+  bool isDataBand() const {
+    return kind == BandKind::MasterData || kind == BandKind::DetailData ||
+           kind == BandKind::SubdetailData;
+  }
 
   BandKind kind;
   QString name;
@@ -260,6 +265,14 @@ class Band {
   int rowCount = 0;     // data band without data set: print this many times
   QString condition;    // group header: expression whose change starts a new group
   QString childName;    // name of the child band printed right after this one
+  // The font of the band's texts that take their parent's; without one of its own, the page's.
+  bool parentFont = true;
+  FontSpec font;
+  TemplateColor fillColor = kNoColor;  // drawn under the band's objects
+  // A data band in columns prints its rows side by side, `columns` to a line, each
+  // `columnWidth` wide and `columnGap` apart (labels, a sheet of cards).
+  int columns = 0;
+  double columnWidth = 0, columnGap = 0;
   std::vector<std::unique_ptr<ReportObject>> objects;
   QList<Attribute> extraAttributes;
   QList<RawElement> extraElements;

@@ -1,8 +1,11 @@
 #include "text_layout.h"
 
+#include "template_fonts.h"
+#include "text_markup.h"
+
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <cmath>
@@ -17,14 +20,20 @@ struct LaidOutText {
   bool truncated = false;  // lines past the height asked for were left out
 };
 
+using Formats = QList<QTextLayout::FormatRange>;
+
 // A line is never longer than this many characters when measured for its width.
 constexpr qsizetype kMaxMeasuredLine = 20000;
 
 QTextOption optionFor(const TextStyle& style) {
   QTextOption option;
-  option.setUseDesignMetrics(true);
-  option.setWrapMode(style.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                    : QTextOption::NoWrap);
+  // Whole-pixel advances, as the fonts are hinted at the text's pixel size (see breakLines).
+  option.setUseDesignMetrics(false);
+  // Lines are broken here (breakLines), so the layout only follows the breaks it is given;
+  // justified text alone is left to the layout, which justifies only lines it broke itself.
+  option.setWrapMode(style.wordWrap && style.hAlign == HAlign::Block
+                         ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                         : QTextOption::NoWrap);
   switch (style.hAlign) {
     case HAlign::Left:
       option.setAlignment(Qt::AlignLeft);
@@ -42,17 +51,158 @@ QTextOption optionFor(const TextStyle& style) {
   return option;
 }
 
+// The font at its design widths: hinting changes a glyph's advance even where the layout is
+// asked for design metrics.
+QFont unhinted(QFont font) {
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+// One unbroken line of a paragraph, for the x of every character position, shaping and all.
+class UnbrokenLine {
+ public:
+  UnbrokenLine(const QString& paragraph, const Formats& formats, const QFont& font,
+               QTextOption option, bool designMetrics)
+      : layout_(paragraph, font) {
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setAlignment(Qt::AlignLeft);
+    option.setUseDesignMetrics(designMetrics);
+    layout_.setTextOption(option);
+    layout_.setFormats(formats);
+    layout_.beginLayout();
+    line_ = layout_.createLine();
+    line_.setLineWidth(1e7);
+    layout_.endLayout();
+  }
+  double width(qsizetype from, qsizetype to) const {
+    return std::abs(line_.cursorToX(int(to)) - line_.cursorToX(int(from)));
+  }
+
+ private:
+  QTextLayout layout_;
+  QTextLine line_;
+};
+
+// Where a paragraph breaks into lines, measured the way the templates were laid out: on Windows
+// at 96 dpi, where a font is hinted at its pixel size and every glyph advances a whole number of
+// pixels (its design width scaled to the pixel size and rounded to whole pixels, or the width
+// of the font's own bitmap for that size). The installed stand-ins share the originals' design
+// widths but not always their hinting: where rounding makes a line wider than its design width
+// (eleven-pixel Times' "_" rounds 5.5 up to 6), the narrower design width is taken, so either
+// measure the author may have seen keeps a label on one line.
+// A line holds as many words as fit in `fitWidth`: their width without the spaces at the line's
+// end. How far the last glyph's ink reaches past its advance (a hinted "e" at 8 px, an italic
+// "f") does not count. A word wider than a whole line breaks between characters.
+struct LineBreaks {
+  std::vector<qsizetype> starts;  // where new lines start
+  // A line fits only at its design width, so the paragraph is drawn at design widths.
+  bool designMetrics = false;
+};
+LineBreaks breakLines(const QString& paragraph, const Formats& formats, const QFont& font,
+                      const QTextOption& option, double fitWidth) {
+  LineBreaks result;
+  std::vector<qsizetype>& breaks = result.starts;
+  if (paragraph.isEmpty()) return result;
+  const UnbrokenLine hinted(paragraph, formats, font, option, false);
+  const UnbrokenLine design(paragraph, formats, unhinted(font), option, true);
+  const auto trimmed = [&](qsizetype from, qsizetype to) {
+    while (to > from && paragraph[to - 1].isSpace()) --to;
+    return to;
+  };
+  const auto width = [&](qsizetype from, qsizetype to) {
+    to = trimmed(from, to);
+    return std::min(hinted.width(from, to), design.width(from, to));
+  };
+  constexpr double kTolerance = 0.01;
+  const auto nextBoundary = [&](QTextBoundaryFinder& finder, qsizetype from) {
+    finder.setPosition(from);
+    return finder.toNextBoundary();
+  };
+  QTextBoundaryFinder words(QTextBoundaryFinder::Line, paragraph);
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, paragraph);
+  qsizetype start = 0;
+  while (start < paragraph.size()) {
+    qsizetype fits = -1;
+    for (qsizetype b = nextBoundary(words, start); b > start; b = words.toNextBoundary()) {
+      if (width(start, b) > fitWidth + kTolerance) break;
+      fits = b;
+      if (b >= paragraph.size()) break;
+    }
+    if (fits >= paragraph.size()) break;
+    if (fits < 0) {
+      // Not even the first word fits: as many characters of it as fit, at least one.
+      fits = nextBoundary(characters, start);
+      for (qsizetype c = characters.toNextBoundary(); c > start && c < paragraph.size();
+           c = characters.toNextBoundary()) {
+        if (width(start, c) > fitWidth + kTolerance) break;
+        fits = c;
+      }
+      if (fits <= start) fits = paragraph.size();
+    }
+    breaks.push_back(fits);
+    start = fits;
+  }
+  for (std::size_t i = 0; i <= breaks.size() && !result.designMetrics; ++i) {
+    const qsizetype from = i == 0 ? 0 : breaks[i - 1];
+    const qsizetype to = i < breaks.size() ? breaks[i] : paragraph.size();
+    result.designMetrics = hinted.width(from, trimmed(from, to)) > fitWidth + kTolerance;
+  }
+  return result;
+}
+
+// How far a laid-out line's glyphs advance, without the spaces at its end or the overhang of its
+// last glyph.
+double advanceWidth(const QTextLayout& layout, const QTextLine& line) {
+  const QString& text = layout.text();
+  qsizetype end = line.textStart() + line.textLength();
+  while (end > line.textStart() && text[end - 1].isSpace()) --end;
+  return std::abs(line.cursorToX(int(end)) - line.cursorToX(line.textStart()));
+}
+
+// The paragraph with a line separator where each line ends; its formats move with the text.
+QString withLineBreaks(const QString& paragraph, const std::vector<qsizetype>& breaks,
+                       Formats& formats) {
+  QString out;
+  out.reserve(paragraph.size() + qsizetype(breaks.size()));
+  qsizetype from = 0;
+  for (const qsizetype at : breaks) {
+    out += QStringView(paragraph).mid(from, at - from);
+    out += QChar::LineSeparator;
+    from = at;
+  }
+  out += QStringView(paragraph).mid(from);
+  // A separator goes in before the character at its position.
+  const auto moved = [&](qsizetype position, bool includeAt) {
+    qsizetype before = 0;
+    for (const qsizetype at : breaks)
+      if (at < position || (includeAt && at == position)) ++before;
+    return position + before;
+  };
+  for (auto& range : formats) {
+    const qsizetype start = moved(range.start, true);
+    const qsizetype end = moved(range.start + range.length, false);
+    range.start = int(start);
+    range.length = int(end - start);
+  }
+  return out;
+}
+
 // Lays the text out in lines `lineWidth` wide until the lines reach `maxHeight`. Text that could
 // not show above that height is never handed to the shaper: each paragraph is cut to the
 // characters the remaining lines could hold at the narrowest glyph, which keeps the work
 // proportional to the box, not to the text.
-LaidOutText layOut(const QString& text, const TextStyle& style, double lineWidth,
+LaidOutText layOut(const QString& source, const TextStyle& style, double lineWidth,
                    double maxHeight) {
   LaidOutText result;
+  const MarkedUpText marked = style.htmlTags ? parseMarkup(source) : MarkedUpText{source, {}};
+  const QString& text = marked.text;
   const QFont font = qtFont(style.font);
   const QTextOption option = optionFor(style);
+  const bool breakHere = style.wordWrap && option.wrapMode() == QTextOption::NoWrap;
   const QFontMetricsF metrics(font);
   lineWidth = std::max(1.0, lineWidth);
+  // Text its author fitted on a line may run into the box's right gap, never past the box.
+  const double fitWidth = lineWidth + std::max(0.0, style.gapX);
   const double lineStep = std::max(1.0, metrics.height() + style.lineSpacing);
   const double narrowest = std::max(0.5, metrics.horizontalAdvance(u'i') / 2);
   const double linesLeft = std::ceil(std::max(0.0, maxHeight) / lineStep) + 1;
@@ -71,15 +221,25 @@ LaidOutText layOut(const QString& text, const TextStyle& style, double lineWidth
     const qsizetype length = std::min<qsizetype>(end - start, qsizetype(charBudget));
     charBudget -= double(length) + 1;
     bool cut = length < end - start;
-    auto layout = std::make_unique<QTextLayout>(text.mid(start, length), font);
-    layout->setTextOption(option);
+    QString paragraph = text.mid(start, length);
+    Formats formats = formatsOf(marked.formats, start, length);
+    QTextOption paragraphOption = option;
+    if (breakHere) {
+      const LineBreaks breaks = breakLines(paragraph, formats, font, option, fitWidth);
+      paragraph = withLineBreaks(paragraph, breaks.starts, formats);
+      paragraphOption.setUseDesignMetrics(breaks.designMetrics);
+    }
+    auto layout = std::make_unique<QTextLayout>(
+        paragraph, paragraphOption.useDesignMetrics() ? unhinted(font) : font);
+    layout->setTextOption(paragraphOption);
+    layout->setFormats(formats);
     layout->beginLayout();
     for (;;) {
       if (y > maxHeight) {
         const int lines = layout->lineCount();
         const QTextLine last = lines > 0 ? layout->lineAt(lines - 1) : QTextLine();
         const qsizetype shown = last.isValid() ? last.textStart() + last.textLength() : 0;
-        cut = cut || shown < length;
+        cut = cut || shown < paragraph.size();
         break;
       }
       QTextLine line = layout->createLine();
@@ -99,33 +259,14 @@ LaidOutText layOut(const QString& text, const TextStyle& style, double lineWidth
 
 }  // namespace
 
-QString installedFamily(const QString& templateFamily) {
-  static const QHash<QString, QString> equivalents = {
-      {"arial", "Liberation Sans"},
-      {"helvetica", "Liberation Sans"},
-      {"ms sans serif", "Liberation Sans"},
-      {"microsoft sans serif", "Liberation Sans"},
-      {"arial narrow", "Liberation Sans Narrow"},
-      {"times new roman", "Liberation Serif"},
-      {"times", "Liberation Serif"},
-      {"courier new", "Liberation Mono"},
-      {"tahoma", "DejaVu Sans"},
-      {"verdana", "DejaVu Sans"},
-      {"segoe ui", "DejaVu Sans"},
-      {"calibri", "Liberation Sans"},
-      {"georgia", "DejaVu Serif"},
-  };
-  return equivalents.value(templateFamily.trimmed().toLower(), templateFamily);
-}
-
 QFont qtFont(const FontSpec& spec) {
-  QFont font(installedFamily(spec.name));
+  QFont font(installedFont(spec.name).family);
   font.setPixelSize(std::max(1, qRound(std::abs(spec.height))));
   font.setBold(spec.style & FontSpec::Bold);
   font.setItalic(spec.style & FontSpec::Italic);
   font.setUnderline(spec.style & FontSpec::Underline);
   font.setStrikeOut(spec.style & FontSpec::StrikeOut);
-  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setHintingPreference(QFont::PreferFullHinting);
   font.setKerning(false);
   return font;
 }
@@ -135,7 +276,8 @@ double textHeight(const QString& text, const TextStyle& style, double width, dou
   return layOut(text, style, width - 2 * style.gapX, maxHeight).height + 2 * style.gapY;
 }
 
-double textWidth(const QString& text, const TextStyle& style) {
+double textWidth(const QString& source, const TextStyle& style) {
+  const QString text = style.htmlTags ? parseMarkup(source).text : source;
   const QFontMetricsF metrics(qtFont(style.font));
   double widest = 0;
   for (qsizetype start = 0; start <= text.size();) {
@@ -169,7 +311,24 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
     top += (inner.height() - laid.height) / 2;
   else if (!laid.truncated && style.vAlign == VAlign::Bottom)
     top += inner.height() - laid.height;
-  for (const auto& layout : laid.paragraphs) layout->draw(&painter, QPointF(inner.left(), top));
+  // A line may take the box less its left gap. One wider than that (measured narrower than it
+  // is drawn, see breakLines) is narrowed to it, so nothing inside the author's box is cut off.
+  const double room = inner.width() + std::max(0.0, style.gapX);
+  for (const auto& layout : laid.paragraphs) {
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const double natural = advanceWidth(*layout, line);
+      if (natural <= room + 0.01) {
+        line.draw(&painter, QPointF(inner.left(), top));
+        continue;
+      }
+      painter.save();
+      painter.translate(inner.left(), 0);
+      painter.scale(room / natural, 1);
+      line.draw(&painter, QPointF(-line.x(), top));
+      painter.restore();
+    }
+  }
   painter.restore();
 }
 

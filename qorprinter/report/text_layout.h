@@ -1,8 +1,8 @@
 #pragma once
 // Laying out and drawing the text of a text object, shared by the layout (which needs the height
 // a stretching text takes) and the renderer, so both agree to the pixel. Template fonts are
-// mapped to the installed equivalents (Arial and Tahoma to Liberation Sans and DejaVu Sans,
-// Times New Roman to Liberation Serif...).
+// printed in the installed fonts template_fonts.h chooses, hinted at the text's pixel size:
+// lines break where they broke on the template author's screen (see breakLines).
 
 #include "prepared_report.h"
 
@@ -14,7 +14,6 @@ class QPainter;
 namespace qor::report {
 
 QFont qtFont(const FontSpec& font);
-QString installedFamily(const QString& templateFamily);
 
 // Height in pixels the text needs inside a box `width` wide, gaps included. Lines past
 // `maxHeight` are not laid out, so a text of megabytes costs no more than a page of it; the

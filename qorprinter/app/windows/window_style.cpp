@@ -1,7 +1,8 @@
 #include "app/windows/window_style.h"
 
+#include "template_fonts.h"
+
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QShowEvent>
@@ -17,11 +18,8 @@ QFont tahoma(int pixelHeight) {
 }
 
 void installFontSubstitutes() {
-  // Debian's fonts-wine ships a font with Tahoma's metrics in a folder fontconfig does not read;
-  // the program loads it for itself.
-  if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-    for (const QString& file : {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")})
-      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") + file);
+  // Debian's fonts-wine ships a font with Tahoma's metrics, which the templates use too.
+  report::loadWineTahoma();
   // Without it, narrow faces keep the captions inside their controls; the wide ones come last.
   QFont::insertSubstitutions(
       QStringLiteral("Tahoma"),

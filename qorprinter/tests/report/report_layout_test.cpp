@@ -291,6 +291,6 @@ TEST(ReportLayout, UnknownVariablesAreSaidTogetherOnce) {
   registry.add(&rows);
   const PreparedReport prepared = prepareReport(t.report, &registry);
   EXPECT_EQ(prepared.messages,
-            QStringList{"Тексты с неизвестными переменными напечатаны пустыми: Out1, Out2"});
+            QStringList{"Неизвестные переменные напечатаны пустыми: «Out1», «Out2»"});
   EXPECT_EQ(pageTexts(prepared)[0].count("Орлова"), 1);
 }

@@ -1,0 +1,87 @@
+// Labels laid out on one line by their template's author stay on one line. The templates were
+// made on Windows at 96 dpi, where each glyph advances a whole number of pixels at the font's
+// pixel size, and a label may run into its box's right gap. Each box below is exactly as wide as
+// its text at those advances plus the 2-pixel left gap: narrower than the same text at the fonts'
+// unrounded design widths inside both gaps (or in a wider stand-in font).
+#include "fr3_fixture.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qor::report;
+using namespace qor::report::testing;
+
+namespace {
+
+struct Label {
+  const char* font;
+  int pixels;
+  const char* text;
+  int width;
+};
+
+QString memoXml(int index, const Label& label, double top, double height) {
+  return QStringLiteral(
+             "<TfrxMemoView Name=\"Label%1\" Left=\"0\" Top=\"%2\" Width=\"%3\" Height=\"%4\" "
+             "Font.Name=\"%5\" Font.Height=\"-%6\" Font.Style=\"0\" ParentFont=\"False\" "
+             "Text=\"%7\"/>")
+      .arg(index)
+      .arg(top)
+      .arg(label.width)
+      .arg(height)
+      .arg(QString::fromUtf8(label.font))
+      .arg(label.pixels)
+      .arg(QString::fromUtf8(label.text));
+}
+
+QStringList printedLines(const QString& memos) {
+  const QTemporaryDir dir;
+  const QString pdf =
+      printToPdf(fr3Report(QStringLiteral("<TfrxReportTitle Name=\"Title\" Left=\"0\" Top=\"0\" "
+                                          "Width=\"718\" Height=\"900\">%1</TfrxReportTitle>")
+                               .arg(memos)),
+                 dir);
+  QStringList lines;
+  for (const QString& line : pdfText(pdf).split(u'\n')) lines << line.trimmed();
+  return lines;
+}
+
+}  // namespace
+
+TEST(TextFitting, LabelsThatFitByWholePixelAdvancesStayOnOneLine) {
+  const Label labels[] = {
+      // The last "e" of the 8-pixel Arial reaches a pixel past its advance: that does not count.
+      {"Arial", 8, "Base Imponible", 54},
+      {"Arial", 11, "Base Imponible", 76},
+      {"Arial", 13, "Valor Unitário", 80},
+      {"Arial", 13, "Quant.", 41},
+      {"Times New Roman", 8, "CNPJ/CPF:", 37},
+      {"Times New Roman", 11, "CNPJ/CPF:", 52},
+      {"Times New Roman", 13, "ФИО", 30},
+      {"Tahoma", 8, "Адрес проживания", 68},
+      {"Tahoma", 11, "Адрес проживания", 104},
+      {"Tahoma", 13, "Дата составления", 116},
+      // Spaces at the end of a line take no room.
+      {"Arial", 8, "Base Imponible   ", 54},
+      // Whole pixels would make these 240 pixels wide (5.5 rounds to 6); at their design width
+      // of 220 they fit, as they did for the author.
+      {"Times New Roman", 11, "________________________________________", 223},
+  };
+  QString memos;
+  for (int i = 0; i < int(std::size(labels)); ++i) memos += memoXml(i, labels[i], i * 40, 36);
+  const QStringList lines = printedLines(memos);
+  for (const Label& label : labels)
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(label.text).trimmed()))
+        << label.font << " " << label.pixels << " px: " << label.text << "\n"
+        << lines.join(" | ").toStdString();
+}
+
+TEST(TextFitting, TextWiderThanItsBoxBreaksBetweenWordsOrInsideAWordTooLong) {
+  const QStringList lines = printedLines(memoXml(0, {"Arial", 11, "Base Imponible", 75}, 0, 36) +
+                                         memoXml(1, {"Arial", 11, "Miejscowość", 40}, 40, 60));
+  EXPECT_TRUE(lines.contains("Base")) << lines.join(" | ").toStdString();
+  EXPECT_TRUE(lines.contains("Imponible"));
+  EXPECT_FALSE(lines.contains("Miejscowość"));
+  EXPECT_TRUE(lines.join("").contains("Miejscowość"));
+}
