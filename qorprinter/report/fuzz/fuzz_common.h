@@ -3,6 +3,8 @@
 #pragma once
 
 #include "report_dataset.h"
+#include "report_error.h"
+#include "value.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -32,6 +34,15 @@ inline DataSetRegistry& sampleDataSets() {
     return r;
   }();
   return registry;
+}
+
+// A field of the sample data sets as an expression or a script reads it: the first row again once
+// the rows have run out.
+inline Value sampleFieldValue(const QString& dataSet, const QString& field) {
+  ReportDataSet* rows = sampleDataSets().find(dataSet);
+  if (!rows) throw ReportError(QStringLiteral("нет набора данных"));
+  if (rows->eof()) rows->first();
+  return Value::fromVariant(rows->value(field));
 }
 
 }  // namespace qor::report::fuzz

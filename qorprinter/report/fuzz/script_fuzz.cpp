@@ -16,10 +16,7 @@ namespace {
 class FuzzReport : public script::ScriptHost {
  public:
   Value fieldValue(const QString& dataSet, const QString& field) override {
-    ReportDataSet* rows = fuzz::sampleDataSets().find(dataSet);
-    if (!rows) throw ReportError(QStringLiteral("нет набора данных"));
-    if (rows->eof()) rows->first();
-    return Value::fromVariant(rows->value(field));
+    return fuzz::sampleFieldValue(dataSet, field);
   }
   Value variable(const QString& name) override {
     if (name.compare(u"Page", Qt::CaseInsensitive) == 0) return qint64(3);
