@@ -22,7 +22,8 @@ TEST_F(LockedFileTest, OpeningAFileHeldByAnotherProgramSaysSo) {
                   .arg(file)
                   .toUtf8());
   QByteArray output;
-  while (!output.contains("attached") && other.waitForReadyRead(10000)) output += other.readAll();
+  // Generous: the other program may take long to start on a loaded machine.
+  while (!output.contains("attached") && other.waitForReadyRead(60000)) output += other.readAll();
   ASSERT_TRUE(output.contains("attached")) << output.toStdString();
 
   try {
@@ -34,7 +35,7 @@ TEST_F(LockedFileTest, OpeningAFileHeldByAnotherProgramSaysSo) {
     EXPECT_TRUE(error.message().contains(QStringLiteral("занят другой программой")));
   }
   other.closeWriteChannel();
-  other.waitForFinished(10000);
+  other.waitForFinished(60000);
 
   database.open();  // free again
   EXPECT_TRUE(database.connected());
