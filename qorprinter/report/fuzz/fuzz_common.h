@@ -18,7 +18,10 @@ inline void startApplication() {
   static char name[] = "report_fuzz";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
+  // Never destroyed: the fuzzer ends the process through exit(), after Qt's per-thread storage is
+  // gone, and an application destroyed then (it unregisters the fonts the engine added) crashes.
+  static const QGuiApplication* const app = new QGuiApplication(argc, argv);
+  (void)app;
 }
 
 // "frxDBDataset1" with a few rows of every kind of value the program's queries give.
