@@ -57,12 +57,9 @@ class Preparer : public PreparationContext {
     }
     QStringList messages = original_.warnings;
     messages += messages_.list();
-    QStringList unknown = texts_->unknownVariables();
-    for (const QString& name : unknownVariables_)
-      if (!unknown.contains(name, Qt::CaseInsensitive)) unknown << name;
-    if (!unknown.isEmpty())
+    if (!unknownVariables_.isEmpty())
       messages << QStringLiteral("Неизвестные переменные напечатаны пустыми: «%1»")
-                      .arg(unknown.join(QStringLiteral("», «")));
+                      .arg(unknownVariables_.join(QStringLiteral("», «")));
     messages += fontReplacementMessages(original_, out_);
     out_.messages = messages;
     out_.notes = original_.notes;

@@ -163,9 +163,6 @@ QString ReportTexts::evaluate(const ReportObject& object, ExpressionContext& con
   }
   try {
     return it->second.text->evaluate(context, format, hideZeros);
-  } catch (const UnknownVariable& e) {
-    if (!unknownVariables_.contains(e.name())) unknownVariables_.append(e.name());
-    return {};
   } catch (const std::exception& e) {
     // The text is quoted on one line and shortened: a message is one line of a log.
     QString quoted = sourceText(object).simplified();

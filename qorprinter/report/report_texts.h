@@ -25,19 +25,6 @@ namespace qor::report {
 // shows their message like its own.
 QString errorText(const std::exception& e);
 
-// A name in a text that is no variable of the report: its texts print empty, and the names are
-// said together once (a template from another program may name a hundred variables it fills
-// from its own code).
-class UnknownVariable : public ReportError {
- public:
-  explicit UnknownVariable(const QString& name)
-      : ReportError(QStringLiteral("Неизвестная переменная «%1»").arg(name)), name_(name) {}
-  const QString& name() const { return name_; }
-
- private:
-  QString name_;
-};
-
 // What a preparation has to tell its user, each message once, in the order they came.
 class PreparationMessages {
  public:
@@ -76,9 +63,6 @@ class ReportTexts {
   void clearAggregates() { accumulators_.clear(); }
   Value aggregateValue(const AggregateCall& call) const;
 
-  // The unknown variables the texts named, in the order met.
-  const QStringList& unknownVariables() const { return unknownVariables_; }
-
  private:
   struct CompiledText {
     std::optional<MemoText> text;
@@ -109,7 +93,6 @@ class ReportTexts {
   std::map<const Band*, std::vector<const AggregateCall*>> resetAfter_;
   std::map<const AggregateCall*, Accumulator> accumulators_;
   bool usesTotalPages_ = false;
-  QStringList unknownVariables_;
 };
 
 }  // namespace qor::report
