@@ -15,6 +15,7 @@ RenderedBand ObjectDrawer::renderBand(const ReportPage& page, const Band& band) 
   RenderedBand rendered = renderObjects(page, band.objects, band.stretched, band.height,
                                         band.parentFont ? &page.font : &band.font);
   rendered.band = &band;
+  renderTables(page, band, rendered);
   if (band.fillColor != kNoColor) {
     // The band's colour, under its objects and as tall as the band grew.
     PreparedItem fill;
@@ -26,6 +27,56 @@ RenderedBand ObjectDrawer::renderBand(const ReportPage& page, const Band& band) 
     rendered.items.insert(rendered.items.begin(), std::move(fill));
   }
   return rendered;
+}
+
+bool ObjectDrawer::fillText(const MemoObject& memo, PreparedItem& item) {
+  item.text = texts_.evaluate(memo, context_);
+  if (!applyHighlights(memo, item)) return false;
+  if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
+  if (memo.shrinkToFit) shrinkTextToFit(item);
+  return true;
+}
+
+const TableObject& ObjectDrawer::table(const RawElement& element, const FontSpec& parentFont) {
+  auto& cached = tables_[&element];
+  if (!cached) {
+    QStringList problems;
+    cached = std::make_unique<TableObject>(readTableObject(element, parentFont, problems));
+    for (const QString& problem : problems) messages_.add(problem);
+    for (const auto& cell : cached->cells) texts_.recompile(*cell);
+  }
+  return *cached;
+}
+
+void ObjectDrawer::renderTables(const ReportPage& page, const Band& band, RenderedBand& rendered) {
+  const double pageHeightPx = page.paperHeight * kPixelsPerMm;
+  for (const RawElement& element : band.extraElements) {
+    if (element.name != kTableObjectElement) continue;
+    const TableObject& grid = table(element, band.parentFont ? page.font : band.font);
+    if (!grid.visible) continue;
+    std::vector<PreparedItem> items;
+    std::vector<const TableCellPlace*> places;
+    std::vector<double> heights = grid.rowHeights;
+    for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+      const auto& cell = static_cast<const MemoObject&>(*grid.cells[i]);
+      if (!cell.visible) continue;
+      PreparedItem item = objectItem(cell, page.font);
+      if (!fillText(cell, item)) continue;
+      const TableCellPlace& place = grid.places[i];
+      const bool grows =
+          grid.autoSizeRows[place.row] || cell.stretchMode != MemoObject::StretchMode::DontStretch;
+      if (grows && place.rowSpan == 1)
+        heights[place.row] = std::max(
+            heights[place.row], textHeight(item.text, item.style, item.rect.width(), pageHeightPx));
+      items.push_back(std::move(item));
+      places.push_back(&place);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      items[i].rect = grid.cellRect(*places[i], heights).translated(grid.left, grid.top);
+      if (band.stretched) rendered.height = std::max(rendered.height, items[i].rect.bottom());
+      rendered.items.push_back(std::move(items[i]));
+    }
+  }
 }
 
 // The image a picture shows: its own, or the one in its field of the current row.
@@ -157,11 +208,8 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
       case ObjectKind::Memo:
       case ObjectKind::SysMemo: {
         const auto& memo = static_cast<const MemoObject&>(object);
-        item.text = texts_.evaluate(memo, context_);
-        if (!applyHighlights(memo, item)) continue;
+        if (!fillText(memo, item)) continue;
         stretch = memo.stretchMode;
-        if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
-        if (memo.shrinkToFit) shrinkTextToFit(item);
         break;
       }
       case ObjectKind::Rich: {

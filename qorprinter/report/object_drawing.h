@@ -5,6 +5,7 @@
 #include "highlight.h"
 #include "prepared_report.h"
 #include "report_texts.h"
+#include "table_object.h"
 #include "template_model.h"
 
 #include <QImage>
@@ -56,6 +57,14 @@ class ObjectDrawer {
   std::vector<PreparedItem> pageBackground(const ReportPage& page, const QSizeF& paperPixels);
 
  private:
+  // The text a text object prints in `item`, with its highlights, width and shrinking; false
+  // when a highlight hides it.
+  bool fillText(const MemoObject& memo, PreparedItem& item);
+  // The tables among a band's kept elements, drawn under its other objects' positions; the
+  // band grows to hold them when it stretches.
+  void renderTables(const ReportPage& page, const Band& band, RenderedBand& rendered);
+  const TableObject& table(const RawElement& element, const FontSpec& parentFont);
+
   QImage pictureImage(const PictureObject& picture);
   QImage backPicture(const ReportPage& page);
   void encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item);
@@ -70,6 +79,7 @@ class ObjectDrawer {
   ObjectEvents events_;
   bool eventsPaused_ = false;
   std::map<const MemoObject*, std::vector<CompiledHighlight>> highlights_;
+  std::map<const RawElement*, std::unique_ptr<TableObject>> tables_;
 };
 
 }  // namespace qor::report
