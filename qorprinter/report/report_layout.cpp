@@ -1,6 +1,7 @@
 #include "report_layout.h"
 
 #include "band_plan.h"
+#include "cross_tab.h"
 #include "fr3_values.h"
 #include "object_drawing.h"
 #include "report_error.h"
@@ -416,6 +417,7 @@ class Preparer : public PreparationContext {
       place(std::move(r));
       hasContent_ = true;
       runSubreports(placed, top);
+      runCrossTabs(placed, top);
     }
   }
 
@@ -456,6 +458,117 @@ class Preparer : public PreparationContext {
       subreportPages_.pop_back();
       subreportLeft_ = savedLeft;
       if (y_ < afterBand) y_ = afterBand;
+    }
+  }
+
+  // --- cross-tabs -----------------------------------------------------------------------------
+
+  // A cross-tab prints in its band's place like a subreport: from its top, down the page and
+  // over as many pages as its rows need, its header rows repeated on each; a cross-tab wider
+  // than the page prints its columns in parts, one under the other, each with the row headers.
+  void runCrossTabs(const Band& band, double bandTop) {
+    for (const RawElement& element : band.extraElements) {
+      if (!isCrossTab(element)) continue;
+      QStringList problems;
+      const CrossTabDefinition definition =
+          readCrossTab(element, band.parentFont ? page_->font : band.font, problems);
+      for (const QString& problem : problems) message(problem);
+      if (!definition.visible) continue;
+      const CrossTabGrid grid = layOutCrossTab(definition, crossTabRecords(definition));
+      const double afterBand = y_;
+      if (current_) y_ = std::min(bandTop + definition.top, afterBand);
+      printCrossTab(band, definition.left, grid);
+      if (y_ < afterBand) y_ = afterBand;
+    }
+  }
+
+  std::vector<CrossTabRecord> crossTabRecords(const CrossTabDefinition& definition) {
+    std::vector<CrossTabRecord> records;
+    if (definition.dataSetName.isEmpty()) {
+      message(QStringLiteral("%1: перекрёстную таблицу заполняет сценарий, напечатаны только её "
+                             "заголовки")
+                  .arg(definition.name));
+      return records;
+    }
+    ReportDataSet* rows = dataSet_(definition.dataSetName);
+    if (!rows) {
+      message(QStringLiteral("%1: набор данных «%2» не найден")
+                  .arg(definition.name, definition.dataSetName));
+      return records;
+    }
+    QStringList missing;
+    const auto read = [&](const QStringList& fields) {
+      std::vector<Value> values;
+      for (const QString& field : fields) {
+        if (!rows->hasField(field)) {
+          if (!missing.contains(field)) missing << field;
+          values.emplace_back();
+        } else {
+          values.push_back(Value::fromVariant(rows->value(field)));
+        }
+      }
+      return values;
+    };
+    for (rows->first(); !rows->eof(); rows->next()) {
+      spend();
+      records.push_back(
+          {read(definition.rowFields), read(definition.columnFields), read(definition.cellFields)});
+    }
+    if (!missing.isEmpty())
+      message(
+          QStringLiteral("%1: в наборе данных «%2» нет полей «%3», они напечатаны пустыми")
+              .arg(definition.name, definition.dataSetName, missing.join(QStringLiteral("», «"))));
+    // A band printing the rows of the same data set goes on from the row it was at.
+    rows->first();
+    if (const auto it = rowPositions_.find(rows); it != rowPositions_.end())
+      for (qint64 i = 0; i < it->second && !rows->eof(); ++i) rows->next();
+    return records;
+  }
+
+  void printCrossTab(const Band& band, double left, const CrossTabGrid& grid) {
+    const double pageWidth =
+        page_->paperWidth * kPixelsPerMm - (page_->leftMargin + page_->rightMargin) * kPixelsPerMm;
+    const double bodyWidth =
+        std::max(1.0, pageWidth - subreportLeft_ - band.left - left - grid.headerWidth());
+    const auto placeSlice = [&](int firstRow, int endRow, int firstColumn, int endColumn) {
+      RenderedBand slice;
+      slice.band = &band;
+      slice.items = grid.slice(firstRow, endRow, firstColumn, endColumn, slice.height);
+      for (PreparedItem& item : slice.items) item.rect.translate(left, 0);
+      place(std::move(slice));
+      hasContent_ = true;
+    };
+    for (int firstColumn = grid.headerColumns;
+         firstColumn < grid.columnCount() || firstColumn == grid.headerColumns;) {
+      // The columns that fit across the page beside the row headers, at least one.
+      int endColumn = firstColumn;
+      for (double width = 0; endColumn < grid.columnCount(); ++endColumn) {
+        width += grid.columnWidths[endColumn];
+        if (width > bodyWidth && endColumn > firstColumn) break;
+      }
+      int row = grid.headerRows;
+      do {
+        int endRow = row;
+        for (double height = grid.headerHeight(); endRow < grid.rowCount(); ++endRow) {
+          height += grid.rowHeights[endRow];
+          if (!fits(height)) break;
+        }
+        if (endRow == row && row < grid.rowCount()) {
+          if (hasContent_) {
+            newPage();
+            continue;
+          }
+          endRow = row + 1;  // taller than a whole page: it prints cut
+        } else if (row == grid.rowCount() && !fits(grid.headerHeight()) && hasContent_) {
+          newPage();
+        }
+        spend();
+        placeSlice(row, endRow, firstColumn, endColumn);
+        row = endRow;
+        if (row < grid.rowCount()) newPage();
+      } while (row < grid.rowCount());
+      if (endColumn <= firstColumn) break;
+      firstColumn = endColumn;
     }
   }
 
@@ -536,6 +649,7 @@ class Preparer : public PreparationContext {
     } else if (rows) {
       snapshots_.erase(rows);
       rows->first();
+      rowPositions_[rows] = 0;
     }
     const int savedLine = std::exchange(lineNumber_, 0);
     std::vector<Value> groupValues(node.groupHeaders.size());
@@ -569,7 +683,10 @@ class Preparer : public PreparationContext {
       texts_->accumulate(band, *this);
       for (const DataNode& detail : node.details) runData(detail);
       if (needsSnapshot) takeSnapshot(rows);
-      if (rows) rows->next();
+      if (rows) {
+        rows->next();
+        ++rowPositions_[rows];
+      }
       first = false;
       if (progress_ && !progress_(static_cast<int>(out_.pages.size())))
         throw PreparationCancelled();
@@ -580,6 +697,7 @@ class Preparer : public PreparationContext {
       if (node.header) std::erase(reprint_, node.header);
     }
     if (rows) {
+      rowPositions_.erase(rows);
       // Like a query that has run to its end, the data set goes on showing its last row to the
       // bands that follow (the summary, the page header of the next page).
       snapshots_.erase(rows);
@@ -693,6 +811,8 @@ class Preparer : public PreparationContext {
   std::vector<const ReportPage*> subreportPages_;
   int subreportDepth_ = 0;
   ReportDataSet* reportRows_ = nullptr;
+  // How far the data bands printing now have gone in their data sets.
+  std::map<ReportDataSet*, qint64> rowPositions_;
 };
 
 }  // namespace

@@ -1,0 +1,541 @@
+#include "cross_tab.h"
+
+#include "fr3_loader.h"
+#include "fr3_values.h"
+#include "memo_text.h"
+#include "object_item.h"
+#include "text_layout.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <numeric>
+
+namespace qor::report {
+
+namespace {
+
+// Cross-tabs beyond these sizes come from damaged data or files; the rest is not printed.
+constexpr std::size_t kMaxKeys = 20000;
+constexpr int kMaxLevels = 16;
+constexpr int kMaxNesting = 8;
+
+QString attribute(const RawElement& element, QStringView name) {
+  for (const Attribute& a : element.attributes)
+    if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value;
+  return {};
+}
+
+bool flag(const RawElement& element, QStringView name, bool fallback) {
+  return fr3::parseBool(attribute(element, name).trimmed()).value_or(fallback);
+}
+
+// A list of field names as the designer keeps it: one name a line ("RowFields.Text").
+QStringList fieldList(const RawElement& element, const QString& name) {
+  QString text = attribute(element, name + QStringLiteral(".Text"));
+  if (text.isEmpty()) text = attribute(element, name);
+  QStringList fields;
+  for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+    if (!line.trimmed().isEmpty()) fields << line.trimmed();
+  return fields.mid(0, kMaxLevels);
+}
+
+// The value of the binary property `name` in a designer property stream ("PropData"): each
+// property is its name (a length byte and the letters) followed by a type byte and the value.
+QByteArray streamedProperty(const QByteArray& data, QByteArrayView name) {
+  qsizetype at = 0;
+  const auto length32 = [&](qsizetype from) -> qsizetype {
+    if (from + 4 > data.size()) return -1;
+    quint32 n = 0;
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<quint8>(data[from + i]);
+    return n;
+  };
+  while (at < data.size()) {
+    const int nameLength = static_cast<quint8>(data[at]);
+    if (nameLength == 0 || at + 1 + nameLength + 1 > data.size()) break;
+    const QByteArray propertyName = data.mid(at + 1, nameLength);
+    at += 1 + nameLength;
+    const int type = static_cast<quint8>(data[at++]);
+    qsizetype size = -1, start = at;
+    switch (type) {
+      case 0x06:  // short string
+        size = at < data.size() ? static_cast<quint8>(data[at]) : -1;
+        start = at + 1;
+        break;
+      case 0x0A:  // binary
+      case 0x0C:  // long string
+      case 0x14:  // UTF-8 string
+        size = length32(at);
+        start = at + 4;
+        break;
+      default:
+        return {};
+    }
+    if (size < 0 || start + size > data.size()) return {};
+    if (propertyName == name) return data.mid(start, size);
+    at = start + size;
+  }
+  return {};
+}
+
+// Reads the stored texts' XML ("<cross><cellmemos><TfrxMemoView .../>...") into elements. Lists
+// of numbers there are written as "<item 1/>", which is not XML; they are read as "v" values.
+RawElement parseMemoXml(QString text) {
+  static const QRegularExpression item(QStringLiteral("<item\\s+([^\\s=/>]+)\\s*/>"));
+  text.replace(item, QStringLiteral("<item v=\"\\1\"/>"));
+  QXmlStreamReader xml(text);
+  RawElement root;
+  std::vector<RawElement*> open{&root};
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      if (open.size() > kMaxNesting) break;
+      RawElement element;
+      element.name = xml.name().toString();
+      for (const auto& a : xml.attributes())
+        element.attributes.append({a.qualifiedName().toString(), a.value().toString()});
+      open.back()->children.append(std::move(element));
+      open.push_back(&open.back()->children.last());
+    } else if (xml.isEndElement() && open.size() > 1) {
+      open.pop_back();
+    }
+  }
+  return root;
+}
+
+// The element holding the parts ("cellmemos"...): the decoded "Memos" property, a "Memos"
+// attribute or child elements of the cross-tab itself.
+RawElement memoParts(const RawElement& element) {
+  QString xmlText = attribute(element, u"Memos");
+  if (xmlText.isEmpty()) {
+    const QByteArray data =
+        streamedProperty(fr3::decodeHex(attribute(element, u"PropData")), "Memos");
+    xmlText = QString::fromUtf8(data);
+  }
+  const RawElement parsed = xmlText.isEmpty() ? element : parseMemoXml(xmlText);
+  // The parts lie in a "cross" element, or directly inside.
+  for (const RawElement& child : parsed.children)
+    if (child.name.compare(u"cross", Qt::CaseInsensitive) == 0) return child;
+  return parsed;
+}
+
+template <typename Enum>
+std::vector<Enum> codes(const RawElement& parts, QStringView part, int last) {
+  std::vector<Enum> result;
+  for (const RawElement& p : parts.children) {
+    if (p.name.compare(part, Qt::CaseInsensitive) != 0) continue;
+    for (const RawElement& item : p.children) {
+      const int code = fr3::parseNumber(attribute(item, u"v")).value_or(0);
+      result.push_back(static_cast<Enum>(std::clamp(code, 0, last)));
+    }
+  }
+  return result;
+}
+
+// --- values -------------------------------------------------------------------------------------
+
+int compareValues(const Value& a, const Value& b) {
+  if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+  if (a.isNumber() && b.isNumber()) {
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  if (a.isDateTime() && b.isDateTime())
+    return a.asDateTime() < b.asDateTime() ? -1 : (a.asDateTime() > b.asDateTime() ? 1 : 0);
+  return QString::localeAwareCompare(a.toText(), b.toText());
+}
+
+struct Accumulator {
+  double sum = 0;
+  bool allIntegers = true;
+  qint64 count = 0;
+  Value min, max, last;
+
+  void add(const Value& v) {
+    if (v.isNull()) return;
+    last = v;
+    ++count;
+    if (v.isNumber() || (v.isString() && parseDecimal(v.asString()))) {
+      const double d = v.isNumber() ? v.toDouble() : *parseDecimal(v.asString());
+      sum += d;
+      allIntegers = allIntegers && v.isInt();
+    }
+    if (min.isNull() || compareValues(v, min) < 0) min = v;
+    if (max.isNull() || compareValues(v, max) > 0) max = v;
+  }
+  Value result(CrossTabDefinition::Function f) const {
+    using F = CrossTabDefinition::Function;
+    // A row and column that meet in no record print an empty cell, or a count of none.
+    if (count == 0) return f == F::Count ? Value(qint64(0)) : Value();
+    switch (f) {
+      case F::Sum:
+        return allIntegers ? Value(qint64(sum)) : Value(sum);
+      case F::Count:
+        return count;
+      case F::Min:
+        return min;
+      case F::Max:
+        return max;
+      case F::Avg:
+        return count ? Value(sum / double(count)) : Value();
+      case F::None:
+        return last;
+    }
+    return {};
+  }
+};
+
+using Key = std::vector<Value>;
+
+QString keyText(const Key& key) {
+  QStringList parts;
+  for (const Value& v : key) parts << v.toText();
+  return parts.join(QChar(0x1F));
+}
+
+// The distinct keys, sorted level by level as the template asks.
+std::vector<Key> distinctKeys(const std::vector<const Key*>& keys,
+                              const std::vector<CrossTabDefinition::Sort>& sort) {
+  std::vector<Key> result;
+  QSet<QString> seen;
+  for (const Key* key : keys)
+    if (result.size() < kMaxKeys && !seen.contains(keyText(*key))) {
+      seen.insert(keyText(*key));
+      result.push_back(*key);
+    }
+  std::stable_sort(result.begin(), result.end(), [&](const Key& a, const Key& b) {
+    for (std::size_t l = 0; l < a.size() && l < b.size(); ++l) {
+      const auto order = l < sort.size() ? sort[l] : CrossTabDefinition::Sort::Ascending;
+      if (order == CrossTabDefinition::Sort::None) continue;
+      const int c = compareValues(a[l], b[l]);
+      if (c != 0) return order == CrossTabDefinition::Sort::Ascending ? c < 0 : c > 0;
+    }
+    return false;
+  });
+  return result;
+}
+
+// How many keys from `from` on share the first `level + 1` values with it.
+std::size_t runLength(const std::vector<Key>& keys, std::size_t from, std::size_t level) {
+  std::size_t end = from + 1;
+  const auto same = [&](const Key& a, const Key& b) {
+    for (std::size_t l = 0; l <= level && l < a.size(); ++l)
+      if (keyText({a[l]}) != keyText({b[l]})) return false;
+    return true;
+  };
+  while (end < keys.size() && same(keys[from], keys[end])) ++end;
+  return end - from;
+}
+
+class GridBuilder {
+ public:
+  explicit GridBuilder(const CrossTabDefinition& definition) : d_(definition) {}
+
+  CrossTabGrid build(const std::vector<CrossTabRecord>& records) {
+    const int rowLevels = static_cast<int>(d_.rowFields.size());
+    const int columnLevels = static_cast<int>(d_.columnFields.size());
+    const int cellLevels = std::max<int>(1, static_cast<int>(d_.cellFields.size()));
+
+    std::vector<const Key*> rowKeys, columnKeys;
+    for (const CrossTabRecord& r : records) {
+      rowKeys.push_back(&r.row);
+      columnKeys.push_back(&r.column);
+    }
+    const std::vector<Key> rows = distinctKeys(rowKeys, d_.rowSort);
+    std::vector<Key> columns = distinctKeys(columnKeys, d_.columnSort);
+    if (columnLevels == 0) columns = {Key{}};  // one column of cells with no header above
+
+    // Totals are shown where the template shows them and there is something to total.
+    const auto shown = [&](const QString& part) {
+      const MemoObject* memo = d_.memo(part, 0);
+      return !memo || memo->visible;
+    };
+    const bool rowTotal = d_.showRowTotal && rowLevels > 0 && shown("rowtotalmemos");
+    const bool columnTotal = d_.showColumnTotal && columnLevels > 0 && shown("columntotalmemos");
+
+    // Sums by row and column key, the totals held under the index past the keys.
+    QHash<QString, int> rowIndex, columnIndex;
+    for (std::size_t i = 0; i < rows.size(); ++i) rowIndex.insert(keyText(rows[i]), int(i));
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      columnIndex.insert(keyText(columns[i]), int(i));
+    const int rowsWithTotal = int(rows.size()) + 1, columnsWithTotal = int(columns.size()) + 1;
+    std::vector<Accumulator> sums(std::size_t(rowsWithTotal) * columnsWithTotal * cellLevels);
+    const auto at = [&](int r, int c, int k) -> Accumulator& {
+      return sums[(std::size_t(r) * columnsWithTotal + c) * cellLevels + k];
+    };
+    for (const CrossTabRecord& record : records) {
+      const int r = rowIndex.value(keyText(record.row), -1);
+      const int c = columnLevels == 0 ? 0 : columnIndex.value(keyText(record.column), -1);
+      if (r < 0 || c < 0) continue;  // past the limit of keys
+      for (int k = 0; k < cellLevels && k < int(record.cells.size()); ++k)
+        for (int rr : {r, rowsWithTotal - 1})
+          for (int cc : {c, columnsWithTotal - 1}) at(rr, cc, k).add(record.cells[k]);
+    }
+
+    // Columns: the row headers, then each column key's cells, then the total's.
+    const int headerColumns = d_.showRowHeader ? rowLevels : 0;
+    const int groups = int(columns.size()) + (columnTotal ? 1 : 0);
+    grid_.headerColumns = headerColumns;
+    for (int l = 0; l < headerColumns; ++l)
+      grid_.columnWidths.push_back(sizeOf(d_.memo("rowmemos", l), true));
+    for (int g = 0; g < groups; ++g)
+      for (int k = 0; k < cellLevels; ++k)
+        grid_.columnWidths.push_back(sizeOf(cellMemo(0, g == int(columns.size()), k), true));
+    const int bodyLeft = headerColumns;
+    const int bodyWidth = groups * cellLevels;
+
+    // Header rows: the title, the column values level by level, the cell fields' names.
+    int row = 0;
+    const MemoObject* title = d_.memo("cornermemos", 1);
+    if (d_.showTitle && title && title->visible) {
+      grid_.rowHeights.push_back(sizeOf(title, false));
+      if (headerColumns > 0 && d_.showCorner)
+        add(d_.memo("cornermemos", 0), {}, row, 0, 1, headerColumns);
+      add(title, title->text, row, bodyLeft, 1, bodyWidth);
+      ++row;
+    }
+    const int captionTop = row;
+    if (d_.showColumnHeader) {
+      for (int l = 0; l < columnLevels; ++l, ++row) {
+        const MemoObject* memo = d_.memo("columnmemos", l);
+        grid_.rowHeights.push_back(sizeOf(memo, false));
+        for (std::size_t c = 0; c < columns.size();) {
+          const std::size_t run = runLength(columns, c, l);
+          add(memo, valueText(memo, columns[c][l]), row, bodyLeft + int(c) * cellLevels, 1,
+              int(run) * cellLevels);
+          c += run;
+        }
+      }
+      if (columnTotal && columnLevels > 0)
+        add(d_.memo("columntotalmemos", 0), {}, captionTop,
+            bodyLeft + int(columns.size()) * cellLevels, row - captionTop, cellLevels, true);
+    }
+    if (d_.cellFields.size() > 1) {
+      grid_.rowHeights.push_back(sizeOf(d_.memo("cellheadermemos", 0), false));
+      for (int g = 0; g < groups; ++g)
+        for (int k = 0; k < cellLevels; ++k) {
+          const bool total = g == int(columns.size());
+          const MemoObject* memo =
+              d_.memo("cellheadermemos", (total ? columnLevels : 0) * cellLevels + k);
+          if (!memo) memo = d_.memo("cellheadermemos", k);
+          add(memo, memo ? memo->text : d_.cellFields[k], row, bodyLeft + g * cellLevels + k, 1, 1,
+              true);
+        }
+      ++row;
+    }
+    if (row == captionTop && headerColumns > 0 && d_.showCorner) {
+      grid_.rowHeights.push_back(sizeOf(d_.memo("cornermemos", 3), false));
+      ++row;
+    }
+    if (d_.showCorner)
+      for (int l = 0; l < headerColumns && row > captionTop; ++l) {
+        const MemoObject* memo = d_.memo("cornermemos", 3 + l);
+        add(memo, memo ? memo->text : d_.rowFields[l], captionTop, l, row - captionTop, 1, true);
+      }
+    grid_.headerRows = row;
+
+    // Body rows: each row key, then the grand total.
+    double bodyHeight = 0;
+    for (int k = 0; k < cellLevels; ++k)
+      bodyHeight = std::max(bodyHeight, sizeOf(cellMemo(0, false, k), false));
+    const int bodyRows = int(rows.size()) + (rowTotal ? 1 : 0);
+    for (int r = 0; r < bodyRows; ++r) grid_.rowHeights.push_back(bodyHeight);
+    for (int l = 0; l < headerColumns; ++l) {
+      const MemoObject* memo = d_.memo("rowmemos", l);
+      for (std::size_t r = 0; r < rows.size();) {
+        const std::size_t run = runLength(rows, r, l);
+        add(memo, valueText(memo, rows[r][l]), row + int(r), l, int(run), 1);
+        r += run;
+      }
+    }
+    if (rowTotal && headerColumns > 0)
+      add(d_.memo("rowtotalmemos", 0), {}, row + int(rows.size()), 0, 1, headerColumns, true);
+    for (int r = 0; r < bodyRows; ++r)
+      for (int g = 0; g < groups; ++g)
+        for (int k = 0; k < cellLevels; ++k) {
+          const bool totalRow = r == int(rows.size()), totalColumn = g == int(columns.size());
+          const MemoObject* memo = cellMemo(totalRow ? rowLevels : 0, totalColumn, k);
+          const auto function =
+              k < int(d_.functions.size()) ? d_.functions[k] : CrossTabDefinition::Function::Sum;
+          const Value value =
+              at(totalRow ? rowsWithTotal - 1 : r, totalColumn ? columnsWithTotal - 1 : g, k)
+                  .result(function);
+          add(memo, valueText(memo, value), row + r, bodyLeft + g * cellLevels + k, 1, 1);
+        }
+    if (d_.autoSize) fitTexts();
+    return std::move(grid_);
+  }
+
+ private:
+  const MemoObject* cellMemo(int rowTotalLevel, bool totalColumn, int k) const {
+    const int rowLevels = static_cast<int>(d_.rowFields.size());
+    const int columnLevels = static_cast<int>(d_.columnFields.size());
+    const int cellLevels = std::max<int>(1, static_cast<int>(d_.cellFields.size()));
+    const int column = totalColumn ? columnLevels : 0;
+    if (const MemoObject* memo = d_.memo(
+            "cellmemos", std::size_t((column * (rowLevels + 1) + rowTotalLevel) * cellLevels + k)))
+      if (memo->width > 0 || memo->height > 0) return memo;
+    return d_.memo("cellmemos", k);
+  }
+
+  static double sizeOf(const MemoObject* memo, bool width) {
+    const double size = memo ? (width ? memo->width : memo->height) : 0;
+    return size > 1 ? size : (width ? 60 : 20);
+  }
+
+  static QString valueText(const MemoObject* memo, const Value& value) {
+    return memo ? formatValue(value, memo->displayFormat, memo->hideZeros) : value.toText();
+  }
+
+  // A stored text that is the template's own wording (a title, "Total") when `storedText`.
+  void add(const MemoObject* memo, const QString& text, int row, int column, int rowSpan,
+           int columnSpan, bool storedText = false) {
+    if (rowSpan <= 0 || columnSpan <= 0) return;
+    if (memo && !memo->visible) return;
+    CrossTabGrid::Cell cell{row, column, rowSpan, columnSpan, {}};
+    static const MemoObject plain;
+    cell.item = objectItem(memo ? *memo : plain, FontSpec());
+    cell.item.objectName = d_.name;
+    cell.item.text = storedText && memo ? memo->text : text;
+    if (!memo)
+      cell.item.frame.sides =
+          FrameSpec::Left | FrameSpec::Right | FrameSpec::Top | FrameSpec::Bottom;
+    grid_.cells.push_back(std::move(cell));
+  }
+
+  // Columns widen and rows grow so that every text fits on one line of its cell.
+  void fitTexts() {
+    for (const CrossTabGrid::Cell& cell : grid_.cells) {
+      if (cell.item.text.isEmpty()) continue;
+      const int lastColumn = cell.column + cell.columnSpan - 1,
+                lastRow = cell.row + cell.rowSpan - 1;
+      if (lastColumn >= grid_.columnCount() || lastRow >= grid_.rowCount()) continue;
+      const double width = std::accumulate(grid_.columnWidths.begin() + cell.column,
+                                           grid_.columnWidths.begin() + lastColumn + 1, 0.0);
+      const double needed = textWidth(cell.item.text, cell.item.style);
+      if (needed > width) grid_.columnWidths[lastColumn] += needed - width;
+    }
+    for (const CrossTabGrid::Cell& cell : grid_.cells) {
+      if (cell.item.text.isEmpty()) continue;
+      const int lastColumn = cell.column + cell.columnSpan - 1,
+                lastRow = cell.row + cell.rowSpan - 1;
+      if (lastColumn >= grid_.columnCount() || lastRow >= grid_.rowCount()) continue;
+      const double width = std::accumulate(grid_.columnWidths.begin() + cell.column,
+                                           grid_.columnWidths.begin() + lastColumn + 1, 0.0);
+      const double height = std::accumulate(grid_.rowHeights.begin() + cell.row,
+                                            grid_.rowHeights.begin() + lastRow + 1, 0.0);
+      const double needed = textHeight(cell.item.text, cell.item.style, width, 2000);
+      if (needed > height) grid_.rowHeights[lastRow] += needed - height;
+    }
+  }
+
+  const CrossTabDefinition& d_;
+  CrossTabGrid grid_;
+};
+
+}  // namespace
+
+bool isCrossTab(const RawElement& element) {
+  return element.name == u"TfrxDBCrossView" || element.name == u"TfrxCrossView";
+}
+
+const MemoObject* CrossTabDefinition::memo(const QString& part, std::size_t index) const {
+  const auto it = memos.find(part);
+  if (it == memos.end() || index >= it->second.size()) return nullptr;
+  return it->second[index].get();
+}
+
+CrossTabDefinition readCrossTab(const RawElement& element, const FontSpec& parentFont,
+                                QStringList& problems) {
+  CrossTabDefinition d;
+  d.name = attribute(element, u"Name");
+  d.left = fr3::parseNumber(attribute(element, u"Left")).value_or(0);
+  d.top = fr3::parseNumber(attribute(element, u"Top")).value_or(0);
+  d.visible = flag(element, u"Visible", true);
+  if (element.name == u"TfrxDBCrossView") {
+    d.dataSetName = attribute(element, u"DataSetName");
+    if (d.dataSetName.isEmpty()) d.dataSetName = attribute(element, u"DataSet");
+  }
+  d.rowFields = fieldList(element, QStringLiteral("RowFields"));
+  d.columnFields = fieldList(element, QStringLiteral("ColumnFields"));
+  d.cellFields = fieldList(element, QStringLiteral("CellFields"));
+  d.showTitle = flag(element, u"ShowTitle", true);
+  d.showCorner = flag(element, u"ShowCorner", true);
+  d.showColumnHeader = flag(element, u"ShowColumnHeader", true);
+  d.showRowHeader = flag(element, u"ShowRowHeader", true);
+  d.showColumnTotal = flag(element, u"ShowColumnTotal", true);
+  d.showRowTotal = flag(element, u"ShowRowTotal", true);
+  d.autoSize = flag(element, u"AutoSize", true);
+  d.repeatHeaders = flag(element, u"RepeatHeaders", true);
+
+  const RawElement parts = memoParts(element);
+  using F = CrossTabDefinition::Function;
+  using S = CrossTabDefinition::Sort;
+  d.functions = codes<F>(parts, u"cellfunctions", static_cast<int>(F::Count));
+  d.rowSort = codes<S>(parts, u"rowsort", static_cast<int>(S::None));
+  d.columnSort = codes<S>(parts, u"columnsort", static_cast<int>(S::None));
+  for (const RawElement& part : parts.children) {
+    if (!part.name.endsWith(u"memos", Qt::CaseInsensitive)) continue;
+    auto& list = d.memos[part.name.toLower()];
+    for (const RawElement& text : part.children)
+      if (list.size() < kMaxKeys)
+        list.push_back(innerMemo(text.attributes, d.name, parentFont, problems));
+  }
+  if (d.cellFields.isEmpty() && element.name == u"TfrxDBCrossView")
+    problems << QStringLiteral("%1: у перекрёстной таблицы не указаны поля ячеек").arg(d.name);
+  return d;
+}
+
+double CrossTabGrid::headerHeight() const {
+  return std::accumulate(rowHeights.begin(), rowHeights.begin() + headerRows, 0.0);
+}
+
+double CrossTabGrid::headerWidth() const {
+  return std::accumulate(columnWidths.begin(), columnWidths.begin() + headerColumns, 0.0);
+}
+
+std::vector<PreparedItem> CrossTabGrid::slice(int firstRow, int endRow, int firstColumn,
+                                              int endColumn, double& height) const {
+  // Where each row and column of the slice starts; -1 for those left out.
+  const auto offsets = [](const std::vector<double>& sizes, int headers, int first, int end) {
+    std::vector<double> at(sizes.size(), -1);
+    double position = 0;
+    for (int i = 0; i < int(sizes.size()); ++i)
+      if (i < headers || (i >= first && i < end)) {
+        at[i] = position;
+        position += sizes[i];
+      }
+    return std::make_pair(at, position);
+  };
+  const auto [rowAt, totalHeight] = offsets(rowHeights, headerRows, firstRow, endRow);
+  const auto [columnAt, totalWidth] = offsets(columnWidths, headerColumns, firstColumn, endColumn);
+  height = totalHeight;
+  std::vector<PreparedItem> items;
+  for (const Cell& cell : cells) {
+    double top = -1, bottom = 0, left = -1, right = 0;
+    for (int r = cell.row; r < cell.row + cell.rowSpan && r < rowCount(); ++r)
+      if (rowAt[r] >= 0) {
+        if (top < 0) top = rowAt[r];
+        bottom = rowAt[r] + rowHeights[r];
+      }
+    for (int c = cell.column; c < cell.column + cell.columnSpan && c < columnCount(); ++c)
+      if (columnAt[c] >= 0) {
+        if (left < 0) left = columnAt[c];
+        right = columnAt[c] + columnWidths[c];
+      }
+    if (top < 0 || left < 0) continue;
+    PreparedItem item = cell.item;
+    item.rect = QRectF(left, top, right - left, bottom - top);
+    items.push_back(std::move(item));
+  }
+  (void)totalWidth;
+  return items;
+}
+
+CrossTabGrid layOutCrossTab(const CrossTabDefinition& definition,
+                            const std::vector<CrossTabRecord>& records) {
+  return GridBuilder(definition).build(records);
+}
+
+}  // namespace qor::report
