@@ -1,0 +1,172 @@
+// Cross-tabs of templates: classes down, subjects across, scores summed up, counted or averaged
+// in the cells with totals; printed to PDF and read back, broken over pages by rows and columns.
+#include "cross_tab_fixture.h"
+#include "fr3_fixture.h"
+#include "fr3_saver.h"
+#include "report_dataset.h"
+#include "support/pdf_text.h"
+
+#include <gtest/gtest.h>
+
+using namespace qor::report;
+using namespace qor::report::testing;
+
+namespace {
+
+MemoryDataSet scores() {
+  return MemoryDataSet("Оценки", {"CLASS", "SUBJECT", "SCORE"},
+                       {{"6Б", "Математика", 5},
+                        {"5А", "Математика", 10},
+                        {"5А", "Физика", 7},
+                        {"5А", "Математика", 20},
+                        {"6Б", "Химия", 8}});
+}
+
+// The lines of the PDF's text, each with its words joined by single blanks.
+QStringList lines(const QString& path, int page = 1) {
+  QStringList result;
+  for (const QString& line : pdfText(path, page).split('\n'))
+    if (!line.simplified().isEmpty()) result << line.simplified();
+  return result;
+}
+
+}  // namespace
+
+TEST(CrossTab, CellsSumUpTheRecordsOfTheirRowAndColumnWithTotals) {
+  struct Case {
+    int function;  // as the template stores it
+    QStringList printed;
+  };
+  // Subjects in alphabetical order: Математика, Физика, Химия, then the total column. A class
+  // and subject with no record print an empty cell (a count of none prints 0).
+  const Case cases[] = {
+      {1, {"5А 30 7 37", "6Б 5 8 13", "Итого 35 7 8 50"}},                               // sum
+      {2, {"5А 10 7 7", "6Б 5 8 5", "Итого 5 7 8 5"}},                                   // least
+      {3, {"5А 20 7 20", "6Б 5 8 8", "Итого 20 7 8 20"}},                                // greatest
+      {4, {"5А 15,00 7,00 12,33", "6Б 5,00 8,00 6,50", "Итого 11,67 7,00 8,00 10,00"}},  // mean
+      {5, {"5А 2 1 0 3", "6Б 1 0 1 2", "Итого 3 1 1 5"}},                                // count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.function);
+    MemoryDataSet data = scores();
+    DataSetRegistry registry;
+    registry.add(&data);
+    QTemporaryDir dir;
+    CrossParts parts = scoresParts(c.function);
+    if (c.function == 4)  // means with two decimals
+      for (QString& memo : parts["cellmemos"])
+        memo.replace("Frame.Typ",
+                     "DisplayFormat.Kind=\"fkNumeric\" DisplayFormat.FormatStr=\"%2.2n\" "
+                     "Frame.Typ");
+    QStringList messages;
+    const QString path =
+        printToPdf(fr3Report(crossTabBands(crossTab(parts))), dir, &registry, &messages);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    const QStringList printed = lines(path);
+    EXPECT_EQ(printed.mid(0, 3),
+              QStringList({"Сводка", "Баллы по предметам", "Класс Математика Физика Химия Всего"}));
+    EXPECT_EQ(printed.mid(3, 3), c.printed);
+    EXPECT_EQ(printed.value(6), "Конец отчёта");
+  }
+}
+
+TEST(CrossTab, TheStoredTextsGiveThePartsTheirFontsFramesAndSorting) {
+  MemoryDataSet data = scores();
+  DataSetRegistry registry;
+  registry.add(&data);
+  CrossParts parts = scoresParts();
+  parts["rowsort"] = QStringList{"<item 1/>"};  // classes from the last
+  const PreparedReport report =
+      prepareReport(parseTemplate(fr3Report(crossTabBands(crossTab(parts))), "t.fr3"), &registry);
+  ASSERT_EQ(report.pages.size(), 1u);
+  std::map<QString, const PreparedItem*> items;
+  for (const PreparedItem& item : report.pages[0].items) items.emplace(item.text, &item);
+  ASSERT_TRUE(items.count("37") && items.count("30") && items.count("6Б") && items.count("5А"));
+  EXPECT_EQ(items["37"]->style.font.style, FontSpec::Bold);  // the total column's text
+  EXPECT_EQ(items["30"]->style.font.style, 0);
+  EXPECT_EQ(items["30"]->style.hAlign, HAlign::Right);
+  EXPECT_EQ(items["30"]->frame.sides, 15);
+  EXPECT_LT(items["6Б"]->rect.top(), items["5А"]->rect.top());
+  // Cells of one row share its top; the title spans the columns of every subject and total.
+  EXPECT_DOUBLE_EQ(items["37"]->rect.top(), items["5А"]->rect.top());
+  EXPECT_NEAR(items["Баллы по предметам"]->rect.right(), items["37"]->rect.right(), 0.01);
+}
+
+TEST(CrossTab, BreaksPagesBetweenRowsAndColumnsRepeatingItsHeaders) {
+  // 60 classes do not fit one page; 20 subjects, 80 pixels each, are wider than it.
+  QList<QVariantList> rows;
+  for (int c = 1; c <= 60; ++c)
+    for (int s = 1; s <= 20; ++s)
+      rows.append({QStringLiteral("Класс%1").arg(c, 2, 10, QChar('0')),
+                   QStringLiteral("П%1").arg(s, 2, 10, QChar('0')), 1});
+  MemoryDataSet data("Оценки", {"CLASS", "SUBJECT", "SCORE"}, rows);
+  DataSetRegistry registry;
+  registry.add(&data);
+  QTemporaryDir dir;
+  const QString path =
+      printToPdf(fr3Report(crossTabBands(crossTab(scoresParts()))), dir, &registry);
+  const int pages = pdfPageCount(path);
+  ASSERT_GE(pages, 4);
+  QString all;
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const QString text = pdfText(path, page);
+    all += text;
+    // Each page's part of the cross-tab has its column headers and the row headers' caption.
+    EXPECT_TRUE(text.contains("Баллы по предметам"));
+    EXPECT_TRUE(text.contains("Класс "));
+  }
+  for (int s = 1; s <= 20; ++s)
+    EXPECT_TRUE(all.contains(QStringLiteral("П%1").arg(s, 2, 10, QChar('0')))) << s;
+  EXPECT_TRUE(all.contains("Класс60"));
+  // Each part of the columns prints every row once, the totals' row under them; the grand
+  // total of 60 classes by 20 subjects is in the last part's total column.
+  EXPECT_GE(all.count("Класс01"), 2);
+  EXPECT_EQ(all.count("Итого"), all.count("Класс01"));
+  EXPECT_EQ(all.count("1200"), 1);
+  EXPECT_TRUE(lines(path, pages).contains("Конец отчёта"));
+}
+
+TEST(CrossTab, SaysWhatItCannotPrintAndStillPrintsTheRest) {
+  struct Case {
+    const char* name;
+    QString element;
+    bool withData;
+    QString message;
+    QString printed;
+  };
+  const Case cases[] = {
+      {"a field the data set lacks",
+       crossTab(scoresParts(), "").replace("CellFields.Text=\"SCORE\"", "CellFields.Text=\"MARK\""),
+       true, "Cross1: в наборе данных «Оценки» нет полей «MARK», они напечатаны пустыми",
+       "Класс Математика Физика Химия Всего"},
+      {"no data set", crossTab(scoresParts()), false, "Cross1: набор данных «Оценки» не найден",
+       "Баллы по предметам"},
+      {"filled by the script", crossTab(scoresParts()).replace("TfrxDBCrossView", "TfrxCrossView"),
+       true, "Cross1: перекрёстную таблицу заполняет сценарий, напечатаны только её заголовки",
+       "Баллы по предметам"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryDataSet data = scores();
+    DataSetRegistry registry;
+    if (c.withData) registry.add(&data);
+    QTemporaryDir dir;
+    QStringList messages;
+    const QString path = printToPdf(fr3Report(crossTabBands(c.element)), dir, &registry, &messages);
+    EXPECT_TRUE(messages.contains(c.message)) << messages.join('\n').toStdString();
+    EXPECT_TRUE(lines(path).contains(c.printed)) << pdfText(path).toStdString();
+    EXPECT_TRUE(lines(path).contains("Конец отчёта"));
+  }
+}
+
+TEST(CrossTab, IsReadWithoutWarningsAndSavedBackAsItStood) {
+  const ReportTemplate report =
+      parseTemplate(fr3Report(crossTabBands(crossTab(scoresParts()))), "t.fr3");
+  EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+  const ReportTemplate again = parseTemplate(serializeTemplate(report), "t.fr3");
+  const RawElement& before = report.pages[0].bands[0].extraElements.at(0);
+  const RawElement& after = again.pages[0].bands[0].extraElements.at(0);
+  EXPECT_EQ(after.name, "TfrxDBCrossView");
+  EXPECT_EQ(after.attributes, before.attributes);
+}
