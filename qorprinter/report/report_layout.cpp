@@ -61,6 +61,10 @@ class Preparer : public PreparationContext {
     if (!unknownVariables_.isEmpty())
       messages << QStringLiteral("Неизвестные переменные напечатаны пустыми: «%1»")
                       .arg(unknownVariables_.join(QStringLiteral("», «")));
+    if (!missingCrossTabFields_.isEmpty())
+      messages << QStringLiteral("%1: полей %2 нет в наборах данных, они напечатаны пустыми")
+                      .arg(crossTabsMissingFields_.join(QStringLiteral(", ")),
+                           missingCrossTabFields_.join(QStringLiteral(", ")));
     messages += fontReplacementMessages(original_, out_);
     out_.messages = messages;
     out_.notes = original_.notes;
@@ -514,10 +518,12 @@ class Preparer : public PreparationContext {
       records.push_back(
           {read(definition.rowFields), read(definition.columnFields), read(definition.cellFields)});
     }
-    if (!missing.isEmpty())
-      message(
-          QStringLiteral("%1: в наборе данных «%2» нет полей «%3», они напечатаны пустыми")
-              .arg(definition.name, definition.dataSetName, missing.join(QStringLiteral("», «"))));
+    if (!missing.isEmpty() && !crossTabsMissingFields_.contains(definition.name))
+      crossTabsMissingFields_ << definition.name;
+    for (const QString& field : missing) {
+      const QString quoted = QStringLiteral("%1.\"%2\"").arg(definition.dataSetName, field);
+      if (!missingCrossTabFields_.contains(quoted)) missingCrossTabFields_ << quoted;
+    }
     // A band printing the rows of the same data set goes on from the row it was at.
     rows->first();
     if (const auto it = rowPositions_.find(rows); it != rowPositions_.end())
@@ -775,6 +781,8 @@ class Preparer : public PreparationContext {
   const ReportTemplate* report_ = nullptr;
   TemplateVariables variables_;
   QStringList unknownVariables_;  // as first written, in the order met
+  // Fields that cross-tabs name and their data sets lack, said together once at the end.
+  QStringList crossTabsMissingFields_, missingCrossTabFields_;
   const DataSetRegistry* dataSets_;
   QDateTime now_;
   PreparationProgress progress_;

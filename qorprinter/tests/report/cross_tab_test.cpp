@@ -138,7 +138,7 @@ TEST(CrossTab, SaysWhatItCannotPrintAndStillPrintsTheRest) {
   const Case cases[] = {
       {"a field the data set lacks",
        crossTab(scoresParts(), "").replace("CellFields.Text=\"SCORE\"", "CellFields.Text=\"MARK\""),
-       true, "Cross1: в наборе данных «Оценки» нет полей «MARK», они напечатаны пустыми",
+       true, "Cross1: полей Оценки.\"MARK\" нет в наборах данных, они напечатаны пустыми",
        "Класс Математика Физика Химия Всего"},
       {"no data set", crossTab(scoresParts()), false, "Cross1: набор данных «Оценки» не найден",
        "Баллы по предметам"},
