@@ -18,6 +18,8 @@ namespace {
 
 // Cross-tabs beyond these sizes come from damaged data or files; the rest is not printed.
 constexpr std::size_t kMaxKeys = 20000;
+constexpr std::size_t kMaxColumnKeys = 1000;
+constexpr std::size_t kMaxCells = 1000000;
 constexpr int kMaxLevels = 16;
 constexpr int kMaxNesting = 8;
 
@@ -153,7 +155,8 @@ struct Accumulator {
   Value min, max, last;
 
   void add(const Value& v) {
-    if (v.isNull()) return;
+    // An empty text (a blank cell of a file) counts as no value, like Null.
+    if (v.isNull() || (v.isString() && v.asString().trimmed().isEmpty())) return;
     last = v;
     ++count;
     if (v.isNumber() || (v.isString() && parseDecimal(v.asString()))) {
@@ -242,9 +245,20 @@ class GridBuilder {
       rowKeys.push_back(&r.row);
       columnKeys.push_back(&r.column);
     }
-    const std::vector<Key> rows = distinctKeys(rowKeys, d_.rowSort);
+    std::vector<Key> rows = distinctKeys(rowKeys, d_.rowSort);
     std::vector<Key> columns = distinctKeys(columnKeys, d_.columnSort);
     if (columnLevels == 0) columns = {Key{}};  // one column of cells with no header above
+    // Past a million cells the rest is left out, columns first.
+    if (columns.size() > kMaxColumnKeys) {
+      columns.resize(kMaxColumnKeys);
+      grid_.cut = true;
+    }
+    const std::size_t maxRows =
+        kMaxCells / (std::max<std::size_t>(1, columns.size()) * std::size_t(cellLevels));
+    if (rows.size() > maxRows) {
+      rows.resize(maxRows);
+      grid_.cut = true;
+    }
 
     // Totals are shown where the template shows them and there is something to total.
     const auto shown = [&](const QString& part) {

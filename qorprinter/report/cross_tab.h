@@ -72,6 +72,8 @@ struct CrossTabGrid {
   std::vector<double> columnWidths, rowHeights;
   int headerRows = 0, headerColumns = 0;
   std::vector<Cell> cells;
+  // Too many distinct values for one cross-tab: the last rows or columns were left out.
+  bool cut = false;
 
   int rowCount() const { return static_cast<int>(rowHeights.size()); }
   int columnCount() const { return static_cast<int>(columnWidths.size()); }

@@ -479,6 +479,10 @@ class Preparer : public PreparationContext {
       for (const QString& problem : problems) message(problem);
       if (!definition.visible) continue;
       const CrossTabGrid grid = layOutCrossTab(definition, crossTabRecords(definition));
+      if (grid.cut)
+        message(QStringLiteral("%1: в перекрёстной таблице слишком много строк и столбцов, "
+                               "напечатана её часть")
+                    .arg(definition.name));
       const double afterBand = y_;
       if (current_) y_ = std::min(bandTop + definition.top, afterBand);
       printCrossTab(band, definition.left, grid);

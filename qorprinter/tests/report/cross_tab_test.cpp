@@ -19,7 +19,9 @@ MemoryDataSet scores() {
                         {"5А", "Математика", 10},
                         {"5А", "Физика", 7},
                         {"5А", "Математика", 20},
-                        {"6Б", "Химия", 8}});
+                        {"6Б", "Химия", 8},
+                        // A blank cell of a file is no value: it adds to no sum nor count.
+                        {"6Б", "Физика", " "}});
 }
 
 // The lines of the PDF's text, each with its words joined by single blanks.
@@ -169,4 +171,23 @@ TEST(CrossTab, IsReadWithoutWarningsAndSavedBackAsItStood) {
   const RawElement& after = again.pages[0].bands[0].extraElements.at(0);
   EXPECT_EQ(after.name, "TfrxDBCrossView");
   EXPECT_EQ(after.attributes, before.attributes);
+}
+
+TEST(CrossTab, AHugeOneIsCutWithAWarning) {
+  // More distinct subjects than a cross-tab prints: the last ones are left out.
+  QList<QVariantList> rows;
+  for (int s = 0; s < 1001; ++s)
+    rows.append({"5А", QStringLiteral("П%1").arg(s, 4, 10, QChar('0')), 1});
+  MemoryDataSet data("Оценки", {"CLASS", "SUBJECT", "SCORE"}, rows);
+  DataSetRegistry registry;
+  registry.add(&data);
+  const PreparedReport report = prepareReport(
+      parseTemplate(fr3Report(crossTabBands(crossTab(scoresParts()))), "t.fr3"), &registry);
+  EXPECT_TRUE(report.messages.contains(
+      "Cross1: в перекрёстной таблице слишком много строк и столбцов, напечатана её часть"))
+      << report.messages.join('\n').toStdString();
+  QString all;
+  for (const PreparedPage& page : report.pages) all += page.text();
+  EXPECT_TRUE(all.contains("П0999"));
+  EXPECT_FALSE(all.contains("П1000"));
 }
