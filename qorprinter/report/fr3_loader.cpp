@@ -393,6 +393,10 @@ class TemplateReader {
         page.objects.push_back(readObject(*object));
         ++position;
       } else {
+        if (name == u"TfrxDBCrossView" || name == u"TfrxCrossView")
+          log_.warn(QStringLiteral("%1: перекрёстная таблица печатается только с бэнда, вне "
+                                   "бэнда она пропущена")
+                        .arg(xml_.attributes().value(QStringLiteral("Name")).toString()));
         page.extraElements.append(readRaw(true, position, 2));
       }
     }

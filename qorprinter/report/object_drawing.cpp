@@ -15,7 +15,8 @@ RenderedBand ObjectDrawer::renderBand(const ReportPage& page, const Band& band) 
   RenderedBand rendered = renderObjects(page, band.objects, band.stretched, band.height,
                                         band.parentFont ? &page.font : &band.font);
   rendered.band = &band;
-  renderTables(page, band, rendered);
+  renderTables(page, band.extraElements, band.parentFont ? page.font : band.font, band.stretched,
+               rendered);
   if (band.fillColor != kNoColor) {
     // The band's colour, under its objects and as tall as the band grew.
     PreparedItem fill;
@@ -48,11 +49,12 @@ const TableObject& ObjectDrawer::table(const RawElement& element, const FontSpec
   return *cached;
 }
 
-void ObjectDrawer::renderTables(const ReportPage& page, const Band& band, RenderedBand& rendered) {
+void ObjectDrawer::renderTables(const ReportPage& page, const QList<RawElement>& elements,
+                                const FontSpec& font, bool stretched, RenderedBand& rendered) {
   const double pageHeightPx = page.paperHeight * kPixelsPerMm;
-  for (const RawElement& element : band.extraElements) {
+  for (const RawElement& element : elements) {
     if (element.name != kTableObjectElement) continue;
-    const TableObject& grid = table(element, band.parentFont ? page.font : band.font);
+    const TableObject& grid = table(element, font);
     if (!grid.visible) continue;
     std::vector<PreparedItem> items;
     std::vector<const TableCellPlace*> places;
@@ -73,7 +75,7 @@ void ObjectDrawer::renderTables(const ReportPage& page, const Band& band, Render
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
       items[i].rect = grid.cellRect(*places[i], heights).translated(grid.left, grid.top);
-      if (band.stretched) rendered.height = std::max(rendered.height, items[i].rect.bottom());
+      if (stretched) rendered.height = std::max(rendered.height, items[i].rect.bottom());
       rendered.items.push_back(std::move(items[i]));
     }
   }
@@ -142,8 +144,8 @@ std::vector<PreparedItem> ObjectDrawer::pageBackground(const ReportPage& page,
     frame.frame = page.frame;
     items.push_back(std::move(frame));
   }
-  if (page.objects.empty()) return items;
   RenderedBand objects = renderObjects(page, page.objects, false, 0);
+  renderTables(page, page.extraElements, page.font, false, objects);
   const QPointF corner(page.leftMargin * kPixelsPerMm, page.topMargin * kPixelsPerMm);
   for (PreparedItem& item : objects.items) {
     item.rect.translate(corner);

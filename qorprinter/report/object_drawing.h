@@ -60,9 +60,10 @@ class ObjectDrawer {
   // The text a text object prints in `item`, with its highlights, width and shrinking; false
   // when a highlight hides it.
   bool fillText(const MemoObject& memo, PreparedItem& item);
-  // The tables among a band's kept elements, drawn under its other objects' positions; the
-  // band grows to hold them when it stretches.
-  void renderTables(const ReportPage& page, const Band& band, RenderedBand& rendered);
+  // The tables among a band's or a page's kept elements, their texts in `font` unless they have
+  // their own; a band that `stretched` grows to hold them.
+  void renderTables(const ReportPage& page, const QList<RawElement>& elements, const FontSpec& font,
+                    bool stretched, RenderedBand& rendered);
   const TableObject& table(const RawElement& element, const FontSpec& parentFont);
 
   QImage pictureImage(const PictureObject& picture);

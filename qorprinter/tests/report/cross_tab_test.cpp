@@ -171,6 +171,12 @@ TEST(CrossTab, IsReadWithoutWarningsAndSavedBackAsItStood) {
   const RawElement& after = again.pages[0].bands[0].extraElements.at(0);
   EXPECT_EQ(after.name, "TfrxDBCrossView");
   EXPECT_EQ(after.attributes, before.attributes);
+
+  // Only a band gives a cross-tab its place in the flow of the page.
+  const ReportTemplate onPage = parseTemplate(fr3Report(crossTab(scoresParts())), "t.fr3");
+  EXPECT_EQ(onPage.warnings,
+            QStringList{"Cross1: перекрёстная таблица печатается только с бэнда, вне бэнда она "
+                        "пропущена"});
 }
 
 TEST(CrossTab, AHugeOneIsCutWithAWarning) {

@@ -140,3 +140,22 @@ TEST(TableObject, IsReadWithoutWarningsAndSavedBackAsItStood) {
     EXPECT_EQ(after.children[i].children.size(), before.children[i].children.size());
   }
 }
+
+TEST(TableObject, OneOnThePageItselfPrintsThereOnEveryPage) {
+  const QString pageTable =
+      "<TfrxTableObject Name=\"T\" Left=\"100\" Top=\"900\"><TfrxTableColumn Name=\"C1\" "
+      "Width=\"200\"/><TfrxTableRow Name=\"R1\" Height=\"20\">" +
+      cell("Лист [Page#]") + "</TfrxTableRow></TfrxTableObject>";
+  const QString twoPages =
+      "<TfrxMasterData Name=\"Data\" Top=\"20\" Height=\"600\" Width=\"718\" RowCount=\"2\"/>";
+  QTemporaryDir dir;
+  const QString path = printToPdf(fr3Report(pageTable + twoPages), dir);
+  ASSERT_EQ(pdfPageCount(path), 2);
+  for (int page = 1; page <= 2; ++page) {
+    const QRectF box = wordBox(pdfWords(path, page), "Лист");
+    ASSERT_FALSE(box.isEmpty()) << page;
+    EXPECT_NEAR(box.left(), leftOf(100), 2);
+    EXPECT_NEAR(box.top(), 10 * kPointsPerMm + 901 * kPointsPerPixel, 4);
+    EXPECT_TRUE(pdfText(path, page).contains(QStringLiteral("Лист %1").arg(page)));
+  }
+}
