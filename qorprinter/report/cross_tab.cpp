@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace qor::report {
@@ -219,85 +220,128 @@ std::vector<Key> distinctKeys(const std::vector<const Key*>& keys,
   return result;
 }
 
-// How many keys from `from` on share the first `level + 1` values with it.
-std::size_t runLength(const std::vector<Key>& keys, std::size_t from, std::size_t level) {
+// A row (or column) of the body: the values of its fields, and how many of them it stands for.
+// A record's row has all of them; a subtotal under the outer values has the first `level`, and
+// the grand total none.
+struct Line {
+  Key key;
+  int level = 0;
+};
+
+QString lineId(const Key& key, int level) {
+  return QString::number(level) + QChar(0x1E) + keyText(Key(key.begin(), key.begin() + level));
+}
+
+// The lines for the distinct keys in their order, a subtotal after the last key of each group
+// whose level `subtotal` asks for, and the grand total last when `total`.
+std::vector<Line> linesOf(const std::vector<Key>& keys, int levels,
+                          const std::function<bool(int)>& subtotal, bool total) {
+  std::vector<Line> lines;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    lines.push_back({keys[i], levels});
+    // Groups closing after this key, innermost first.
+    for (int level = levels - 1; level >= 1; --level) {
+      const bool closes = i + 1 == keys.size() ||
+                          keyText(Key(keys[i].begin(), keys[i].begin() + level)) !=
+                              keyText(Key(keys[i + 1].begin(), keys[i + 1].begin() + level));
+      if (closes && subtotal(level)) lines.push_back({keys[i], level});
+    }
+  }
+  if (total) lines.push_back({Key(levels), 0});
+  return lines;
+}
+
+// How many lines from `from` on belong to the group of its value at `level` (subtotals of
+// inner levels included); 0 when the line does not show a value at that level.
+std::size_t runOf(const std::vector<Line>& lines, std::size_t from, int level) {
+  if (lines[from].level <= level) return 0;
+  const QString group = keyText(Key(lines[from].key.begin(), lines[from].key.begin() + level + 1));
   std::size_t end = from + 1;
-  const auto same = [&](const Key& a, const Key& b) {
-    for (std::size_t l = 0; l <= level && l < a.size(); ++l)
-      if (keyText({a[l]}) != keyText({b[l]})) return false;
-    return true;
-  };
-  while (end < keys.size() && same(keys[from], keys[end])) ++end;
+  while (end < lines.size() && lines[end].level > level &&
+         keyText(Key(lines[end].key.begin(), lines[end].key.begin() + level + 1)) == group)
+    ++end;
   return end - from;
 }
 
 class GridBuilder {
  public:
-  explicit GridBuilder(const CrossTabDefinition& definition) : d_(definition) {}
+  explicit GridBuilder(const CrossTabDefinition& definition)
+      : d_(definition),
+        rowLevels_(static_cast<int>(definition.rowFields.size())),
+        columnLevels_(static_cast<int>(definition.columnFields.size())),
+        cellLevels_(std::max<int>(1, static_cast<int>(definition.cellFields.size()))) {}
 
   CrossTabGrid build(const std::vector<CrossTabRecord>& records) {
-    const int rowLevels = static_cast<int>(d_.rowFields.size());
-    const int columnLevels = static_cast<int>(d_.columnFields.size());
-    const int cellLevels = std::max<int>(1, static_cast<int>(d_.cellFields.size()));
-
     std::vector<const Key*> rowKeys, columnKeys;
     for (const CrossTabRecord& r : records) {
       rowKeys.push_back(&r.row);
       columnKeys.push_back(&r.column);
     }
-    std::vector<Key> rows = distinctKeys(rowKeys, d_.rowSort);
-    std::vector<Key> columns = distinctKeys(columnKeys, d_.columnSort);
-    if (columnLevels == 0) columns = {Key{}};  // one column of cells with no header above
+    std::vector<Key> rowValues = distinctKeys(rowKeys, d_.rowSort);
+    std::vector<Key> columnValues = distinctKeys(columnKeys, d_.columnSort);
+    if (columnLevels_ == 0) columnValues = {Key{}};  // one column of cells with no header above
     // Past a million cells the rest is left out, columns first.
-    if (columns.size() > kMaxColumnKeys) {
-      columns.resize(kMaxColumnKeys);
+    if (columnValues.size() > kMaxColumnKeys) {
+      columnValues.resize(kMaxColumnKeys);
       grid_.cut = true;
     }
     const std::size_t maxRows =
-        kMaxCells / (std::max<std::size_t>(1, columns.size()) * std::size_t(cellLevels));
-    if (rows.size() > maxRows) {
-      rows.resize(maxRows);
+        kMaxCells / (std::max<std::size_t>(1, columnValues.size()) * std::size_t(cellLevels_));
+    if (rowValues.size() > maxRows) {
+      rowValues.resize(maxRows);
       grid_.cut = true;
     }
 
-    // Totals are shown where the template shows them and there is something to total.
-    const auto shown = [&](const QString& part) {
-      const MemoObject* memo = d_.memo(part, 0);
-      return !memo || memo->visible;
+    // Totals print where the template shows them: the grand totals unless switched off or
+    // hidden, the subtotals of outer values where their stored text is there and visible.
+    const auto shown = [&](const QString& part, int level, bool byDefault) {
+      const MemoObject* memo = d_.memo(part, level);
+      return memo ? memo->visible : byDefault;
     };
-    const bool rowTotal = d_.showRowTotal && rowLevels > 0 && shown("rowtotalmemos");
-    const bool columnTotal = d_.showColumnTotal && columnLevels > 0 && shown("columntotalmemos");
+    const std::vector<Line> rows = linesOf(
+        rowValues, rowLevels_, [&](int level) { return shown("rowtotalmemos", level, false); },
+        d_.showRowTotal && rowLevels_ > 0 && shown("rowtotalmemos", 0, true));
+    const std::vector<Line> columns = linesOf(
+        columnValues, columnLevels_,
+        [&](int level) { return shown("columntotalmemos", level, false); },
+        d_.showColumnTotal && columnLevels_ > 0 && shown("columntotalmemos", 0, true));
 
-    // Sums by row and column key, the totals held under the index past the keys.
+    // Each record counts in its own row and column and in every total over them.
     QHash<QString, int> rowIndex, columnIndex;
-    for (std::size_t i = 0; i < rows.size(); ++i) rowIndex.insert(keyText(rows[i]), int(i));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      rowIndex.insert(lineId(rows[i].key, rows[i].level), int(i));
     for (std::size_t i = 0; i < columns.size(); ++i)
-      columnIndex.insert(keyText(columns[i]), int(i));
-    const int rowsWithTotal = int(rows.size()) + 1, columnsWithTotal = int(columns.size()) + 1;
-    std::vector<Accumulator> sums(std::size_t(rowsWithTotal) * columnsWithTotal * cellLevels);
-    const auto at = [&](int r, int c, int k) -> Accumulator& {
-      return sums[(std::size_t(r) * columnsWithTotal + c) * cellLevels + k];
+      columnIndex.insert(lineId(columns[i].key, columns[i].level), int(i));
+    std::vector<Accumulator> sums(rows.size() * columns.size() * std::size_t(cellLevels_));
+    const auto at = [&](std::size_t r, std::size_t c, int k) -> Accumulator& {
+      return sums[(r * columns.size() + c) * cellLevels_ + k];
+    };
+    const auto linesOfRecord = [](const QHash<QString, int>& index, const Key& key, int levels) {
+      std::vector<int> found;
+      for (int level = levels; level >= 0; --level)
+        if (const int i = index.value(lineId(key, level), -1); i >= 0) found.push_back(i);
+      return found;
     };
     for (const CrossTabRecord& record : records) {
-      const int r = rowIndex.value(keyText(record.row), -1);
-      const int c = columnLevels == 0 ? 0 : columnIndex.value(keyText(record.column), -1);
-      if (r < 0 || c < 0) continue;  // past the limit of keys
-      for (int k = 0; k < cellLevels && k < int(record.cells.size()); ++k)
-        for (int rr : {r, rowsWithTotal - 1})
-          for (int cc : {c, columnsWithTotal - 1}) at(rr, cc, k).add(record.cells[k]);
+      if (int(record.row.size()) != rowLevels_ || int(record.column.size()) != columnLevels_)
+        continue;
+      const std::vector<int> inRows = linesOfRecord(rowIndex, record.row, rowLevels_);
+      const std::vector<int> inColumns = linesOfRecord(columnIndex, record.column, columnLevels_);
+      for (int k = 0; k < cellLevels_ && k < int(record.cells.size()); ++k)
+        for (int r : inRows)
+          for (int c : inColumns) at(r, c, k).add(record.cells[k]);
     }
 
-    // Columns: the row headers, then each column key's cells, then the total's.
-    const int headerColumns = d_.showRowHeader ? rowLevels : 0;
-    const int groups = int(columns.size()) + (columnTotal ? 1 : 0);
+    // Columns: the row headers, then each column line's cells.
+    const int headerColumns = d_.showRowHeader ? rowLevels_ : 0;
     grid_.headerColumns = headerColumns;
     for (int l = 0; l < headerColumns; ++l)
       grid_.columnWidths.push_back(sizeOf(d_.memo("rowmemos", l), true));
-    for (int g = 0; g < groups; ++g)
-      for (int k = 0; k < cellLevels; ++k)
-        grid_.columnWidths.push_back(sizeOf(cellMemo(0, g == int(columns.size()), k), true));
+    for (const Line& column : columns)
+      for (int k = 0; k < cellLevels_; ++k)
+        grid_.columnWidths.push_back(sizeOf(cellMemo(rowLevels_, column.level, k), true));
     const int bodyLeft = headerColumns;
-    const int bodyWidth = groups * cellLevels;
+    const int bodyWidth = int(columns.size()) * cellLevels_;
 
     // Header rows: the title, the column values level by level, the cell fields' names.
     int row = 0;
@@ -305,36 +349,40 @@ class GridBuilder {
     if (d_.showTitle && title && title->visible) {
       grid_.rowHeights.push_back(sizeOf(title, false));
       if (headerColumns > 0 && d_.showCorner)
-        add(d_.memo("cornermemos", 0), {}, row, 0, 1, headerColumns);
-      add(title, title->text, row, bodyLeft, 1, bodyWidth);
+        add(d_.memo("cornermemos", 0), {}, row, 0, 1, headerColumns, true);
+      add(title, {}, row, bodyLeft, 1, bodyWidth, true);
       ++row;
     }
     const int captionTop = row;
-    if (d_.showColumnHeader) {
-      for (int l = 0; l < columnLevels; ++l, ++row) {
+    if (d_.showColumnHeader && columnLevels_ > 0) {
+      for (int l = 0; l < columnLevels_; ++l)
+        grid_.rowHeights.push_back(sizeOf(d_.memo("columnmemos", l), false));
+      for (int l = 0; l < columnLevels_; ++l) {
         const MemoObject* memo = d_.memo("columnmemos", l);
-        grid_.rowHeights.push_back(sizeOf(memo, false));
         for (std::size_t c = 0; c < columns.size();) {
-          const std::size_t run = runLength(columns, c, l);
-          add(memo, valueText(memo, columns[c][l]), row, bodyLeft + int(c) * cellLevels, 1,
-              int(run) * cellLevels);
-          c += run;
+          const std::size_t run = runOf(columns, c, l);
+          if (run > 0)
+            add(memo, valueText(memo, columns[c].key[l]), captionTop + l,
+                bodyLeft + int(c) * cellLevels_, 1, int(run) * cellLevels_);
+          c += std::max<std::size_t>(run, 1);
         }
       }
-      if (columnTotal && columnLevels > 0)
-        add(d_.memo("columntotalmemos", 0), {}, captionTop,
-            bodyLeft + int(columns.size()) * cellLevels, row - captionTop, cellLevels, true);
+      for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].level < columnLevels_)  // a total's caption under its outer values
+          add(d_.memo("columntotalmemos", columns[c].level), {}, captionTop + columns[c].level,
+              bodyLeft + int(c) * cellLevels_, columnLevels_ - columns[c].level, cellLevels_, true);
+      row += columnLevels_;
     }
     if (d_.cellFields.size() > 1) {
       grid_.rowHeights.push_back(sizeOf(d_.memo("cellheadermemos", 0), false));
-      for (int g = 0; g < groups; ++g)
-        for (int k = 0; k < cellLevels; ++k) {
-          const bool total = g == int(columns.size());
+      for (std::size_t c = 0; c < columns.size(); ++c)
+        for (int k = 0; k < cellLevels_; ++k) {
           const MemoObject* memo =
-              d_.memo("cellheadermemos", (total ? columnLevels : 0) * cellLevels + k);
+              d_.memo("cellheadermemos",
+                      std::size_t(totalIndex(columns[c].level, columnLevels_) * cellLevels_ + k));
           if (!memo) memo = d_.memo("cellheadermemos", k);
-          add(memo, memo ? memo->text : d_.cellFields[k], row, bodyLeft + g * cellLevels + k, 1, 1,
-              true);
+          add(memo, d_.cellFields[k], row, bodyLeft + int(c) * cellLevels_ + k, 1, 1,
+              memo != nullptr);
         }
       ++row;
     }
@@ -345,50 +393,51 @@ class GridBuilder {
     if (d_.showCorner)
       for (int l = 0; l < headerColumns && row > captionTop; ++l) {
         const MemoObject* memo = d_.memo("cornermemos", 3 + l);
-        add(memo, memo ? memo->text : d_.rowFields[l], captionTop, l, row - captionTop, 1, true);
+        add(memo, d_.rowFields[l], captionTop, l, row - captionTop, 1, memo != nullptr);
       }
     grid_.headerRows = row;
 
-    // Body rows: each row key, then the grand total.
+    // Body rows: each row line with its headers and cells.
     double bodyHeight = 0;
-    for (int k = 0; k < cellLevels; ++k)
-      bodyHeight = std::max(bodyHeight, sizeOf(cellMemo(0, false, k), false));
-    const int bodyRows = int(rows.size()) + (rowTotal ? 1 : 0);
-    for (int r = 0; r < bodyRows; ++r) grid_.rowHeights.push_back(bodyHeight);
+    for (int k = 0; k < cellLevels_; ++k)
+      bodyHeight = std::max(bodyHeight, sizeOf(cellMemo(rowLevels_, columnLevels_, k), false));
     for (int l = 0; l < headerColumns; ++l) {
       const MemoObject* memo = d_.memo("rowmemos", l);
       for (std::size_t r = 0; r < rows.size();) {
-        const std::size_t run = runLength(rows, r, l);
-        add(memo, valueText(memo, rows[r][l]), row + int(r), l, int(run), 1);
-        r += run;
+        const std::size_t run = runOf(rows, r, l);
+        if (run > 0) add(memo, valueText(memo, rows[r].key[l]), row + int(r), l, int(run), 1);
+        r += std::max<std::size_t>(run, 1);
       }
     }
-    if (rowTotal && headerColumns > 0)
-      add(d_.memo("rowtotalmemos", 0), {}, row + int(rows.size()), 0, 1, headerColumns, true);
-    for (int r = 0; r < bodyRows; ++r)
-      for (int g = 0; g < groups; ++g)
-        for (int k = 0; k < cellLevels; ++k) {
-          const bool totalRow = r == int(rows.size()), totalColumn = g == int(columns.size());
-          const MemoObject* memo = cellMemo(totalRow ? rowLevels : 0, totalColumn, k);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      grid_.rowHeights.push_back(bodyHeight);
+      const int top = row + int(r);
+      if (rows[r].level < rowLevels_ && headerColumns > 0)
+        add(d_.memo("rowtotalmemos", rows[r].level), {}, top, rows[r].level, 1,
+            headerColumns - rows[r].level, true);
+      for (std::size_t c = 0; c < columns.size(); ++c)
+        for (int k = 0; k < cellLevels_; ++k) {
+          const MemoObject* memo = cellMemo(rows[r].level, columns[c].level, k);
           const auto function =
               k < int(d_.functions.size()) ? d_.functions[k] : CrossTabDefinition::Function::Sum;
-          const Value value =
-              at(totalRow ? rowsWithTotal - 1 : r, totalColumn ? columnsWithTotal - 1 : g, k)
-                  .result(function);
-          add(memo, valueText(memo, value), row + r, bodyLeft + g * cellLevels + k, 1, 1);
+          add(memo, valueText(memo, at(r, c, k).result(function)), top,
+              bodyLeft + int(c) * cellLevels_ + k, 1, 1);
         }
+    }
     if (d_.autoSize) fitTexts();
     return std::move(grid_);
   }
 
  private:
-  const MemoObject* cellMemo(int rowTotalLevel, bool totalColumn, int k) const {
-    const int rowLevels = static_cast<int>(d_.rowFields.size());
-    const int columnLevels = static_cast<int>(d_.columnFields.size());
-    const int cellLevels = std::max<int>(1, static_cast<int>(d_.cellFields.size()));
-    const int column = totalColumn ? columnLevels : 0;
-    if (const MemoObject* memo = d_.memo(
-            "cellmemos", std::size_t((column * (rowLevels + 1) + rowTotalLevel) * cellLevels + k)))
+  // Which of the stored texts a line takes: 0 for a record's line, then the totals from the
+  // innermost subtotal to the grand total.
+  static int totalIndex(int level, int levels) { return level == levels ? 0 : levels - level; }
+
+  const MemoObject* cellMemo(int rowLevel, int columnLevel, int k) const {
+    const int row = totalIndex(rowLevel, rowLevels_);
+    const int column = totalIndex(columnLevel, columnLevels_);
+    if (const MemoObject* memo =
+            d_.memo("cellmemos", std::size_t((column * (rowLevels_ + 1) + row) * cellLevels_ + k)))
       if (memo->width > 0 || memo->height > 0) return memo;
     return d_.memo("cellmemos", k);
   }
@@ -445,6 +494,7 @@ class GridBuilder {
   }
 
   const CrossTabDefinition& d_;
+  const int rowLevels_, columnLevels_, cellLevels_;
   CrossTabGrid grid_;
 };
 

@@ -197,3 +197,55 @@ TEST(CrossTab, AHugeOneIsCutWithAWarning) {
   EXPECT_TRUE(all.contains("П0999"));
   EXPECT_FALSE(all.contains("П1000"));
 }
+
+TEST(CrossTab, SubtotalsCloseTheGroupsOfOuterValuesWhereTheTemplateShowsThem) {
+  MemoryDataSet data("Оценки", {"SCHOOL", "CLASS", "SUBJECT", "SCORE"},
+                     {{"Школа1", "5А", "Математика", 10},
+                      {"Школа2", "5А", "Физика", 7},
+                      {"Школа1", "6Б", "Математика", 5},
+                      {"Школа1", "6Б", "Физика", 1}});
+  DataSetRegistry registry;
+  registry.add(&data);
+  struct Case {
+    const char* name;
+    QString fields;
+    CrossParts parts;
+    QStringList printed;
+  };
+  CrossParts byRows = scoresParts();
+  byRows["rowmemos"] = QStringList{crossMemo(), crossMemo()};
+  byRows["rowtotalmemos"] = QStringList{crossMemo("Итого"), crossMemo("По школе")};
+  byRows["cornermemos"].append(crossMemo("Класс"));
+  byRows["cornermemos"][3] = crossMemo("Школа");
+  CrossParts byColumns = scoresParts();
+  byColumns["columnmemos"] = QStringList{crossMemo(), crossMemo()};
+  byColumns["columntotalmemos"] = QStringList{crossMemo("Всего"), crossMemo("По школе")};
+  byColumns["cornermemos"][3] = crossMemo("Предмет");
+  CrossParts hidden = byRows;
+  hidden["rowtotalmemos"][1] = crossMemo("По школе", "Visible=\"False\"");
+  const Case cases[] = {
+      {"schools and classes down",
+       "RowFields.Text=\"SCHOOL&#13;&#10;CLASS\" ColumnFields.Text=\"SUBJECT\"",
+       byRows,
+       {"Школа Класс Математика Физика Всего", "Школа1 5А 10 10", "6Б 5 1 6", "По школе 15 1 16",
+        "Школа2 5А 7 7", "По школе 7 7", "Итого 15 8 23"}},
+      {"schools and classes across",
+       "RowFields.Text=\"SUBJECT\" ColumnFields.Text=\"SCHOOL&#13;&#10;CLASS\"",
+       byColumns,
+       {"Предмет Школа1 Школа2 Всего", "5А 6Б По школе 5А По школе", "Математика 10 5 15 15",
+        "Физика 1 1 7 7 8", "Итого 10 6 16 7 7 23"}},
+      {"subtotals hidden",
+       "RowFields.Text=\"SCHOOL&#13;&#10;CLASS\" ColumnFields.Text=\"SUBJECT\"",
+       hidden,
+       {"Школа Класс Математика Физика Всего", "Школа1 5А 10 10", "6Б 5 1 6", "Школа2 5А 7 7",
+        "Итого 15 8 23"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString element = crossTab(c.parts);
+    element.replace("RowFields.Text=\"CLASS\" ColumnFields.Text=\"SUBJECT\"", c.fields);
+    QTemporaryDir dir;
+    const QString path = printToPdf(fr3Report(crossTabBands(element)), dir, &registry);
+    EXPECT_EQ(lines(path).mid(2, c.printed.size()), c.printed) << pdfText(path).toStdString();
+  }
+}
