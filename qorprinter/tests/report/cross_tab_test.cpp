@@ -249,3 +249,23 @@ TEST(CrossTab, SubtotalsCloseTheGroupsOfOuterValuesWhereTheTemplateShowsThem) {
     EXPECT_EQ(lines(path).mid(2, c.printed.size()), c.printed) << pdfText(path).toStdString();
   }
 }
+
+TEST(CrossTab, InADataBandOfItsOwnDataSetLeavesTheBandAtItsRow) {
+  MemoryDataSet data = scores();
+  DataSetRegistry registry;
+  registry.add(&data);
+  const QString band =
+      "<TfrxMasterData Name=\"Data\" Top=\"20\" Height=\"90\" Width=\"718\" "
+      "DataSetName=\"Оценки\"><TfrxMemoView Name=\"Row\" Width=\"300\" Height=\"20\" "
+      "Text=\"Запись [Line#]: [Оценки.&quot;SUBJECT&quot;]\"/>" +
+      crossTab(scoresParts()) + "</TfrxMasterData>";
+  QTemporaryDir dir;
+  const QString path = printToPdf(fr3Report(band), dir, &registry);
+  QString all;
+  for (int page = 1; page <= pdfPageCount(path); ++page) all += pdfText(path, page);
+  // Each of the six records prints once, with its own cross-tab.
+  EXPECT_EQ(all.count("Запись"), 6);
+  for (const char* record : {"Запись 1: Математика", "Запись 3: Физика", "Запись 6: Физика"})
+    EXPECT_TRUE(all.contains(QString::fromUtf8(record))) << record;
+  EXPECT_EQ(all.count("Баллы по предметам"), 6);
+}
