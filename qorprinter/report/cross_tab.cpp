@@ -551,6 +551,54 @@ CrossTabDefinition readCrossTab(const RawElement& element, const FontSpec& paren
   return d;
 }
 
+std::vector<CrossTabRecord> readCrossTabRecords(const CrossTabDefinition& definition,
+                                                ReportDataSet& rows, QStringList& missing,
+                                                const std::function<void()>& perRecord) {
+  const auto read = [&](const QStringList& fields) {
+    std::vector<Value> values;
+    for (const QString& field : fields) {
+      if (!rows.hasField(field)) {
+        if (!missing.contains(field)) missing << field;
+        values.emplace_back();
+      } else {
+        values.push_back(Value::fromVariant(rows.value(field)));
+      }
+    }
+    return values;
+  };
+  std::vector<CrossTabRecord> records;
+  for (rows.first(); !rows.eof(); rows.next()) {
+    perRecord();
+    records.push_back(
+        {read(definition.rowFields), read(definition.columnFields), read(definition.cellFields)});
+  }
+  return records;
+}
+
+std::vector<std::pair<int, int>> CrossTabGrid::columnParts(double width) const {
+  std::vector<std::pair<int, int>> parts;
+  for (int first = headerColumns; first < columnCount();) {
+    int end = first;
+    for (double used = 0; end < columnCount(); ++end) {
+      used += columnWidths[end];
+      if (used > width && end > first) break;
+    }
+    parts.emplace_back(first, end);
+    first = end;
+  }
+  if (parts.empty()) parts.emplace_back(headerColumns, headerColumns);
+  return parts;
+}
+
+int CrossTabGrid::rowsFitting(int firstRow, double height) const {
+  int end = firstRow;
+  for (double used = headerHeight(); end < rowCount(); ++end) {
+    used += rowHeights[end];
+    if (used > height + 0.01) break;
+  }
+  return end;
+}
+
 double CrossTabGrid::headerHeight() const {
   return std::accumulate(rowHeights.begin(), rowHeights.begin() + headerRows, 0.0);
 }

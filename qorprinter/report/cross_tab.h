@@ -13,11 +13,13 @@
 // repeated.
 
 #include "prepared_report.h"
+#include "report_dataset.h"
 #include "template_model.h"
 #include "value.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -62,6 +64,13 @@ struct CrossTabRecord {
   std::vector<Value> row, column, cells;
 };
 
+// The records of `rows` from its first row to its end (the caller puts it back where its bands
+// need it); `perRecord` is told of each. Fields the data set lacks read as Null and are added to
+// `missing`.
+std::vector<CrossTabRecord> readCrossTabRecords(const CrossTabDefinition& definition,
+                                                ReportDataSet& rows, QStringList& missing,
+                                                const std::function<void()>& perRecord);
+
 // The cross-tab laid out: header rows on top (title, column values, cell field names), header
 // columns on the left (row values), the body under and right of them. Positions are pixels.
 struct CrossTabGrid {
@@ -79,6 +88,11 @@ struct CrossTabGrid {
   int columnCount() const { return static_cast<int>(columnWidths.size()); }
   double headerHeight() const;
   double headerWidth() const;
+  // The body columns in parts that fit `width` beside the row headers, each [first, end) with
+  // at least one column; one empty part when there are none.
+  std::vector<std::pair<int, int>> columnParts(double width) const;
+  // The end of the body rows from `firstRow` on that fit `height` under the header rows.
+  int rowsFitting(int firstRow, double height) const;
   // The header rows and columns with body rows [firstRow, endRow) and body columns
   // [firstColumn, endColumn), from the top-left corner; a cell spanning rows or columns out of
   // the slice is cut to it, its text repeated. `height` is the slice's.

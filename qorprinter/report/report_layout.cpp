@@ -491,37 +491,21 @@ class Preparer : public PreparationContext {
   }
 
   std::vector<CrossTabRecord> crossTabRecords(const CrossTabDefinition& definition) {
-    std::vector<CrossTabRecord> records;
     if (definition.dataSetName.isEmpty()) {
       message(QStringLiteral("%1: перекрёстную таблицу заполняет сценарий, напечатаны только её "
                              "заголовки")
                   .arg(definition.name));
-      return records;
+      return {};
     }
     ReportDataSet* rows = dataSet_(definition.dataSetName);
     if (!rows) {
       message(QStringLiteral("%1: набор данных «%2» не найден")
                   .arg(definition.name, definition.dataSetName));
-      return records;
+      return {};
     }
     QStringList missing;
-    const auto read = [&](const QStringList& fields) {
-      std::vector<Value> values;
-      for (const QString& field : fields) {
-        if (!rows->hasField(field)) {
-          if (!missing.contains(field)) missing << field;
-          values.emplace_back();
-        } else {
-          values.push_back(Value::fromVariant(rows->value(field)));
-        }
-      }
-      return values;
-    };
-    for (rows->first(); !rows->eof(); rows->next()) {
-      spend();
-      records.push_back(
-          {read(definition.rowFields), read(definition.columnFields), read(definition.cellFields)});
-    }
+    std::vector<CrossTabRecord> records =
+        readCrossTabRecords(definition, *rows, missing, [this] { spend(); });
     if (!missing.isEmpty() && !crossTabsMissingFields_.contains(definition.name))
       crossTabsMissingFields_ << definition.name;
     for (const QString& field : missing) {
@@ -548,21 +532,10 @@ class Preparer : public PreparationContext {
       place(std::move(slice));
       hasContent_ = true;
     };
-    for (int firstColumn = grid.headerColumns;
-         firstColumn < grid.columnCount() || firstColumn == grid.headerColumns;) {
-      // The columns that fit across the page beside the row headers, at least one.
-      int endColumn = firstColumn;
-      for (double width = 0; endColumn < grid.columnCount(); ++endColumn) {
-        width += grid.columnWidths[endColumn];
-        if (width > bodyWidth && endColumn > firstColumn) break;
-      }
+    for (const auto& [firstColumn, endColumn] : grid.columnParts(bodyWidth)) {
       int row = grid.headerRows;
       do {
-        int endRow = row;
-        for (double height = grid.headerHeight(); endRow < grid.rowCount(); ++endRow) {
-          height += grid.rowHeights[endRow];
-          if (!fits(height)) break;
-        }
+        int endRow = grid.rowsFitting(row, contentBottom() - y_);
         if (endRow == row && row < grid.rowCount()) {
           if (hasContent_) {
             newPage();
@@ -577,8 +550,6 @@ class Preparer : public PreparationContext {
         row = endRow;
         if (row < grid.rowCount()) newPage();
       } while (row < grid.rowCount());
-      if (endColumn <= firstColumn) break;
-      firstColumn = endColumn;
     }
   }
 
