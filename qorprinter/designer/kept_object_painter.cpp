@@ -57,7 +57,7 @@ void paintKeptObjects(QPainter& painter, const Band& band, QRectF bandRect, cons
       double height = 0;
       paintItems(painter,
                  grid.slice(grid.headerRows, grid.rowCount(), grid.headerColumns,
-                            grid.columnCount(), height),
+                            grid.columnCount(), true, height),
                  corner);
     }
     painter.restore();

@@ -332,16 +332,28 @@ class GridBuilder {
           for (int c : inColumns) at(r, c, k).add(record.cells[k]);
     }
 
-    // Columns: the row headers, then each column line's cells.
-    const int headerColumns = d_.showRowHeader ? rowLevels_ : 0;
+    // Several cell fields stand side by side under each column, or one under another in each
+    // row, their names in a column of their own beside the row headers.
+    const bool across = d_.plainCells || cellLevels_ == 1;
+    const int columnStep = across ? cellLevels_ : 1, rowStep = across ? 1 : cellLevels_;
+    const bool namesAcross = across && cellLevels_ > 1, namesDown = !across;
+
+    // Columns: the row headers (and the cell fields' names), then each column line's cells.
+    const int rowHeaderColumns = d_.showRowHeader ? rowLevels_ : 0;
+    const int headerColumns = rowHeaderColumns + (namesDown ? 1 : 0);
     grid_.headerColumns = headerColumns;
-    for (int l = 0; l < headerColumns; ++l)
+    for (int l = 0; l < rowHeaderColumns; ++l)
       grid_.columnWidths.push_back(sizeOf(d_.memo("rowmemos", l), true));
+    if (namesDown) grid_.columnWidths.push_back(sizeOf(d_.memo("cellheadermemos", 0), true));
     for (const Line& column : columns)
-      for (int k = 0; k < cellLevels_; ++k)
-        grid_.columnWidths.push_back(sizeOf(cellMemo(rowLevels_, column.level, k), true));
+      for (int k = 0; k < columnStep; ++k) {
+        double width = 0;
+        for (int cell = k; cell < (across ? k + 1 : cellLevels_); ++cell)
+          width = std::max(width, sizeOf(cellMemo(rowLevels_, column.level, cell), true));
+        grid_.columnWidths.push_back(width);
+      }
     const int bodyLeft = headerColumns;
-    const int bodyWidth = int(columns.size()) * cellLevels_;
+    const int bodyWidth = int(columns.size()) * columnStep;
 
     // Header rows: the title, the column values level by level, the cell fields' names.
     int row = 0;
@@ -363,27 +375,28 @@ class GridBuilder {
           const std::size_t run = runOf(columns, c, l);
           if (run > 0)
             add(memo, valueText(memo, columns[c].key[l]), captionTop + l,
-                bodyLeft + int(c) * cellLevels_, 1, int(run) * cellLevels_);
+                bodyLeft + int(c) * columnStep, 1, int(run) * columnStep);
           c += std::max<std::size_t>(run, 1);
         }
       }
       for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c].level < columnLevels_)  // a total's caption under its outer values
           add(d_.memo("columntotalmemos", columns[c].level), {}, captionTop + columns[c].level,
-              bodyLeft + int(c) * cellLevels_, columnLevels_ - columns[c].level, cellLevels_, true);
+              bodyLeft + int(c) * columnStep, columnLevels_ - columns[c].level, columnStep, true);
       row += columnLevels_;
     }
-    if (d_.cellFields.size() > 1) {
+    // The name of cell field `k` in a column line at `level`.
+    const auto cellName = [&](int level, int k, int atRow, int atColumn) {
+      const MemoObject* memo = d_.memo(
+          "cellheadermemos", std::size_t(totalIndex(level, columnLevels_) * cellLevels_ + k));
+      if (!memo) memo = d_.memo("cellheadermemos", k);
+      add(memo, d_.cellFields[k], atRow, atColumn, 1, 1, memo != nullptr);
+    };
+    if (namesAcross) {
       grid_.rowHeights.push_back(sizeOf(d_.memo("cellheadermemos", 0), false));
       for (std::size_t c = 0; c < columns.size(); ++c)
-        for (int k = 0; k < cellLevels_; ++k) {
-          const MemoObject* memo =
-              d_.memo("cellheadermemos",
-                      std::size_t(totalIndex(columns[c].level, columnLevels_) * cellLevels_ + k));
-          if (!memo) memo = d_.memo("cellheadermemos", k);
-          add(memo, d_.cellFields[k], row, bodyLeft + int(c) * cellLevels_ + k, 1, 1,
-              memo != nullptr);
-        }
+        for (int k = 0; k < cellLevels_; ++k)
+          cellName(columns[c].level, k, row, bodyLeft + int(c) * cellLevels_ + k);
       ++row;
     }
     if (row == captionTop && headerColumns > 0 && d_.showCorner) {
@@ -391,40 +404,48 @@ class GridBuilder {
       ++row;
     }
     if (d_.showCorner)
-      for (int l = 0; l < headerColumns && row > captionTop; ++l) {
+      for (int l = 0; l < rowHeaderColumns && row > captionTop; ++l) {
         const MemoObject* memo = d_.memo("cornermemos", 3 + l);
         add(memo, d_.rowFields[l], captionTop, l, row - captionTop, 1, memo != nullptr);
       }
     grid_.headerRows = row;
 
     // Body rows: each row line with its headers and cells.
-    double bodyHeight = 0;
-    for (int k = 0; k < cellLevels_; ++k)
-      bodyHeight = std::max(bodyHeight, sizeOf(cellMemo(rowLevels_, columnLevels_, k), false));
-    for (int l = 0; l < headerColumns; ++l) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (int k = 0; k < rowStep; ++k) {
+        double height = 0;
+        for (int cell = k; cell < (across ? cellLevels_ : k + 1); ++cell)
+          height = std::max(height, sizeOf(cellMemo(rows[r].level, columnLevels_, cell), false));
+        grid_.rowHeights.push_back(height);
+      }
+    for (int l = 0; l < rowHeaderColumns; ++l) {
       const MemoObject* memo = d_.memo("rowmemos", l);
       for (std::size_t r = 0; r < rows.size();) {
         const std::size_t run = runOf(rows, r, l);
-        if (run > 0) add(memo, valueText(memo, rows[r].key[l]), row + int(r), l, int(run), 1);
+        if (run > 0)
+          add(memo, valueText(memo, rows[r].key[l]), row + int(r) * rowStep, l, int(run) * rowStep,
+              1);
         r += std::max<std::size_t>(run, 1);
       }
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      grid_.rowHeights.push_back(bodyHeight);
-      const int top = row + int(r);
-      if (rows[r].level < rowLevels_ && headerColumns > 0)
-        add(d_.memo("rowtotalmemos", rows[r].level), {}, top, rows[r].level, 1,
-            headerColumns - rows[r].level, true);
+      const int top = row + int(r) * rowStep;
+      if (rows[r].level < rowLevels_ && rowHeaderColumns > 0)
+        add(d_.memo("rowtotalmemos", rows[r].level), {}, top, rows[r].level, rowStep,
+            rowHeaderColumns - rows[r].level, true);
+      if (namesDown)
+        for (int k = 0; k < cellLevels_; ++k) cellName(columnLevels_, k, top + k, rowHeaderColumns);
       for (std::size_t c = 0; c < columns.size(); ++c)
         for (int k = 0; k < cellLevels_; ++k) {
           const MemoObject* memo = cellMemo(rows[r].level, columns[c].level, k);
           const auto function =
               k < int(d_.functions.size()) ? d_.functions[k] : CrossTabDefinition::Function::Sum;
-          add(memo, valueText(memo, at(r, c, k).result(function)), top,
-              bodyLeft + int(c) * cellLevels_ + k, 1, 1);
+          add(memo, valueText(memo, at(r, c, k).result(function)), top + (across ? 0 : k),
+              bodyLeft + int(c) * columnStep + (across ? k : 0), 1, 1);
         }
     }
     if (d_.autoSize) fitTexts();
+    grid_.repeatHeaders = d_.repeatHeaders;
     return std::move(grid_);
   }
 
@@ -532,6 +553,7 @@ CrossTabDefinition readCrossTab(const RawElement& element, const FontSpec& paren
   d.showRowTotal = flag(element, u"ShowRowTotal", true);
   d.autoSize = flag(element, u"AutoSize", true);
   d.repeatHeaders = flag(element, u"RepeatHeaders", true);
+  d.plainCells = flag(element, u"PlainCells", false);
 
   const RawElement parts = memoParts(element);
   using F = CrossTabDefinition::Function;
@@ -590,9 +612,9 @@ std::vector<std::pair<int, int>> CrossTabGrid::columnParts(double width) const {
   return parts;
 }
 
-int CrossTabGrid::rowsFitting(int firstRow, double height) const {
+int CrossTabGrid::rowsFitting(int firstRow, double height, bool withHeaderRows) const {
   int end = firstRow;
-  for (double used = headerHeight(); end < rowCount(); ++end) {
+  for (double used = withHeaderRows ? headerHeight() : 0; end < rowCount(); ++end) {
     used += rowHeights[end];
     if (used > height + 0.01) break;
   }
@@ -608,7 +630,8 @@ double CrossTabGrid::headerWidth() const {
 }
 
 std::vector<PreparedItem> CrossTabGrid::slice(int firstRow, int endRow, int firstColumn,
-                                              int endColumn, double& height) const {
+                                              int endColumn, bool withHeaderRows,
+                                              double& height) const {
   // Where each row and column of the slice starts; -1 for those left out.
   const auto offsets = [](const std::vector<double>& sizes, int headers, int first, int end) {
     std::vector<double> at(sizes.size(), -1);
@@ -620,7 +643,8 @@ std::vector<PreparedItem> CrossTabGrid::slice(int firstRow, int endRow, int firs
       }
     return std::make_pair(at, position);
   };
-  const auto [rowAt, totalHeight] = offsets(rowHeights, headerRows, firstRow, endRow);
+  const auto [rowAt, totalHeight] =
+      offsets(rowHeights, withHeaderRows ? headerRows : 0, firstRow, endRow);
   const auto [columnAt, totalWidth] = offsets(columnWidths, headerColumns, firstColumn, endColumn);
   height = totalHeight;
   std::vector<PreparedItem> items;

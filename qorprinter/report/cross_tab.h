@@ -46,7 +46,10 @@ struct CrossTabDefinition {
   bool showColumnTotal = true, showRowTotal = true;
   // Columns widen and rows grow to the texts they hold.
   bool autoSize = true;
-  bool repeatHeaders = true;
+  bool repeatHeaders = true;  // see CrossTabGrid
+  // Several cell fields stand side by side under each column ("PlainCells"), or else one under
+  // another in each row.
+  bool plainCells = false;
   // The stored texts by part ("cellmemos", "rowmemos", "cornermemos"...), in their order.
   std::map<QString, std::vector<std::unique_ptr<MemoObject>>> memos;
 
@@ -81,6 +84,8 @@ struct CrossTabGrid {
   std::vector<double> columnWidths, rowHeights;
   int headerRows = 0, headerColumns = 0;
   std::vector<Cell> cells;
+  // The header rows print over every part of it ("RepeatHeaders"), or over the first only.
+  bool repeatHeaders = true;
   // Too many distinct values for one cross-tab: the last rows or columns were left out.
   bool cut = false;
 
@@ -91,13 +96,14 @@ struct CrossTabGrid {
   // The body columns in parts that fit `width` beside the row headers, each [first, end) with
   // at least one column; one empty part when there are none.
   std::vector<std::pair<int, int>> columnParts(double width) const;
-  // The end of the body rows from `firstRow` on that fit `height` under the header rows.
-  int rowsFitting(int firstRow, double height) const;
-  // The header rows and columns with body rows [firstRow, endRow) and body columns
-  // [firstColumn, endColumn), from the top-left corner; a cell spanning rows or columns out of
-  // the slice is cut to it, its text repeated. `height` is the slice's.
+  // The end of the body rows from `firstRow` on that fit `height`, under the header rows when
+  // `withHeaderRows`.
+  int rowsFitting(int firstRow, double height, bool withHeaderRows = true) const;
+  // The header rows (when `withHeaderRows`) and columns with body rows [firstRow, endRow) and
+  // body columns [firstColumn, endColumn), from the top-left corner; a cell spanning rows or
+  // columns out of the slice is cut to it, its text repeated. `height` is the slice's.
   std::vector<PreparedItem> slice(int firstRow, int endRow, int firstColumn, int endColumn,
-                                  double& height) const;
+                                  bool withHeaderRows, double& height) const;
 };
 
 CrossTabGrid layOutCrossTab(const CrossTabDefinition& definition,

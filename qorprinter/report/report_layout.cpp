@@ -524,10 +524,12 @@ class Preparer : public PreparationContext {
         page_->paperWidth * kPixelsPerMm - (page_->leftMargin + page_->rightMargin) * kPixelsPerMm;
     const double bodyWidth =
         std::max(1.0, pageWidth - subreportLeft_ - band.left - left - grid.headerWidth());
+    bool withHeaders = true;  // the first part has them
     const auto placeSlice = [&](int firstRow, int endRow, int firstColumn, int endColumn) {
       RenderedBand slice;
       slice.band = &band;
-      slice.items = grid.slice(firstRow, endRow, firstColumn, endColumn, slice.height);
+      slice.items = grid.slice(firstRow, endRow, firstColumn, endColumn, withHeaders, slice.height);
+      withHeaders = grid.repeatHeaders;
       for (PreparedItem& item : slice.items) item.rect.translate(left, 0);
       place(std::move(slice));
       hasContent_ = true;
@@ -535,7 +537,7 @@ class Preparer : public PreparationContext {
     for (const auto& [firstColumn, endColumn] : grid.columnParts(bodyWidth)) {
       int row = grid.headerRows;
       do {
-        int endRow = grid.rowsFitting(row, contentBottom() - y_);
+        int endRow = grid.rowsFitting(row, contentBottom() - y_, withHeaders);
         if (endRow == row && row < grid.rowCount()) {
           if (hasContent_) {
             newPage();

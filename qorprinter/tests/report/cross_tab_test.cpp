@@ -269,3 +269,55 @@ TEST(CrossTab, InADataBandOfItsOwnDataSetLeavesTheBandAtItsRow) {
     EXPECT_TRUE(all.contains(QString::fromUtf8(record))) << record;
   EXPECT_EQ(all.count("Баллы по предметам"), 6);
 }
+
+TEST(CrossTab, SeveralCellFieldsStandSideBySideOrOneUnderAnother) {
+  CrossParts parts = scoresParts();
+  parts["cellfunctions"] = QStringList{"<item 1/>", "<item 5/>"};  // sum, count
+  parts["cellheadermemos"] = QStringList{crossMemo("Сумма"), crossMemo("Число")};
+  struct Case {
+    const char* plainCells;
+    QStringList printed;
+  };
+  const Case cases[] = {
+      {"True",
+       {"Класс Математика Физика Химия Всего", "Сумма Число Сумма Число Сумма Число Сумма Число",
+        "5А 30 2 7 1 0 37 3", "6Б 5 1 0 8 1 13 2", "Итого 35 3 7 1 8 1 50 5"}},
+      {"False",
+       {"Класс Математика Физика Химия Всего", "5А Сумма 30 7 37", "Число 2 1 0 3",
+        "6Б Сумма 5 8 13", "Число 1 0 1 2", "Итого Сумма 35 7 8 50", "Число 3 1 1 5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plainCells);
+    MemoryDataSet data = scores();
+    DataSetRegistry registry;
+    registry.add(&data);
+    QString element = crossTab(parts, QStringLiteral("PlainCells=\"%1\"").arg(c.plainCells));
+    element.replace("CellFields.Text=\"SCORE\"", "CellFields.Text=\"SCORE&#13;&#10;SCORE\"");
+    QTemporaryDir dir;
+    // On a landscape sheet, wide enough for the eight columns side by side.
+    const QString path =
+        printToPdf(fr3Report(crossTabBands(element), "PaperWidth=\"297\" PaperHeight=\"210\""), dir,
+                   &registry);
+    EXPECT_EQ(lines(path).mid(2, c.printed.size()), c.printed) << pdfText(path).toStdString();
+  }
+}
+
+TEST(CrossTab, HeaderRowsRepeatOnEveryPageUnlessTheTemplateSaysOtherwise) {
+  QList<QVariantList> rows;
+  for (int c = 1; c <= 60; ++c) rows.append({QStringLiteral("Класс%1").arg(c), "Математика", 1});
+  for (const bool repeat : {true, false}) {
+    SCOPED_TRACE(repeat);
+    MemoryDataSet data("Оценки", {"CLASS", "SUBJECT", "SCORE"}, rows);
+    DataSetRegistry registry;
+    registry.add(&data);
+    QTemporaryDir dir;
+    const QString path = printToPdf(
+        fr3Report(crossTabBands(crossTab(
+            scoresParts(), QStringLiteral("RepeatHeaders=\"%1\"").arg(repeat ? "True" : "False")))),
+        dir, &registry);
+    ASSERT_EQ(pdfPageCount(path), 2);
+    EXPECT_TRUE(pdfText(path, 1).contains("Баллы по предметам"));
+    EXPECT_EQ(pdfText(path, 2).contains("Баллы по предметам"), repeat);
+    EXPECT_TRUE(pdfText(path, 2).contains("Класс60"));
+  }
+}
