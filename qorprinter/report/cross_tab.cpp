@@ -497,7 +497,10 @@ class GridBuilder {
       if (lastColumn >= grid_.columnCount() || lastRow >= grid_.rowCount()) continue;
       const double width = std::accumulate(grid_.columnWidths.begin() + cell.column,
                                            grid_.columnWidths.begin() + lastColumn + 1, 0.0);
-      const double needed = textWidth(cell.item.text, cell.item.style);
+      // A long value widens its column up to the greatest width; past that it wraps and its row
+      // grows instead.
+      const double needed =
+          std::min(textWidth(cell.item.text, cell.item.style), std::max(width, d_.maxWidth));
       if (needed > width) grid_.columnWidths[lastColumn] += needed - width;
     }
     for (const CrossTabGrid::Cell& cell : grid_.cells) {
@@ -554,6 +557,9 @@ CrossTabDefinition readCrossTab(const RawElement& element, const FontSpec& paren
   d.autoSize = flag(element, u"AutoSize", true);
   d.repeatHeaders = flag(element, u"RepeatHeaders", true);
   d.plainCells = flag(element, u"PlainCells", false);
+  if (const auto maxWidth = fr3::parseNumber(attribute(element, u"MaxWidth").trimmed());
+      maxWidth && *maxWidth > 0 && *maxWidth < 100000)
+    d.maxWidth = *maxWidth;
 
   const RawElement parts = memoParts(element);
   using F = CrossTabDefinition::Function;

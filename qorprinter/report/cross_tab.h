@@ -44,8 +44,9 @@ struct CrossTabDefinition {
   std::vector<Sort> rowSort, columnSort;
   bool showTitle = true, showCorner = true, showColumnHeader = true, showRowHeader = true;
   bool showColumnTotal = true, showRowTotal = true;
-  // Columns widen and rows grow to the texts they hold.
+  // Columns widen and rows grow to the texts they hold, a column up to `maxWidth`.
   bool autoSize = true;
+  double maxWidth = 200;
   bool repeatHeaders = true;  // see CrossTabGrid
   // Several cell fields stand side by side under each column ("PlainCells"), or else one under
   // another in each row.

@@ -74,6 +74,9 @@ TEST(CrossTab, CellsSumUpTheRecordsOfTheirRowAndColumnWithTotals) {
 
 TEST(CrossTab, TheStoredTextsGiveThePartsTheirFontsFramesAndSorting) {
   MemoryDataSet data = scores();
+  const QString longName =
+      "Класс с углублённым изучением математики, физики и информатики при университете";
+  data.appendRow({longName, "Физика", 1});
   DataSetRegistry registry;
   registry.add(&data);
   CrossParts parts = scoresParts();
@@ -92,6 +95,11 @@ TEST(CrossTab, TheStoredTextsGiveThePartsTheirFontsFramesAndSorting) {
   // Cells of one row share its top; the title spans the columns of every subject and total.
   EXPECT_DOUBLE_EQ(items["37"]->rect.top(), items["5А"]->rect.top());
   EXPECT_NEAR(items["Баллы по предметам"]->rect.right(), items["37"]->rect.right(), 0.01);
+  // A long value widens its column only so far, then wraps in a taller row.
+  ASSERT_TRUE(items.count(longName));
+  EXPECT_NEAR(items[longName]->rect.width(), 200, 0.01);
+  EXPECT_GT(items[longName]->rect.height(), 40);
+  EXPECT_NEAR(items["6Б"]->rect.width(), 200, 0.01);
 }
 
 TEST(CrossTab, BreaksPagesBetweenRowsAndColumnsRepeatingItsHeaders) {
