@@ -56,27 +56,45 @@ void ObjectDrawer::renderTables(const ReportPage& page, const QList<RawElement>&
     if (element.name != kTableObjectElement) continue;
     const TableObject& grid = table(element, font);
     if (!grid.visible) continue;
-    std::vector<PreparedItem> items;
-    std::vector<const TableCellPlace*> places;
-    std::vector<double> heights = grid.rowHeights;
+    struct Drawn {
+      PreparedItem item;
+      const TableCellPlace* place;
+      bool grows;
+    };
+    std::vector<Drawn> drawn;
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
       const auto& cell = static_cast<const MemoObject&>(*grid.cells[i]);
       if (!cell.visible) continue;
       PreparedItem item = objectItem(cell, page.font);
       if (!fillText(cell, item)) continue;
       const TableCellPlace& place = grid.places[i];
-      const bool grows =
-          grid.autoSizeRows[place.row] || cell.stretchMode != MemoObject::StretchMode::DontStretch;
-      if (grows && place.rowSpan == 1)
-        heights[place.row] = std::max(
-            heights[place.row], textHeight(item.text, item.style, item.rect.width(), pageHeightPx));
-      items.push_back(std::move(item));
-      places.push_back(&place);
+      drawn.push_back({std::move(item), &place,
+                       grid.autoSizeRows[place.row] ||
+                           cell.stretchMode != MemoObject::StretchMode::DontStretch});
     }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      items[i].rect = grid.cellRect(*places[i], heights).translated(grid.left, grid.top);
-      if (stretched) rendered.height = std::max(rendered.height, items[i].rect.bottom());
-      rendered.items.push_back(std::move(items[i]));
+    // Columns that size themselves take their widest text on one line, then rows that grow
+    // take their tallest text at those widths.
+    std::vector<double> widths = grid.columnWidths, heights = grid.rowHeights;
+    std::vector<char> measured(widths.size(), 0);
+    for (const Drawn& d : drawn) {
+      const int column = d.place->column;
+      if (!grid.autoSizeColumns[column] || d.place->columnSpan != 1 || d.item.text.isEmpty())
+        continue;
+      const double needed = textWidth(d.item.text, d.item.style);
+      widths[column] =
+          std::exchange(measured[column], 1) ? std::max(widths[column], needed) : needed;
+    }
+    for (const Drawn& d : drawn) {
+      if (!d.grows || d.place->rowSpan != 1) continue;
+      const double width = TableObject::cellRect(*d.place, widths, heights).width();
+      heights[d.place->row] = std::max(heights[d.place->row],
+                                       textHeight(d.item.text, d.item.style, width, pageHeightPx));
+    }
+    for (Drawn& d : drawn) {
+      d.item.rect =
+          TableObject::cellRect(*d.place, widths, heights).translated(grid.left, grid.top);
+      if (stretched) rendered.height = std::max(rendered.height, d.item.rect.bottom());
+      rendered.items.push_back(std::move(d.item));
     }
   }
 }

@@ -32,15 +32,15 @@ int span(const RawElement& cell, QStringView name) {
 
 }  // namespace
 
-QRectF TableObject::cellRect(const TableCellPlace& place,
-                             const std::vector<double>& heights) const {
+QRectF TableObject::cellRect(const TableCellPlace& place, const std::vector<double>& widths,
+                             const std::vector<double>& heights) {
   const auto sum = [](const std::vector<double>& sizes, int from, int to) {
     from = std::clamp(from, 0, static_cast<int>(sizes.size()));
     to = std::clamp(to, from, static_cast<int>(sizes.size()));
     return std::accumulate(sizes.begin() + from, sizes.begin() + to, 0.0);
   };
-  return QRectF(sum(columnWidths, 0, place.column), sum(heights, 0, place.row),
-                sum(columnWidths, place.column, place.column + place.columnSpan),
+  return QRectF(sum(widths, 0, place.column), sum(heights, 0, place.row),
+                sum(widths, place.column, place.column + place.columnSpan),
                 sum(heights, place.row, place.row + place.rowSpan));
 }
 
@@ -65,6 +65,8 @@ TableObject readTableObject(const RawElement& element, const FontSpec& parentFon
   for (const RawElement& child : element.children) {
     if (child.name == u"TfrxTableColumn" && columnCount < kMaxColumns) {
       table.columnWidths.push_back(number(child, u"Width", -1));
+      table.autoSizeColumns.push_back(
+          fr3::parseBool(attribute(child, u"AutoSize")).value_or(false));
       ++columnCount;
     } else if (child.name == u"TfrxTableRow" && static_cast<int>(rows.size()) < kMaxRows) {
       rows.push_back(&child);
@@ -114,7 +116,7 @@ TableObject readTableObject(const RawElement& element, const FontSpec& parentFon
             a.name != u"ColSpan" && a.name != u"RowSpan")
           attributes.append(a);
       auto cell = innerMemo(attributes, table.name, tableFont, problems);
-      const QRectF rect = table.cellRect(place, table.rowHeights);
+      const QRectF rect = TableObject::cellRect(place, table.columnWidths, table.rowHeights);
       cell->left = rect.left();
       cell->top = rect.top();
       cell->width = rect.width();

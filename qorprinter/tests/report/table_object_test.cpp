@@ -159,3 +159,23 @@ TEST(TableObject, OneOnThePageItselfPrintsThereOnEveryPage) {
     EXPECT_TRUE(pdfText(path, page).contains(QStringLiteral("Лист %1").arg(page)));
   }
 }
+
+TEST(TableObject, AnAutoSizeColumnTakesTheWidthOfItsWidestText) {
+  const QString table =
+      "<TfrxTableObject Name=\"T\" Left=\"0\" Top=\"0\">"
+      "<TfrxTableColumn Name=\"C1\" Width=\"300\" AutoSize=\"True\"/>"
+      "<TfrxTableColumn Name=\"C2\" Width=\"100\"/>"
+      "<TfrxTableRow Name=\"R1\" Height=\"20\">" +
+      cell("Имя") + cell("Балл") + "</TfrxTableRow><TfrxTableRow Name=\"R2\" Height=\"20\">" +
+      cell("Фамилия Отчество") + cell("Итог") + "</TfrxTableRow></TfrxTableObject>";
+  QTemporaryDir dir;
+  const auto words = pdfWords(printToPdf(fr3Report(band(table)), dir));
+  const QRectF widest = wordBox(words, "Отчество"), next = wordBox(words, "Балл"),
+               below = wordBox(words, "Итог");
+  ASSERT_FALSE(widest.isEmpty());
+  ASSERT_FALSE(next.isEmpty());
+  // The second column starts just past the widest text, not 300 pixels on.
+  EXPECT_GT(next.left(), widest.right());
+  EXPECT_LT(next.left(), widest.right() + 10);
+  EXPECT_NEAR(below.left(), next.left(), 0.5);
+}
