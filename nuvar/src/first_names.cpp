@@ -63,9 +63,13 @@ void MansNameInYa(NameWord& Name) {
   DativeIAfterI(Name);
 }
 
-// Nouns in a hushing letter or ц take the instrumental -ем: Лукашем.
+// After a hushing letter or ц the instrumental ending is -ем when unstressed and -ом under the
+// stress. Names in ш, ж, щ, ц keep the stress on the stem: Лукашем, Янушем, Францем. Names in -ч
+// are stressed on their last syllable, as the names made from patronymics (Ильич, Кузьмич, Фомич)
+// and the Armenian names (Мкртич) are, and as the Russian nouns in -ич, -ач are (кирпичом,
+// силачом): Ильичом, Мкртичом.
 void InstrumentalEmAfterHushing(NameWord& Name) {
-  if (CharInStr(Name.FromEnd(1), u"чщцшж")) Name.SetEnding(kInstrumental, u"ем");
+  if (CharInStr(Name.FromEnd(1), u"щцшж")) Name.SetEnding(kInstrumental, u"ем");
 }
 
 // Diminutives in -ёк lose their ё, which leaves a soft consonant or й before the к: Игорёк,
