@@ -43,14 +43,12 @@ void MansNameInA(NameWord& Name) {
   SpellAAfterVelarOrHushing(Name, false);
 }
 
-// Names in -ия take -и in the dative and prepositional (Марии, о Марии; Захарии), unless the
-// dictionary records the stress on the final -я, or the и is the only vowel of the stem: Ия and
-// Лия decline like Зоя (Ие, о Лие).
+// Names in -ия take -и in the dative and prepositional (Марии, о Марии; Захарии), whatever the
+// length of the stem: Ия, Лия and Мзия are stressed on the и as Мария is, and decline alike (Ии,
+// о Лии, Мзии). Only a name stressed on the final -я, which the dictionary records, takes -е
+// like Зоя.
 void DativeIAfterI(NameWord& Name) {
-  const std::u16string_view BeforeIa =
-      std::u16string_view(Name.Word).substr(0, Name.Word.size() - 2);
-  if (Name.BeforeFinal() == u'и' && Name.Stress() != 1 &&
-      LowerCase(BeforeIa).find_first_of(Vowels) != std::u16string::npos) {
+  if (CharInStr(Name.BeforeFinal(), u"иИ") && Name.Stress() != 1) {
     Name.SetEnding(kDative, u"и");
     Name.SetEnding(kPrepositional, u"и");
   }
