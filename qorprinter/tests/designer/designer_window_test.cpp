@@ -5,7 +5,7 @@
 #include "design_canvas.h"
 #include "fr3_loader.h"
 #include "fr3_saver.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "property_panel.h"
 #include "scripted_designer_prompts.h"
 #include "support/open_watch.h"
@@ -28,6 +28,7 @@
 
 using namespace qor::designer;
 using namespace qor::report;
+using namespace qor::preview;
 using Answer = DesignerPrompts::Answer;
 
 namespace {
