@@ -3,7 +3,8 @@
 // distinct values of some fields of a data set (a class, a school), whose columns are the
 // distinct values of others (a subject, a month), and whose cells sum up, count, or take the
 // least, greatest or mean value of further fields over the records of that row and column,
-// with grand totals at the foot and on the right.
+// with subtotals after the groups of outer values and grand totals at the foot and on the
+// right.
 //
 // The template stores how the cross-tab looks as text objects: the cells', the headers', the
 // totals' and the corner's frames, fills, fonts and alignments, kept in its "Memos" property
