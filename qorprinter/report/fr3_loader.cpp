@@ -510,6 +510,7 @@ class TemplateReader {
     readGeometry(bag, object->left, object->top, object->width, object->height);
     bag.flag(QStringLiteral("Visible"), object->visible);
     bag.flag(QStringLiteral("Printable"), object->printable);
+    bag.read(QStringLiteral("Align"), object->align, fr3::parseObjectAlign);
     bag.takeScriptEvents();
     object->extraAttributes = bag.rest();
     // Highlights are read when the report is prepared (highlight.h).

@@ -156,6 +156,8 @@ class TemplateWriter {
     geometry(object.left, object.top, object.width, object.height);
     if (!object.visible) flag(QStringLiteral("Visible"), false);
     if (!object.printable) flag(QStringLiteral("Printable"), false);
+    if (object.align != ObjectAlign::None)
+      xml_.writeAttribute(QStringLiteral("Align"), fr3::formatObjectAlign(object.align));
     switch (object.kind()) {
       case ObjectKind::Memo:
       case ObjectKind::SysMemo:

@@ -37,9 +37,12 @@ class ObjectDrawer {
 
   // `stretched`: the band grows with its stretching objects from its designed `height`.
   // Texts that take their parent's font take `parentFont`, the page's when there is none.
+  // Objects aligned in their band (ReportObject::align) are placed within `width` and the
+  // band's final height; with no width they stay where they were drawn.
   RenderedBand renderObjects(const ReportPage& page,
                              const std::vector<std::unique_ptr<ReportObject>>& objects,
-                             bool stretched, double height, const FontSpec* parentFont = nullptr);
+                             bool stretched, double height, const FontSpec* parentFont = nullptr,
+                             double width = 0);
   // The band's objects over its colour; its texts take the band's font when it has one.
   RenderedBand renderBand(const ReportPage& page, const Band& band);
 

@@ -72,6 +72,11 @@ struct DisplayFormat {
   bool operator==(const DisplayFormat&) const = default;
 };
 
+// Where an object sits in its band whatever its own position says, kept when the band grows or
+// objects beside it are hidden: stacked against the left or right edge, centred, across the
+// room the others leave, against the bottom, or over all that room.
+enum class ObjectAlign { None, Left, Right, Center, Width, Bottom, Client };
+
 enum class ObjectKind { Memo, SysMemo, Line, Shape, Picture, Rich, Barcode, Barcode2D };
 inline constexpr ObjectKind kLastObjectKind = ObjectKind::Barcode2D;
 
@@ -89,6 +94,7 @@ class ReportObject {
   double left = 0, top = 0, width = 0, height = 0;
   bool visible = true;
   bool printable = true;
+  ObjectAlign align = ObjectAlign::None;
   QList<Attribute> extraAttributes;
   QList<RawElement> extraElements;
 
