@@ -6,9 +6,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -367,6 +369,7 @@ class TemplateReader {
     if (const auto data = bag.take(QStringLiteral("BackPicture.PropData")))
       page.backPicture = fr3::decodeHex(*data);
     readFrame(bag, page.frame);
+    readPageColumns(bag, page);
     bag.takeScriptEvents();
     page.extraAttributes = bag.rest();
     if (page.dotMatrix) {
@@ -389,6 +392,25 @@ class TemplateReader {
       }
     }
     return page;
+  }
+
+  // Column positions are written one to a line, in millimetres.
+  void readPageColumns(AttributeBag& bag, ReportPage& page) {
+    bag.number(QStringLiteral("Columns"), page.columns, 0, 1000);
+    page.columns = std::max(page.columns, 1);
+    bag.number(QStringLiteral("ColumnWidth"), page.columnWidth, 0, 5000);
+    const auto positions = bag.take(QStringLiteral("ColumnPositions.Text"));
+    if (!positions) return;
+    for (const QString& line :
+         positions->split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts)) {
+      const auto value = fr3::parseNumber(line);
+      if (!value || !std::isfinite(*value) || std::abs(*value) > 5000) {
+        log_.warn(QStringLiteral("Страница: положение колонки «%1» не распознано").arg(line));
+        page.columnPositions.clear();
+        return;
+      }
+      page.columnPositions.push_back(*value);
+    }
   }
 
   static std::optional<BandKind> bandKindOf(const QString& className) {

@@ -106,6 +106,13 @@ class TemplateWriter {
     if (!page.titleBeforeHeader) flag(QStringLiteral("TitleBeforeHeader"), false);
     if (page.frame != FrameSpec()) frame(page.frame);
     text(QStringLiteral("BackPicture.PropData"), fr3::encodeHex(page.backPicture));
+    if (page.columns > 1) {
+      xml_.writeAttribute(QStringLiteral("Columns"), QString::number(page.columns));
+      number(QStringLiteral("ColumnWidth"), page.columnWidth);
+      QStringList positions;
+      for (double position : page.columnPositions) positions << fr3::formatNumber(position);
+      text(QStringLiteral("ColumnPositions.Text"), positions.join(QStringLiteral("\r\n")));
+    }
     writeAttributes(page.extraAttributes);
     // Bands first, then the objects lying on the page itself.
     writeChildren(page.bands.size() + page.objects.size(), page.extraElements, [&](std::size_t i) {

@@ -309,6 +309,13 @@ class ReportPage {
   FrameSpec frame;
   // A dot-matrix page ("TfrxDMPPage"), printed here as an ordinary page.
   bool dotMatrix = false;
+  // A page in columns (labels, a long list of names): the data bands and their headers and
+  // footers flow down the first column, then down the next, `columns` to a sheet; the title and
+  // the page header and footer go across the whole page. Each column is `columnWidth` mm wide,
+  // its left edge `columnPositions` mm from the left margin (side by side when none are given).
+  int columns = 1;
+  double columnWidth = 0;
+  std::vector<double> columnPositions;
   std::vector<Band> bands;
   // Objects placed on the page itself, outside every band (labels, forms with fixed fields):
   // they print on every page at their place, positioned from the margins' corner like bands.
@@ -318,6 +325,8 @@ class ReportPage {
 
   Band* findBand(const QString& bandName);
   const Band* findBand(const QString& bandName) const;
+  // Millimetres from the left margin to the left edge of a page column.
+  double columnLeft(int column) const;
 };
 
 class ReportTemplate {
