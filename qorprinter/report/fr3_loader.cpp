@@ -452,6 +452,7 @@ class TemplateReader {
     bag.number(QStringLiteral("Columns"), band.columns, 0, 1000);
     bag.number(QStringLiteral("ColumnWidth"), band.columnWidth, 0, kMaxLength);
     bag.number(QStringLiteral("ColumnGap"), band.columnGap, 0, kMaxLength);
+    bag.flag(QStringLiteral("Vertical"), band.vertical);
     bag.takeScriptEvents();
     band.extraAttributes = bag.rest();
     int position = 0;

@@ -151,6 +151,7 @@ class TemplateWriter {
       number(QStringLiteral("ColumnWidth"), band.columnWidth);
       number(QStringLiteral("ColumnGap"), band.columnGap);
     }
+    if (band.vertical) flag(QStringLiteral("Vertical"), true);
     writeAttributes(band.extraAttributes);
     writeChildren(band.objects.size(), band.extraElements,
                   [&](std::size_t i) { writeObject(*band.objects[i]); });

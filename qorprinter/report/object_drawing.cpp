@@ -150,6 +150,7 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
   std::vector<Placed> placed;
   for (const auto& owned : objects) {
     const ReportObject& object = *owned;
+    if (filter_ && !filter_(object)) continue;
     if (events_ && !eventsPaused_) events_(object, QStringLiteral("OnBeforePrint"));
     if (!object.visible) continue;
     PreparedItem item = objectItem(object, parentFont ? *parentFont : page.font);

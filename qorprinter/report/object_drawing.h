@@ -53,6 +53,9 @@ class ObjectDrawer {
   // A band drawn again (moved to the next page) or only measured tells no events: a handler
   // counting rows must count each row once.
   void pauseEvents(bool paused) { eventsPaused_ = paused; }
+  // While set, only the objects it accepts are drawn (a band's cells under one vertical band).
+  using ObjectFilter = std::function<bool(const ReportObject&)>;
+  void setObjectFilter(ObjectFilter filter) { filter_ = std::move(filter); }
 
   // What lies under everything on a sheet of `page`: its background picture, its frame and its
   // own objects, in page pixels.
@@ -72,6 +75,7 @@ class ObjectDrawer {
   std::map<const ReportPage*, QImage> backPictures_;
   ObjectEvents events_;
   bool eventsPaused_ = false;
+  ObjectFilter filter_;
   std::map<const MemoObject*, std::vector<CompiledHighlight>> highlights_;
 };
 

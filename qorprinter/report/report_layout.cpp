@@ -8,6 +8,7 @@
 #include "report_texts.h"
 #include "template_fonts.h"
 #include "template_variables.h"
+#include "vertical_bands.h"
 
 #include <QHash>
 #include <QSet>
@@ -254,6 +255,8 @@ class Preparer : public PreparationContext {
       if (current_ && !continuePrevious) finishPage(false);
       page_ = &page;
       plan_ = planPage(page);
+      vertical_.emplace(
+          page, *drawer_, [this](const QString& name) { return dataSet_(name); }, messages_);
       if (!continuePrevious) pageOfTemplate_ = 0;
       if (page.dataSetName.isEmpty()) {
         if (!current_) startPage(/*firstOfBody=*/true);
@@ -699,7 +702,14 @@ class Preparer : public PreparationContext {
 
   // --- objects --------------------------------------------------------------------------------
 
-  RenderedBand renderBand(const Band& band) { return drawer_->renderBand(*page_, band); }
+  RenderedBand renderBand(const Band& band) {
+    // On a page with vertical bands, its own horizontal bands print their cells in every column.
+    const bool ownBand = std::any_of(page_->bands.begin(), page_->bands.end(),
+                                     [&](const Band& b) { return &b == &band; });
+    if (vertical_ && vertical_->active() && ownBand && !band.vertical)
+      return vertical_->render(band);
+    return drawer_->renderBand(*page_, band);
+  }
 
   // A band drawn once more, to measure it or after a page break, without running the object
   // handlers of the script again.
@@ -734,6 +744,7 @@ class Preparer : public PreparationContext {
 
   const ReportPage* page_ = nullptr;
   PagePlan plan_;
+  std::optional<VerticalBands> vertical_;
   PreparedPage* current_ = nullptr;
   int pageOfTemplate_ = 0;
   double y_ = 0;

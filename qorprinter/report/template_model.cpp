@@ -95,6 +95,7 @@ Band::Band(const Band& other)
       columns(other.columns),
       columnWidth(other.columnWidth),
       columnGap(other.columnGap),
+      vertical(other.vertical),
       extraAttributes(other.extraAttributes),
       extraElements(other.extraElements) {
   objects.reserve(other.objects.size());

@@ -279,6 +279,10 @@ class Band {
   // `columnWidth` wide and `columnGap` apart (labels, a sheet of cards).
   int columns = 0;
   double columnWidth = 0, columnGap = 0;
+  // A band laid on its side ("Vertical"): it prints across the page, left to right, each row of
+  // its data a column; the texts of the horizontal bands standing in its width are its cells,
+  // printed where the two cross (a timetable, a table with a column per month).
+  bool vertical = false;
   std::vector<std::unique_ptr<ReportObject>> objects;
   QList<Attribute> extraAttributes;
   QList<RawElement> extraElements;
