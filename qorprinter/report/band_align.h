@@ -1,8 +1,10 @@
 #pragma once
 // Objects that keep their place in the band whatever their own position says: the template's
-// author pins a line to the band's bottom, a total to its right edge, a text across the whole
-// band. Applied once the band's height is known, after the objects have grown, so that a pinned
-// object follows a grown band.
+// author pins a line to the band's bottom, a total to its right edge, a row of cells to the left
+// edge one after another, a text across the whole band. The designer that wrote the templates
+// keeps the stored positions in step with these rules, so applying them changes nothing on a
+// band as it was drawn; they matter when the band grows with its texts or the script hides one
+// of a row of cells (the cells after it close up).
 
 #include "template_model.h"
 
@@ -17,10 +19,11 @@ struct AlignedBox {
   QRectF* rect = nullptr;  // moved and resized in place
 };
 
-// Boxes are taken in the band's order. Left and right ones stack against their edge, bottom
-// ones stack upwards from the bottom, centred ones sit in the middle of the band; then the
-// width- and client-aligned ones take the room the stacks leave between them (the whole band
-// when there are none).
+// Left-aligned boxes stack against the left edge, each after the ones left of it in its row
+// (boxes whose heights overlap), in the order they stand; right-aligned ones likewise against
+// the right edge, bottom-aligned ones upwards from the bottom among those above one another.
+// Centred boxes sit in the middle of the band's width; width-aligned ones span it, and
+// client-aligned ones cover the whole band.
 void alignInBand(const std::vector<AlignedBox>& boxes, double bandWidth, double bandHeight);
 
 }  // namespace qor::report

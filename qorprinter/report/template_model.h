@@ -74,7 +74,7 @@ struct DisplayFormat {
 
 // Where an object sits in its band whatever its own position says, kept when the band grows or
 // objects beside it are hidden: stacked against the left or right edge, centred, across the
-// room the others leave, against the bottom, or over all that room.
+// band's width, against the bottom, or over the whole band (see band_align.h).
 enum class ObjectAlign { None, Left, Right, Center, Width, Bottom, Client };
 
 enum class ObjectKind { Memo, SysMemo, Line, Shape, Picture, Rich, Barcode, Barcode2D };
