@@ -10,7 +10,6 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -131,6 +130,11 @@ class AttributeBag {
     for (int i = 0; i < items_.size(); ++i) {
       if (items_[i].name.compare(name, Qt::CaseInsensitive) == 0) return items_.takeAt(i).value;
     }
+    return std::nullopt;
+  }
+  std::optional<QString> peek(const QString& name) const {
+    for (const auto& a : items_)
+      if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value;
     return std::nullopt;
   }
   bool hasPrefix(const QString& prefix) const {
@@ -394,10 +398,12 @@ class TemplateReader {
     return page;
   }
 
-  // Column positions are written one to a line, in millimetres.
+  // Column positions are written one to a line, in millimetres. A page of one column keeps its
+  // column settings as they were written, unread.
   void readPageColumns(AttributeBag& bag, ReportPage& page) {
-    bag.number(QStringLiteral("Columns"), page.columns, 0, 1000);
-    page.columns = std::max(page.columns, 1);
+    const auto columns = bag.peek(QStringLiteral("Columns"));
+    if (!columns || fr3::parseNumber(*columns).value_or(1) <= 1) return;
+    bag.number(QStringLiteral("Columns"), page.columns, 1, 1000);
     bag.number(QStringLiteral("ColumnWidth"), page.columnWidth, 0, 5000);
     const auto positions = bag.take(QStringLiteral("ColumnPositions.Text"));
     if (!positions) return;
