@@ -56,33 +56,41 @@ RenderedBand VerticalBands::render(const Band& band) {
     out = drawer_.renderBand(page_, band);
   }
   double cursor = bands_.front()->left;
+  // Columns stop at the page's right edge, however many rows are left.
+  bool room = true;
+  const auto column = [&](const Band& vertical) {
+    if (room) room = addColumn(band, vertical, cursor, out);
+    return room;
+  };
   for (const DataNode& node : plan_.masters) {
-    if (node.header && node.header->visible) addColumn(band, *node.header, cursor, out);
+    if (node.header && node.header->visible) column(*node.header);
     const Band& data = *node.band;
     if (data.visible && !data.dataSetName.isEmpty()) {
       if (ReportDataSet* rows = findDataSet_(data.dataSetName)) {
-        for (rows->first(); !rows->eof(); rows->next()) addColumn(band, data, cursor, out);
+        for (rows->first(); !rows->eof() && column(data); rows->next()) {
+        }
       } else {
         messages_.add(
             QStringLiteral("%1: набор данных «%2» не найден").arg(data.name, data.dataSetName));
       }
     } else if (data.visible) {
-      for (int i = 0; i < data.rowCount; ++i) addColumn(band, data, cursor, out);
+      for (int i = 0; i < data.rowCount && column(data); ++i) {
+      }
     }
-    if (node.footer && node.footer->visible) addColumn(band, *node.footer, cursor, out);
+    if (node.footer && node.footer->visible) column(*node.footer);
   }
   return out;
 }
 
-// One column: the band's cells under `vertical` moved to where the columns have got to, and the
-// vertical band's own objects lying across the band.
-void VerticalBands::addColumn(const Band& band, const Band& vertical, double& cursor,
+// One column, when it fits: the band's cells under `vertical` moved to where the columns have got
+// to, and the vertical band's own objects lying across the band.
+bool VerticalBands::addColumn(const Band& band, const Band& vertical, double& cursor,
                               RenderedBand& out) {
-  if (cursor + vertical.width > room_ + 0.01) {
+  if (vertical.width <= 0 || cursor + vertical.width > room_ + 0.01) {
     messages_.add(
         QStringLiteral("Вертикальные полосы не поместились по ширине страницы: столбцы за её "
                        "правым краем не напечатаны"));
-    return;
+    return false;
   }
   const FontSpec* bandFont = band.parentFont ? &page_.font : &band.font;
   RenderedBand cells;
@@ -113,6 +121,7 @@ void VerticalBands::addColumn(const Band& band, const Band& vertical, double& cu
     }
   }
   cursor += vertical.width;
+  return true;
 }
 
 }  // namespace qor::report

@@ -33,7 +33,8 @@ class VerticalBands {
 
  private:
   bool isCell(const ReportObject& object) const;
-  void addColumn(const Band& band, const Band& vertical, double& cursor, RenderedBand& out);
+  // False when the column would reach past the page's right edge (and was left out).
+  bool addColumn(const Band& band, const Band& vertical, double& cursor, RenderedBand& out);
 
   const ReportPage& page_;
   ObjectDrawer& drawer_;
