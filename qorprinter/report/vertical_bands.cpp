@@ -38,8 +38,16 @@ VerticalBands::VerticalBands(const ReportPage& page, ObjectDrawer& drawer,
       messages_(messages),
       plan_(planVerticalBands(page)),
       room_((page.paperWidth - page.leftMargin - page.rightMargin) * kPixelsPerMm) {
+  for (const DataNode& node : plan_.masters)
+    for (const Band* band : {node.header, node.band, node.footer})
+      if (band) bands_.push_back(band);
+  // Vertical groups and detail levels print as if they were not vertical: their cells stay
+  // where they stand.
   for (const Band& band : page.bands)
-    if (band.vertical && band.kind != BandKind::Child) bands_.push_back(&band);
+    if (band.vertical && std::find(bands_.begin(), bands_.end(), &band) == bands_.end())
+      messages_.add(QStringLiteral("%1: вертикальная полоса этого вида не поддерживается, её "
+                                   "ячейки напечатаны один раз")
+                        .arg(band.name));
   std::stable_sort(bands_.begin(), bands_.end(),
                    [](const Band* a, const Band* b) { return a->left < b->left; });
 }

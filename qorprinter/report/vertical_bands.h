@@ -41,7 +41,7 @@ class VerticalBands {
   DataSetFinder findDataSet_;
   PreparationMessages& messages_;
   PagePlan plan_;
-  std::vector<const Band*> bands_;  // every vertical band, left to right
+  std::vector<const Band*> bands_;  // the vertical bands that print columns, left to right
   double room_ = 0;                 // pixels between the margins
 };
 

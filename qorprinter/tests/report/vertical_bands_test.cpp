@@ -104,3 +104,21 @@ TEST(VerticalBands, ColumnsPastThePagesRightEdgeAreLeftOutWithAMessage) {
   ASSERT_EQ(prepared.messages.size(), 1);
   EXPECT_TRUE(prepared.messages[0].contains("по ширине страницы"));
 }
+
+TEST(VerticalBands, AKindOfVerticalBandNotSupportedIsNamedAndItsCellsPrintOnce) {
+  const PreparedReport prepared = prepareReport(
+      parseTemplate(fr3Report("<TfrxMasterData Name=\"Rows\" Top=\"0\" Width=\"718\" "
+                              "Height=\"20\" RowCount=\"1\">" +
+                              memo("Quarter", 100, 0, "q") + memo("Month", 160, 0, "m") +
+                              "</TfrxMasterData>"
+                              "<TfrxGroupHeader Name=\"Quarters\" Vertical=\"True\" Left=\"100\" "
+                              "Width=\"60\" Height=\"300\" Condition=\"1\"/>"
+                              "<TfrxMasterData Name=\"Months\" Vertical=\"True\" Left=\"160\" "
+                              "Width=\"60\" Height=\"300\" RowCount=\"2\"/>"),
+                    "t.fr3"),
+      nullptr);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  EXPECT_EQ(pageTexts(prepared)[0], QStringList({"q", "m", "m"}));
+  ASSERT_EQ(prepared.messages.size(), 1);
+  EXPECT_TRUE(prepared.messages[0].startsWith("Quarters:"));
+}
