@@ -703,10 +703,11 @@ class Preparer : public PreparationContext {
   // --- objects --------------------------------------------------------------------------------
 
   RenderedBand renderBand(const Band& band) {
-    // On a page with vertical bands, its own horizontal bands print their cells in every column.
-    const bool ownBand = std::any_of(page_->bands.begin(), page_->bands.end(),
-                                     [&](const Band& b) { return &b == &band; });
-    if (vertical_ && vertical_->active() && ownBand && !band.vertical)
+    // On a page with vertical bands, its own horizontal bands print their cells in every column
+    // (a subreport's bands, from another page, do not cross them).
+    if (vertical_ && vertical_->active() && !band.vertical &&
+        std::any_of(page_->bands.begin(), page_->bands.end(),
+                    [&](const Band& b) { return &b == &band; }))
       return vertical_->render(band);
     return drawer_->renderBand(*page_, band);
   }
