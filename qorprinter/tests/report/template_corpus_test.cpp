@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -64,20 +65,30 @@ Attributes attributesOf(const QByteArray& xml) {
   return result;
 }
 
-// Whether the saved attribute holds what the file held. The designer writes measures with a
-// decimal point where the file may have had a comma (saved under a locale that writes 1,5), and
-// writes "Memo.Text" as the format keeps it, one character per byte of Windows-1251, where the
-// file may have held the bytes raw: both read back the same.
+bool sameNumber(QString saved, QString original) {
+  bool savedIsNumber = false, originalIsNumber = false;
+  const double a = saved.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&savedIsNumber);
+  const double b = original.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&originalIsNumber);
+  return savedIsNumber && originalIsNumber && qAbs(a - b) < 1e-6;
+}
+
+// Whether the saved attribute holds what the file held. The designer writes measures (alone, or
+// one per line as the positions of a page's columns) with a decimal point where the file may have
+// had a comma (saved under a locale that writes 1,5), and writes "Memo.Text" as the format keeps
+// it, one character per byte of Windows-1251, where the file may have held the bytes raw: both
+// read back the same.
 bool sameValue(const QString& name, const QString& saved, const QString& original) {
   if (saved == original) return true;
   if (name == u"Memo.Text")
     return fr3::decodeCp1251Bytes(saved) == fr3::decodeCp1251Bytes(original);
-  bool savedIsNumber = false, originalIsNumber = false;
-  const double a =
-      QString(saved).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&savedIsNumber);
-  const double b =
-      QString(original).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&originalIsNumber);
-  return savedIsNumber && originalIsNumber && qAbs(a - b) < 1e-6;
+  static const QRegularExpression lineBreak(QStringLiteral("\\r?\\n"));
+  const QStringList savedLines = saved.split(lineBreak);
+  const QStringList originalLines = original.split(lineBreak);
+  if (savedLines.size() != originalLines.size()) return false;
+  for (qsizetype i = 0; i < savedLines.size(); ++i)
+    if (savedLines[i] != originalLines[i] && !sameNumber(savedLines[i], originalLines[i]))
+      return false;
+  return true;
 }
 
 // Attributes the designer writes under their current name, and those it leaves out where they
