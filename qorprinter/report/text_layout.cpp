@@ -150,6 +150,15 @@ LineBreaks breakLines(const QString& paragraph, const Formats& formats, const QF
   return result;
 }
 
+// Arabic and the other scripts whose letters join are drawn at design widths: their shapes are
+// drawn to meet, and advances rounded to whole pixels open gaps between them that a reader of
+// the PDF takes for spaces, splitting words as it copies or searches them.
+bool hasJoiningScript(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar ch) {
+    return ch.joiningType() == QChar::Joining_Dual || ch.joiningType() == QChar::Joining_Right;
+  });
+}
+
 // How far a laid-out line's glyphs advance, without the spaces at its end or the overhang of its
 // last glyph.
 double advanceWidth(const QTextLayout& layout, const QTextLine& line) {
@@ -229,6 +238,7 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
       paragraph = withLineBreaks(paragraph, breaks.starts, formats);
       paragraphOption.setUseDesignMetrics(breaks.designMetrics);
     }
+    if (hasJoiningScript(paragraph)) paragraphOption.setUseDesignMetrics(true);
     auto layout = std::make_unique<QTextLayout>(
         paragraph, paragraphOption.useDesignMetrics() ? unhinted(font) : font);
     layout->setTextOption(paragraphOption);
