@@ -80,6 +80,12 @@ void loadWineTahoma() {
                                       QLatin1String(file));
 }
 
+QString arabicFamily() {
+  static const bool installed =
+      QGuiApplication::instance() && QFontDatabase::hasFamily(QStringLiteral("KacstBook"));
+  return installed ? QStringLiteral("KacstBook") : QString();
+}
+
 InstalledFont installedFont(const QString& templateFamily) {
   loadWineTahoma();
   const QString key = templateFamily.trimmed().toLower();
