@@ -118,6 +118,19 @@ TEST(Expression, StatementTexts) {
   EXPECT_EQ(print("Страница [Page#] от [<Date>]", rows), "Страница 3 от 05.03.2026");
 }
 
+// Data set names may hold spaces, and some designers save a line break after the name; the
+// field reads from the set all the same.
+TEST(Expression, DataSetNamesWithSpacesOrALineBreakAtTheirEnd) {
+  SampleRows rows(10);
+  MemoryDataSet orderLines("Order Lines", {"QTY"}, {{"7"}});
+  MemoryDataSet typedWithEnter("frxDBDataset\r\n", {"ID"}, {{"42"}});
+  rows.registry.add(&orderLines);
+  rows.registry.add(&typedWithEnter);
+  EXPECT_EQ(print(R"([Order Lines."QTY"] шт.)", rows), "7 шт.");
+  EXPECT_EQ(print("[frxDBDataset\r\n.\"ID\"]", rows), "42");
+  EXPECT_EQ(print(R"([IIF(Order Lines."QTY" = '7', 'да', 'нет')])", rows), "да");
+}
+
 TEST(Expression, OperatorsFunctionsAndVariantRules) {
   struct Case {
     const char* expression;
