@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -513,9 +514,26 @@ class TemplateReader {
     bag.takeScriptEvents();
     object->extraAttributes = bag.rest();
     // Highlights are read when the report is prepared (highlight.h).
-    while (xml_.readNextStartElement())
-      object->extraElements.append(readRaw(xml_.name() != u"TfrxHighlight", -1, 4));
+    while (xml_.readNextStartElement()) {
+      const bool known = xml_.name() == u"TfrxHighlight" || xml_.name() == u"Formats";
+      object->extraElements.append(readRaw(!known, -1, 4));
+      if (object->extraElements.back().name == u"Formats")
+        noteFormats(object->extraElements.back());
+    }
     return object;
+  }
+
+  // A text's display formats, one for each expression in it. Items without attributes are the
+  // designer's defaults, which format nothing: they print as if the list were not there.
+  void noteFormats(const RawElement& formats) {
+    const bool empty =
+        std::all_of(formats.children.begin(), formats.children.end(), [](const RawElement& item) {
+          return item.attributes.isEmpty() && item.children.isEmpty();
+        });
+    if (empty)
+      log_.note(QStringLiteral("Элемент шаблона Formats без форматов пропущен"));
+    else
+      warnSkipped(formats.name);
   }
 
   std::unique_ptr<BarcodeObject> readBarcode(AttributeBag& bag, ObjectKind kind) {

@@ -2,6 +2,7 @@
 
 #include "band_plan.h"
 #include "fr3_values.h"
+#include "message_merging.h"
 #include "object_drawing.h"
 #include "report_error.h"
 #include "report_script.h"
@@ -61,7 +62,7 @@ class Preparer : public PreparationContext {
       messages << QStringLiteral("Неизвестные переменные напечатаны пустыми: «%1»")
                       .arg(unknownVariables_.join(QStringLiteral("», «")));
     messages += fontReplacementMessages(original_, out_);
-    out_.messages = messages;
+    out_.messages = mergeRepeatedMessages(messages);
     out_.notes = original_.notes;
     return std::move(out_);
   }

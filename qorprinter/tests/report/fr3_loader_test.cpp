@@ -120,6 +120,24 @@ TEST(Fr3Loader, KeepsUnknownElementsAndAttributesAndWarnsAboutThem) {
   EXPECT_TRUE(saved.contains("<Datasets>"));
 }
 
+// A text's list of display formats whose items are all the designer's defaults formats nothing:
+// a note for --verbose. Real formats in it would change the page: a warning.
+TEST(Fr3Loader, AListOfEmptyDisplayFormatsIsANoteAndRealOnesAWarning) {
+  const ReportTemplate defaults =
+      parseTemplate(reportWithBand("<TfrxMemoView Name=\"Memo1\" Text=\"[Page#]\">"
+                                   "<Formats><item/><item/></Formats></TfrxMemoView>"),
+                    "t.fr3");
+  EXPECT_FALSE(defaults.warnings.join('\n').contains("Formats"));
+  EXPECT_TRUE(defaults.notes.join('\n').contains("Formats"));
+  const ReportTemplate real =
+      parseTemplate(reportWithBand("<TfrxMemoView Name=\"Memo1\" Text=\"[Page#]\">"
+                                   "<Formats><item/><item FormatStr=\"%2.2f\" Kind=\"fkNumeric\"/>"
+                                   "</Formats></TfrxMemoView>"),
+                    "t.fr3");
+  EXPECT_TRUE(real.warnings.join('\n').contains("Formats"));
+  EXPECT_TRUE(QString::fromUtf8(serializeTemplate(defaults)).contains("<Formats>"));
+}
+
 TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
   const struct {
     QByteArray stored;
