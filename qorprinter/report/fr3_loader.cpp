@@ -132,6 +132,11 @@ class AttributeBag {
     }
     return std::nullopt;
   }
+  bool has(const QString& name) const {
+    for (const auto& a : items_)
+      if (a.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+  }
   bool hasPrefix(const QString& prefix) const {
     for (const auto& a : items_)
       if (a.name.startsWith(prefix, Qt::CaseInsensitive)) return true;
@@ -506,6 +511,20 @@ class TemplateReader {
       case ObjectKind::Barcode2D:
         object = readBarcode(bag, kind);
         break;
+      case ObjectKind::Gradient: {
+        auto gradient = std::make_unique<GradientObject>();
+        bag.read(QStringLiteral("Style"), gradient->style, fr3::parseGradientStyle);
+        if (bag.has(QStringLiteral("BeginColor"))) {
+          bag.color(QStringLiteral("BeginColor"), gradient->beginColor);
+        } else if (bag.has(QStringLiteral("Color"))) {
+          bag.color(QStringLiteral("Color"), gradient->beginColor);
+          gradient->beginColorAsColor = true;
+        }
+        bag.color(QStringLiteral("EndColor"), gradient->endColor);
+        readFrame(bag, gradient->frame);
+        object = std::move(gradient);
+        break;
+      }
     }
     bag.string(QStringLiteral("Name"), object->name);
     readGeometry(bag, object->left, object->top, object->width, object->height);

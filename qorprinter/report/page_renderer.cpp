@@ -1,5 +1,6 @@
 #include "page_renderer.h"
 
+#include "gradient_fill.h"
 #include "pdf_logical_text.h"
 #include "report_error.h"
 #include "text_layout.h"
@@ -181,6 +182,10 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
         break;
       case PreparedItem::Kind::Barcode:
         drawBarcode(painter, item);
+        drawFrame(painter, item.rect, item.frame);
+        break;
+      case PreparedItem::Kind::Gradient:
+        drawGradient(painter, item);
         drawFrame(painter, item.rect, item.frame);
         break;
     }
