@@ -151,6 +151,9 @@ TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
       // Valid UTF-8 stays as it is beside the stray bytes.
       {"\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3\xD0\xBE: \xE2\xF1\xE5\xE3\xEE", "Итого: всего",
        "Windows-1251"},
+      // ...but inside a single-byte word, two bytes that happen to be UTF-8 ("Р" "І" are D0 B2,
+      // UTF-8 for "в") are letters of the word.
+      {"\xB2\xD2\xCE\xC3\xCE \xC7\xC0 \xCF\xC5\xD0\xB2\xCE\xC4", "ІТОГО ЗА ПЕРІОД", "Windows-1251"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.codePage);
