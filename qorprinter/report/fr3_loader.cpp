@@ -198,7 +198,10 @@ class AttributeBag {
       if (a.name == u"Columns") hasColumns = fr3::parseNumber(a.value).value_or(1) > 1;
     for (const auto& a : items_) {
       if (isQuietlyKept(a.name) || a.name.startsWith(u"On")) continue;
-      if (leavesPageAsIs(a, hasColumns))
+      if (leavesPageAsIs(a, hasColumns) ||
+          unusedWithout(a, QStringLiteral("Frame.ShadowColor"),
+                        QStringLiteral("Frame.DropShadow")) ||
+          unusedWithout(a, QStringLiteral("TransparentColor"), QStringLiteral("Transparent")))
         log_.note(
             QStringLiteral("%1: атрибут %2 не поддерживается и пропущен").arg(owner_, a.name));
       else
@@ -208,6 +211,16 @@ class AttributeBag {
   }
 
  private:
+  // `a` is `name`, which only matters when the element's flag `flag` is on (a shadow's colour
+  // without a shadow, a picture's transparent colour in a picture that is not transparent).
+  bool unusedWithout(const Attribute& a, const QString& name, const QString& flag) const {
+    if (a.name.compare(name, Qt::CaseInsensitive) != 0) return false;
+    for (const auto& other : items_)
+      if (other.name.compare(flag, Qt::CaseInsensitive) == 0)
+        return !fr3::parseBool(other.value).value_or(false);
+    return true;
+  }
+
   void unrecognised(const QString& name, const QString& text) {
     log_.warn(
         QStringLiteral("%1: значение «%2» атрибута %3 не распознано").arg(owner_, text, name));

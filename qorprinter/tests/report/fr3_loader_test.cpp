@@ -138,6 +138,25 @@ TEST(Fr3Loader, AListOfEmptyDisplayFormatsIsANoteAndRealOnesAWarning) {
   EXPECT_TRUE(QString::fromUtf8(serializeTemplate(defaults)).contains("<Formats>"));
 }
 
+// A shadow's colour prints only with a shadow, a transparent colour only in a transparent picture.
+TEST(Fr3Loader, SettingsThatTakeEffectOnlyWithAFlagWarnOnlyWithIt) {
+  const ReportTemplate without = parseTemplate(
+      reportWithBand("<TfrxMemoView Name=\"Memo1\" Frame.ShadowColor=\"8388608\"/>"
+                     "<TfrxPictureView Name=\"Logo\" TransparentColor=\"16777215\"/>"),
+      "t.fr3");
+  EXPECT_FALSE(without.warnings.join('\n').contains("ShadowColor"));
+  EXPECT_FALSE(without.warnings.join('\n').contains("TransparentColor"));
+  EXPECT_TRUE(without.notes.join('\n').contains("ShadowColor"));
+  const ReportTemplate with =
+      parseTemplate(reportWithBand("<TfrxMemoView Name=\"Memo1\" Frame.DropShadow=\"True\" "
+                                   "Frame.ShadowColor=\"8388608\"/><TfrxPictureView Name=\"Logo\" "
+                                   "Transparent=\"True\" TransparentColor=\"16777215\"/>"),
+                    "t.fr3");
+  EXPECT_TRUE(with.warnings.join('\n').contains("TfrxMemoView.Frame.ShadowColor"))
+      << with.warnings.join('\n').toStdString();
+  EXPECT_TRUE(with.warnings.join('\n').contains("TfrxPictureView.TransparentColor"));
+}
+
 TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
   const struct {
     QByteArray stored;
