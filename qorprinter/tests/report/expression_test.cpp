@@ -181,6 +181,8 @@ TEST(Expression, OperatorsFunctionsAndVariantRules) {
       {"FormatFloat('0.0;(0.0);ноль',-1.25)", "(1,3)"},
       {"FormatFloat('0.0;(0.0);ноль',0)", "ноль"},
       {"FormatDateTime('dd.mm.yyyy',Date)", "05.03.2026"},
+      {"FormatDateTime('dd.mm.yyyy',EncodeDate(2019,06,12))", "12.06.2019"},
+      {"EncodeDate(2019,2,30)", "нет даты 2019-2-30"},
       // Integers that leave the 64-bit range go on as floating point, never wrap round or trap.
       {"9223372036854775807+1>0", "True"},
       {"(-9223372036854775807-1)-1<0", "True"},
