@@ -231,3 +231,21 @@ TEST(MemoText, PrintsTextOutsideBracketsAndKeepsUnclosedBrackets) {
   EXPECT_EQ(print("без выражений", rows), "без выражений");
   EXPECT_EQ(MemoText::compile("<1+2>", "<,>").evaluate(rows), "3");
 }
+
+// An expression may carry its own display format after "#" and the letter of its kind; the
+// object's format formats the rest. Character codes and "Page#" are no formats.
+TEST(MemoText, AnExpressionsOwnFormatFollowsAHashAndTheLetterOfItsKind) {
+  SampleRows rows(10);
+  const DisplayFormat twoDecimals{DisplayFormat::Kind::Numeric, "%2.2f", ""};
+  const struct {
+    const char* text;
+    const char* printed;
+  } cases[] = {
+      {"[Date #dd.mm.yyyy]", "5.03.2026"},  // "#d" then the format "d.mm.yyyy"
+      {"от [<Date> #ddd/mm/yyyy]", "от 05/03/2026"},
+      {"[7 #n%2.3f] и [7]", "7,000 и 7,00"},
+      {"[1=1 #bнет,да]", "да"},
+      {"['a'#13#10'b'] [Page#]", "a\r\nb 3,00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(print(c.text, rows, twoDecimals), c.printed) << c.text;
+}
