@@ -77,7 +77,7 @@ set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME qorprinter)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
-    "firebird3.0-server-core, fonts-wine, fonts-liberation, fonts-crosextra-carlito, fonts-crosextra-caladea")
+    "firebird3.0-server-core, fonts-wine, fonts-liberation, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-kacst")
 # The library's package carries a shlibs file, so that programs built against it get the right
 # dependency from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)

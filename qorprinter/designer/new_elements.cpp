@@ -104,6 +104,10 @@ std::unique_ptr<ReportObject> newObject(ObjectKind kind, const ReportTemplate& r
       object = std::make_unique<BarcodeObject>(kind);
       object->width = object->height = kPictureSide;
       break;
+    case ObjectKind::Gradient:
+      object = std::make_unique<GradientObject>();
+      object->width = object->height = kPictureSide;
+      break;
   }
   object->name = uniqueName(report, baseName(kind));
   return object;

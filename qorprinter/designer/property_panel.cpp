@@ -44,6 +44,8 @@ const FrameSpec* frameOf(const ReportObject& object) {
     case ObjectKind::Barcode:
     case ObjectKind::Barcode2D:
       return &static_cast<const BarcodeObject&>(object).frame;
+    case ObjectKind::Gradient:
+      return &static_cast<const GradientObject&>(object).frame;
   }
   return nullptr;
 }

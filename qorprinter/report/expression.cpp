@@ -388,8 +388,31 @@ class ExpressionParser {
     return text_.mid(start, pos_ - start);
   }
 
+  // The end of a data set's name that holds spaces ("Order Lines."QTY"), or a line break at its
+  // end as some designers save it, when the identifier at `pos_` starts one; -1 otherwise.
+  qsizetype spacedDataSetNameEnd() const {
+    qsizetype end = pos_;
+    bool spaced = false;
+    while (end < text_.size() && (isIdentifierPart(text_[end]) || text_[end].isSpace())) {
+      spaced = spaced || text_[end].isSpace();
+      ++end;
+    }
+    if (!spaced || end + 1 >= text_.size() || text_[end] != u'.' || text_[end + 1] != u'"')
+      return -1;
+    // Words of the language are not names: "a and Lines."QTY"" is an expression.
+    static const QStringList keywords = {
+        QStringLiteral("and"), QStringLiteral("or"),  QStringLiteral("not"), QStringLiteral("xor"),
+        QStringLiteral("div"), QStringLiteral("mod"), QStringLiteral("shl"), QStringLiteral("shr")};
+    for (const QString& word : text_.mid(pos_, end - pos_).simplified().split(u' '))
+      if (keywords.contains(word, Qt::CaseInsensitive)) return -1;
+    return end;
+  }
+
   NodePtr parseIdentifier() {
-    const QString name = readIdentifier();
+    const qsizetype spacedEnd = spacedDataSetNameEnd();
+    const QString name =
+        spacedEnd < 0 ? readIdentifier() : text_.mid(pos_, spacedEnd - pos_).trimmed();
+    if (spacedEnd >= 0) pos_ = spacedEnd;
     // DataSet."FIELD"
     if (pos_ + 1 < text_.size() && text_[pos_] == u'.' && text_[pos_ + 1] == u'"') {
       pos_ += 2;

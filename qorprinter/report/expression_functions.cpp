@@ -86,6 +86,18 @@ const std::map<QString, Builtin>& builtins() {
           if (a[1].isNull()) return Value(QString());
           return Value(formatDateTime(text(a[0]), dateTimeOf(a[1])));
         }}},
+      // EncodeDate(Year, Month, Day): a date written into a template's variable.
+      {"ENCODEDATE",
+       {3, 3,
+        [](const auto& a) {
+          const QDate date(int(a[0].toInteger()), int(a[1].toInteger()), int(a[2].toInteger()));
+          if (!date.isValid())
+            fail(QStringLiteral("нет даты %1-%2-%3")
+                     .arg(a[0].toInteger())
+                     .arg(a[1].toInteger())
+                     .arg(a[2].toInteger()));
+          return Value(QDateTime(date, QTime(0, 0)));
+        }}},
       {"UPPERCASE", {1, 1, [](const auto& a) { return Value(text(a[0]).toUpper()); }}},
       {"LOWERCASE", {1, 1, [](const auto& a) { return Value(text(a[0]).toLower()); }}},
       {"TRIM",

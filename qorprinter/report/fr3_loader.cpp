@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -142,6 +143,7 @@ class AttributeBag {
       if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value;
     return std::nullopt;
   }
+  bool has(const QString& name) const { return peek(name).has_value(); }
   bool hasPrefix(const QString& prefix) const {
     for (const auto& a : items_)
       if (a.name.startsWith(prefix, Qt::CaseInsensitive)) return true;
@@ -203,7 +205,10 @@ class AttributeBag {
       if (a.name == u"Columns") hasColumns = fr3::parseNumber(a.value).value_or(1) > 1;
     for (const auto& a : items_) {
       if (isQuietlyKept(a.name) || a.name.startsWith(u"On")) continue;
-      if (leavesPageAsIs(a, hasColumns))
+      if (leavesPageAsIs(a, hasColumns) ||
+          unusedWithout(a, QStringLiteral("Frame.ShadowColor"),
+                        QStringLiteral("Frame.DropShadow")) ||
+          unusedWithout(a, QStringLiteral("TransparentColor"), QStringLiteral("Transparent")))
         log_.note(
             QStringLiteral("%1: атрибут %2 не поддерживается и пропущен").arg(owner_, a.name));
       else
@@ -213,6 +218,16 @@ class AttributeBag {
   }
 
  private:
+  // `a` is `name`, which only matters when the element's flag `flag` is on (a shadow's colour
+  // without a shadow, a picture's transparent colour in a picture that is not transparent).
+  bool unusedWithout(const Attribute& a, const QString& name, const QString& flag) const {
+    if (a.name.compare(name, Qt::CaseInsensitive) != 0) return false;
+    for (const auto& other : items_)
+      if (other.name.compare(flag, Qt::CaseInsensitive) == 0)
+        return !fr3::parseBool(other.value).value_or(false);
+    return true;
+  }
+
   void unrecognised(const QString& name, const QString& text) {
     log_.warn(
         QStringLiteral("%1: значение «%2» атрибута %3 не распознано").arg(owner_, text, name));
@@ -546,11 +561,29 @@ class TemplateReader {
       case ObjectKind::Barcode2D:
         object = readBarcode(bag, kind);
         break;
+      case ObjectKind::Gradient: {
+        auto gradient = std::make_unique<GradientObject>();
+        bag.read(QStringLiteral("Style"), gradient->style, fr3::parseGradientStyle);
+        if (bag.has(QStringLiteral("BeginColor"))) {
+          bag.color(QStringLiteral("BeginColor"), gradient->beginColor);
+        } else if (bag.has(QStringLiteral("Color"))) {
+          bag.color(QStringLiteral("Color"), gradient->beginColor);
+          gradient->beginColorAsColor = true;
+        }
+        bag.color(QStringLiteral("EndColor"), gradient->endColor);
+        readFrame(bag, gradient->frame);
+        object = std::move(gradient);
+        break;
+      }
     }
     readCommon(bag, *object);
     // Highlights are read when the report is prepared (highlight.h).
-    while (xml_.readNextStartElement())
-      object->extraElements.append(readRaw(xml_.name() != u"TfrxHighlight", -1, 4));
+    while (xml_.readNextStartElement()) {
+      const bool known = xml_.name() == u"TfrxHighlight" || xml_.name() == u"Formats";
+      object->extraElements.append(readRaw(!known, -1, 4));
+      if (object->extraElements.back().name == u"Formats")
+        noteFormats(object->extraElements.back());
+    }
     return object;
   }
 
@@ -582,6 +615,19 @@ class TemplateReader {
   }
 
  private:
+  // A text's display formats, one for each expression in it. Items without attributes are the
+  // designer's defaults, which format nothing: they print as if the list were not there.
+  void noteFormats(const RawElement& formats) {
+    const bool empty =
+        std::all_of(formats.children.begin(), formats.children.end(), [](const RawElement& item) {
+          return item.attributes.isEmpty() && item.children.isEmpty();
+        });
+    if (empty)
+      log_.note(QStringLiteral("Элемент шаблона Formats без форматов пропущен"));
+    else
+      warnSkipped(formats.name);
+  }
+
   std::unique_ptr<BarcodeObject> readBarcode(AttributeBag& bag, ObjectKind kind) {
     auto barcode = std::make_unique<BarcodeObject>(kind);
     bag.string(QStringLiteral("BarType"), barcode->barType);

@@ -211,6 +211,15 @@ class TemplateWriter {
       case ObjectKind::Barcode2D:
         writeBarcode(static_cast<const BarcodeObject&>(object));
         break;
+      case ObjectKind::Gradient: {
+        const auto& gradient = static_cast<const GradientObject&>(object);
+        xml_.writeAttribute(QStringLiteral("Style"), fr3::formatGradientStyle(gradient.style));
+        color(gradient.beginColorAsColor ? QStringLiteral("Color") : QStringLiteral("BeginColor"),
+              gradient.beginColor);
+        color(QStringLiteral("EndColor"), gradient.endColor);
+        frame(gradient.frame);
+        break;
+      }
     }
     writeAttributes(object.extraAttributes);
     for (const auto& element : object.extraElements) writeRaw(element);

@@ -70,6 +70,14 @@ constexpr NameTable<Shape, 7> kShapes{{{Shape::Rectangle, "skRectangle"},
                                        {Shape::Diamond, "skDiamond"},
                                        {Shape::DiagOne, "skDiagonal1"},
                                        {Shape::DiagTwo, "skDiagonal2"}}};
+using GradientStyle = GradientObject::Style;
+constexpr NameTable<GradientStyle, 6> kGradientStyles{
+    {{GradientStyle::Horizontal, "gsHorizontal"},
+     {GradientStyle::Vertical, "gsVertical"},
+     {GradientStyle::Elliptic, "gsElliptic"},
+     {GradientStyle::Rectangle, "gsRectangle"},
+     {GradientStyle::VertCenter, "gsVertCenter"},
+     {GradientStyle::HorizCenter, "gsHorizCenter"}}};
 
 // The Windows colour names the designer writes instead of numbers; system colours are
 // 0xFF000000 plus their index.
@@ -271,6 +279,12 @@ std::optional<Shape> parseShape(const QString& t) {
 }
 QString formatShape(Shape v) {
   return nameOf(kShapes, v);
+}
+std::optional<GradientStyle> parseGradientStyle(const QString& t) {
+  return lookup(kGradientStyles, t);
+}
+QString formatGradientStyle(GradientStyle v) {
+  return nameOf(kGradientStyles, v);
 }
 
 QString decodeUtf8Bytes(const QString& stored) {

@@ -40,6 +40,8 @@ std::optional<DisplayFormat::Kind> parseFormatKind(const QString& text);
 QString formatFormatKind(DisplayFormat::Kind value);
 std::optional<ShapeObject::Shape> parseShape(const QString& text);
 QString formatShape(ShapeObject::Shape value);
+std::optional<GradientObject::Style> parseGradientStyle(const QString& text);
+QString formatGradientStyle(GradientObject::Style value);
 
 // Text of the older "Memo.UTF8" attribute: the UTF-8 bytes of the text, each written as one
 // character. "Memo.Text" holds single-byte Windows Cyrillic text the same way.

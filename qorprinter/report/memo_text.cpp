@@ -32,6 +32,32 @@ qsizetype closingDelimiter(const QString& text, qsizetype start, const QString& 
   return -1;
 }
 
+// Where an expression's own display format starts: a "#" outside quotes followed by the letter
+// of its kind (n, d or b); -1 when it has none. "#13" character codes and "Page#" are no formats.
+qsizetype ownFormatStart(const QString& source) {
+  QChar quote;
+  for (qsizetype i = 0; i + 1 < source.size(); ++i) {
+    const QChar c = source[i];
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+      continue;
+    }
+    if (c == u'\'' || c == u'"') quote = c;
+    if (c == u'#' && QStringLiteral("nNdDbB").contains(source[i + 1])) return i;
+  }
+  return -1;
+}
+
+DisplayFormat ownFormat(const QString& written) {
+  DisplayFormat format;
+  const QChar kind = written[1].toLower();
+  format.kind = kind == u'n'   ? DisplayFormat::Kind::Numeric
+                : kind == u'd' ? DisplayFormat::Kind::DateTime
+                               : DisplayFormat::Kind::Boolean;
+  format.formatStr = written.mid(2);
+  return format;
+}
+
 }  // namespace
 
 MemoText MemoText::compile(const QString& text, const QString& delimiters) {
@@ -48,8 +74,13 @@ MemoText MemoText::compile(const QString& text, const QString& delimiters) {
     if (end < 0) break;  // an unclosed bracket prints as it stands
     literal += text.mid(i, start - i);
     if (!literal.isEmpty()) result.parts_.emplace_back(std::exchange(literal, QString()));
-    result.parts_.emplace_back(
-        Expression::parse(text.mid(start + open.size(), end - start - open.size())));
+    const QString source = text.mid(start + open.size(), end - start - open.size());
+    const qsizetype formatStart = ownFormatStart(source);
+    if (formatStart > 0)
+      result.parts_.emplace_back(FormattedExpression{Expression::parse(source.left(formatStart)),
+                                                     ownFormat(source.mid(formatStart))});
+    else
+      result.parts_.emplace_back(FormattedExpression{Expression::parse(source), std::nullopt});
     i = end + close.size();
   }
   literal += text.mid(i);
@@ -63,29 +94,36 @@ QString MemoText::evaluate(ExpressionContext& context, const DisplayFormat& form
   for (const auto& part : parts_) {
     if (const auto* literal = std::get_if<QString>(&part))
       out += *literal;
-    else
-      out += formatValue(std::get<Expression>(part).evaluate(context), format, hideZeros);
+    else if (const auto& e = std::get<FormattedExpression>(part); e.format) {
+      DisplayFormat own = *e.format;
+      own.decimalSeparator = format.decimalSeparator;
+      out += formatValue(e.expression.evaluate(context), own, hideZeros);
+    } else {
+      out += formatValue(e.expression.evaluate(context), format, hideZeros);
+    }
   }
   return out;
 }
 
 bool MemoText::isConstant() const {
   for (const auto& part : parts_)
-    if (std::holds_alternative<Expression>(part)) return false;
+    if (std::holds_alternative<FormattedExpression>(part)) return false;
   return true;
 }
 
 std::vector<std::shared_ptr<AggregateCall>> MemoText::aggregates() const {
   std::vector<std::shared_ptr<AggregateCall>> all;
   for (const auto& part : parts_)
-    if (const auto* e = std::get_if<Expression>(&part))
-      all.insert(all.end(), e->aggregates().begin(), e->aggregates().end());
+    if (const auto* e = std::get_if<FormattedExpression>(&part))
+      all.insert(all.end(), e->expression.aggregates().begin(), e->expression.aggregates().end());
   return all;
 }
 
 bool MemoText::usesTotalPages() const {
   for (const auto& part : parts_)
-    if (const auto* e = std::get_if<Expression>(&part); e && e->usesTotalPages()) return true;
+    if (const auto* e = std::get_if<FormattedExpression>(&part);
+        e && e->expression.usesTotalPages())
+      return true;
   return false;
 }
 

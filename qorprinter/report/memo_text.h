@@ -1,13 +1,16 @@
 #pragma once
 // The text of a template object: printed as written, except the expressions between the
 // delimiters ("[" and "]" unless the object says otherwise), which are evaluated and formatted
-// by the object's display format.
+// by the object's display format, or by one of their own written after them: "[<Date>
+// #dd.mm.yyyy]" is a date ("#d") in the format "d.mm.yyyy", "[Sum #n%2.2f]" a number, "[Paid
+// #bнет,да]" a yes or no.
 
 #include "expression.h"
 #include "template_model.h"
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -25,7 +28,11 @@ class MemoText {
   bool usesTotalPages() const;
 
  private:
-  std::vector<std::variant<QString, Expression>> parts_;
+  struct FormattedExpression {
+    Expression expression;
+    std::optional<DisplayFormat> format;  // its own, written after it
+  };
+  std::vector<std::variant<QString, FormattedExpression>> parts_;
 };
 
 // A value as a text object prints it: numbers and dates by the display format, Null empty,

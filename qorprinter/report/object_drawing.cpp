@@ -249,6 +249,7 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
         break;
       case ObjectKind::Line:
       case ObjectKind::Shape:
+      case ObjectKind::Gradient:
         break;
     }
     if (stretch != MemoObject::StretchMode::DontStretch && item.kind == PreparedItem::Kind::Text) {

@@ -77,6 +77,15 @@ PreparedItem objectItem(const ReportObject& object, const FontSpec& pageFont) {
       item.fill = barcode.fillColor;
       break;
     }
+    case ObjectKind::Gradient: {
+      const auto& gradient = static_cast<const GradientObject&>(object);
+      item.kind = PreparedItem::Kind::Gradient;
+      item.gradient = gradient.style;
+      item.fill = gradient.beginColor;
+      item.fillEnd = gradient.endColor;
+      item.frame = gradient.frame;
+      break;
+    }
   }
   return item;
 }

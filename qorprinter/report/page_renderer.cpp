@@ -1,8 +1,11 @@
 #include "page_renderer.h"
 
+#include "gradient_fill.h"
+#include "pdf_logical_text.h"
 #include "report_error.h"
 #include "text_layout.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -181,6 +184,10 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
         drawBarcode(painter, item);
         drawFrame(painter, item.rect, item.frame);
         break;
+      case PreparedItem::Kind::Gradient:
+        drawGradient(painter, item);
+        drawFrame(painter, item.rect, item.frame);
+        break;
     }
   }
   painter.restore();
@@ -226,19 +233,25 @@ bool paintPages(QPagedPaintDevice& device, const PreparedReport& report,
 }
 
 void exportPdf(const PreparedReport& report, const QString& path, const QString& title) {
-  QPdfWriter writer(path);
-  writer.setResolution(600);
-  writer.setCreator(QStringLiteral("QorPrinter"));
-  if (!title.isEmpty()) writer.setTitle(title);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   bool ok = true;
-  if (report.pages.empty()) {
-    QPainter painter(&writer);  // an empty report still gives a valid file with one blank page
-    ok = painter.end();
-  } else {
-    ok = paintPages(writer, report, 0, static_cast<int>(report.pages.size()) - 1);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("QorPrinter"));
+    if (!title.isEmpty()) writer.setTitle(title);
+    if (report.pages.empty()) {
+      QPainter painter(&writer);  // an empty report still gives a valid file with one blank page
+      ok = painter.end();
+    } else {
+      ok = paintPages(writer, report, 0, static_cast<int>(report.pages.size()) - 1);
+    }
   }
-  QFile check(path);
-  if (!ok || !check.exists() || check.size() == 0)
+  const QByteArray pdf = withLogicalArabicText(buffer.data());
+  QFile file(path);
+  if (!ok || pdf.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() ||
+      !file.flush())
     throw ReportError(QStringLiteral("Не удалось сохранить PDF-файл «%1»").arg(path));
 }
 

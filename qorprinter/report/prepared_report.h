@@ -31,7 +31,7 @@ struct TextStyle {
 };
 
 struct PreparedItem {
-  enum class Kind { Text, Line, Shape, Picture, Barcode };
+  enum class Kind { Text, Line, Shape, Picture, Barcode, Gradient };
   Kind kind = Kind::Text;
   QString objectName;
   QRectF rect;
@@ -44,6 +44,9 @@ struct PreparedItem {
   TemplateColor fill = kNoColor;
   ShapeObject::Shape shape = ShapeObject::Shape::Rectangle;
   bool diagonal = false;
+  // A gradient runs from `fill` to `fillEnd`.
+  TemplateColor fillEnd = kNoColor;
+  GradientObject::Style gradient = GradientObject::Style::Horizontal;
   QImage image;
   bool stretched = true, keepAspectRatio = true, center = false;
   // A barcode: the encoded symbol, drawn to fill the rectangle, with `text` under linear ones

@@ -17,8 +17,10 @@ void DataSetRegistry::remove(ReportDataSet* dataSet) {
 }
 
 ReportDataSet* DataSetRegistry::find(const QString& userName) const {
+  // Some designers keep a line break typed after a name; it is no part of the name.
+  const QString name = userName.trimmed();
   for (ReportDataSet* dataSet : dataSets_)
-    if (dataSet->userName().compare(userName, Qt::CaseInsensitive) == 0) return dataSet;
+    if (dataSet->userName().trimmed().compare(name, Qt::CaseInsensitive) == 0) return dataSet;
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "band_plan.h"
 #include "cross_tab.h"
 #include "fr3_values.h"
+#include "message_merging.h"
 #include "object_drawing.h"
 #include "report_error.h"
 #include "report_script.h"
@@ -67,7 +68,7 @@ class Preparer : public PreparationContext {
                       .arg(crossTabsMissingFields_.join(QStringLiteral(", ")),
                            missingCrossTabFields_.join(QStringLiteral(", ")));
     messages += fontReplacementMessages(original_, out_);
-    out_.messages = messages;
+    out_.messages = mergeRepeatedMessages(messages);
     out_.notes = original_.notes;
     return std::move(out_);
   }

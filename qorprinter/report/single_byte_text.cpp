@@ -69,6 +69,24 @@ RepairedText repairSingleByteText(const QByteArray& bytes) {
     ++i;
   }
   if (strays == 0) return {bytes, {}};
+  // A word of single-byte text may hold pairs of bytes that happen to be valid UTF-8 ("ПЕРІОД" in
+  // Windows-1251 holds D0 B2, UTF-8 for "в"): a run of non-ASCII bytes with a stray byte in it is
+  // read single-byte as a whole.
+  for (qsizetype start = 0; start < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[start]) < 0x80) {
+      ++start;
+      continue;
+    }
+    qsizetype end = start;
+    bool hasStray = false;
+    for (; end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80; ++end)
+      if (stray[static_cast<std::size_t>(end)]) hasStray = true;
+    for (qsizetype i = start; hasStray && i < end; ++i) {
+      if (!stray[static_cast<std::size_t>(i)]) ++strays;
+      stray[static_cast<std::size_t>(i)] = true;
+    }
+    start = end;
+  }
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     if (!stray[static_cast<std::size_t>(i)]) continue;
     const bool before = i > 0 && static_cast<unsigned char>(bytes[i - 1]) >= 0x80;

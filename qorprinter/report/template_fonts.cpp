@@ -80,6 +80,12 @@ void loadWineTahoma() {
                                       QLatin1String(file));
 }
 
+QString arabicFamily() {
+  static const bool installed =
+      QGuiApplication::instance() && QFontDatabase::hasFamily(QStringLiteral("KacstBook"));
+  return installed ? QStringLiteral("KacstBook") : QString();
+}
+
 InstalledFont installedFont(const QString& templateFamily) {
   loadWineTahoma();
   const QString key = templateFamily.trimmed().toLower();
@@ -131,14 +137,24 @@ QStringList fontReplacementMessages(const ReportTemplate& report, const Prepared
     for (const PreparedItem& item : page.items)
       if (item.kind == PreparedItem::Kind::Text || item.kind == PreparedItem::Kind::Barcode)
         add(item.style.font.name);
-  QStringList messages;
+  // One line for each font printed in place of others.
+  QStringList standIns;
+  QHash<QString, QStringList> replacedBy;
   for (const QString& family : families) {
     const InstalledFont font = installedFont(family);
-    if (font.replaced)
-      messages << QStringLiteral(
-                      "Шрифт «%1» не установлен, текст напечатан шрифтом «%2»: строки могут "
-                      "переноситься иначе, чем в шаблоне")
-                      .arg(family, font.family);
+    if (!font.replaced) continue;
+    if (!replacedBy.contains(font.family)) standIns << font.family;
+    replacedBy[font.family] << family;
+  }
+  QStringList messages;
+  for (const QString& standIn : standIns) {
+    const QStringList& originals = replacedBy[standIn];
+    messages << (originals.size() == 1
+                     ? QStringLiteral("Шрифт «%1» не установлен, текст напечатан шрифтом «%2»: "
+                                      "строки могут переноситься иначе, чем в шаблоне")
+                     : QStringLiteral("Шрифты «%1» не установлены, текст напечатан шрифтом "
+                                      "«%2»: строки могут переноситься иначе, чем в шаблоне"))
+                    .arg(originals.join(QStringLiteral("», «")), standIn);
   }
   return messages;
 }

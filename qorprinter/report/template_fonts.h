@@ -24,6 +24,13 @@ struct InstalledFont {
 
 InstalledFont installedFont(const QString& templateFamily);
 
+// The font Arabic letters print in, whatever font the text is in: KacstBook of Debian's
+// fonts-kacst, or empty when it is not installed. Templates name Windows fonts, whose Arabic is
+// narrow; the Arabic of the fonts installed in their place (DejaVu Sans, Wine's Tahoma) runs
+// about a third wider than the boxes authors fitted their Arabic labels into, KacstBook a little
+// narrower, so labels keep to their boxes as on the author's screen.
+QString arabicFamily();
+
 // Makes the Tahoma of Debian's fonts-wine known when fontconfig knows no Tahoma (it ships in a
 // folder fontconfig does not read). installedFont() does it when first asked; the program's
 // windows, which use Tahoma themselves, call it at start. Needs the application object.

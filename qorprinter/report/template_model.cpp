@@ -22,6 +22,8 @@ QString objectClassName(ObjectKind kind) {
       return QStringLiteral("TfrxBarCodeView");
     case ObjectKind::Barcode2D:
       return QStringLiteral("TfrxBarcode2DView");
+    case ObjectKind::Gradient:
+      return QStringLiteral("TfrxGradientView");
   }
   return {};
 }

@@ -77,8 +77,8 @@ struct DisplayFormat {
 // band's width, against the bottom, or over the whole band (see band_align.h).
 enum class ObjectAlign { None, Left, Right, Center, Width, Bottom, Client };
 
-enum class ObjectKind { Memo, SysMemo, Line, Shape, Picture, Rich, Barcode, Barcode2D };
-inline constexpr ObjectKind kLastObjectKind = ObjectKind::Barcode2D;
+enum class ObjectKind { Memo, SysMemo, Line, Shape, Picture, Rich, Barcode, Barcode2D, Gradient };
+inline constexpr ObjectKind kLastObjectKind = ObjectKind::Gradient;
 
 class ReportObject {
  public:
@@ -167,6 +167,24 @@ class ShapeObject : public ReportObject {
   Shape shape = Shape::Rectangle;
   FrameSpec frame;
   TemplateColor fillColor = kNoColor;
+};
+
+// A box filled with colour running from one to another: along it, across it, from its middle
+// line out to two sides, or from its centre out to the edges.
+class GradientObject : public ReportObject {
+ public:
+  enum class Style { Horizontal, Vertical, Elliptic, Rectangle, VertCenter, HorizCenter };
+  GradientObject() : ReportObject(ObjectKind::Gradient) {}
+  std::unique_ptr<ReportObject> clone() const override {
+    return std::make_unique<GradientObject>(*this);
+  }
+  Style style = Style::Horizontal;
+  TemplateColor beginColor = kWhite;
+  TemplateColor endColor = 0x808080;  // grey
+  // Designers that publish the start colour as the object's colour write it as "Color"; it is
+  // written back under the name it was read by.
+  bool beginColorAsColor = false;
+  FrameSpec frame;
 };
 
 class PictureObject : public ReportObject {

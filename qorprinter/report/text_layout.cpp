@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 #include <cmath>
@@ -150,6 +151,50 @@ LineBreaks breakLines(const QString& paragraph, const Formats& formats, const QF
   return result;
 }
 
+// Arabic and the other scripts whose letters join are drawn at design widths: their shapes are
+// drawn to meet, and advances rounded to whole pixels open gaps between them that a reader of
+// the PDF takes for spaces, splitting words as it copies or searches them.
+bool hasJoiningScript(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar ch) {
+    return ch.joiningType() == QChar::Joining_Dual || ch.joiningType() == QChar::Joining_Right;
+  });
+}
+
+// Gives the runs of Arabic in `paragraph` the Arabic font (see arabicFamily), a run taking in
+// the spaces, punctuation and joining marks between its words so that a phrase is shaped and
+// spaced in one font. Returns whether there was any.
+bool setArabicFont(const QString& paragraph, Formats& formats) {
+  const QString family = arabicFamily();
+  if (family.isEmpty()) return false;
+  const auto isArabic = [](QChar ch) {
+    return ch.script() == QChar::Script_Arabic || ch.script() == QChar::Script_Inherited ||
+           ch == QChar(0x0640) || ch == QChar(0x200C) || ch == QChar(0x200D);  // tatweel, joiners
+  };
+  const auto bridges = [](QChar ch) {
+    return ch.script() == QChar::Script_Common && !ch.isDigit() && !ch.isLetter();
+  };
+  QTextCharFormat arabic;
+  arabic.setFontFamilies(QStringList{family});
+  bool any = false;
+  for (qsizetype i = 0; i < paragraph.size();) {
+    if (!isArabic(paragraph[i])) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i + 1;
+    for (qsizetype k = end; k < paragraph.size(); ++k) {
+      if (isArabic(paragraph[k]))
+        end = k + 1;
+      else if (!bridges(paragraph[k]))
+        break;
+    }
+    formats.append({int(i), int(end - i), arabic});
+    any = true;
+    i = end;
+  }
+  return any;
+}
+
 // How far a laid-out line's glyphs advance, without the spaces at its end or the overhang of its
 // last glyph.
 double advanceWidth(const QTextLayout& layout, const QTextLine& line) {
@@ -223,12 +268,18 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
     bool cut = length < end - start;
     QString paragraph = text.mid(start, length);
     Formats formats = formatsOf(marked.formats, start, length);
+    // Arabic in its own font keeps to the lines of the text's font, as on Windows, where a
+    // fallback font's letters sit on the line of the font asked for: the Arabic font's taller
+    // ascent and descent would otherwise push the lines apart and out of the author's box.
+    const bool plainLines = formats.isEmpty();
+    const bool arabic = setArabicFont(paragraph, formats);
     QTextOption paragraphOption = option;
     if (breakHere) {
       const LineBreaks breaks = breakLines(paragraph, formats, font, option, fitWidth);
       paragraph = withLineBreaks(paragraph, breaks.starts, formats);
       paragraphOption.setUseDesignMetrics(breaks.designMetrics);
     }
+    if (hasJoiningScript(paragraph)) paragraphOption.setUseDesignMetrics(true);
     auto layout = std::make_unique<QTextLayout>(
         paragraph, paragraphOption.useDesignMetrics() ? unhinted(font) : font);
     layout->setTextOption(paragraphOption);
@@ -245,6 +296,11 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
       QTextLine line = layout->createLine();
       if (!line.isValid()) break;
       line.setLineWidth(lineWidth);
+      if (arabic && plainLines) {
+        line.setPosition(QPointF(0, y + metrics.ascent() - line.ascent()));
+        y += std::max(1.0, metrics.height() + style.lineSpacing);
+        continue;
+      }
       line.setPosition(QPointF(0, y));
       y += std::max(1.0, line.height() + style.lineSpacing);  // lines never go back up
     }

@@ -118,6 +118,19 @@ TEST(Expression, StatementTexts) {
   EXPECT_EQ(print("Страница [Page#] от [<Date>]", rows), "Страница 3 от 05.03.2026");
 }
 
+// Data set names may hold spaces, and some designers save a line break after the name; the
+// field reads from the set all the same.
+TEST(Expression, DataSetNamesWithSpacesOrALineBreakAtTheirEnd) {
+  SampleRows rows(10);
+  MemoryDataSet orderLines("Order Lines", {"QTY"}, {{"7"}});
+  MemoryDataSet typedWithEnter("frxDBDataset\r\n", {"ID"}, {{"42"}});
+  rows.registry.add(&orderLines);
+  rows.registry.add(&typedWithEnter);
+  EXPECT_EQ(print(R"([Order Lines."QTY"] шт.)", rows), "7 шт.");
+  EXPECT_EQ(print("[frxDBDataset\r\n.\"ID\"]", rows), "42");
+  EXPECT_EQ(print(R"([IIF(Order Lines."QTY" = '7', 'да', 'нет')])", rows), "да");
+}
+
 TEST(Expression, OperatorsFunctionsAndVariantRules) {
   struct Case {
     const char* expression;
@@ -168,6 +181,8 @@ TEST(Expression, OperatorsFunctionsAndVariantRules) {
       {"FormatFloat('0.0;(0.0);ноль',-1.25)", "(1,3)"},
       {"FormatFloat('0.0;(0.0);ноль',0)", "ноль"},
       {"FormatDateTime('dd.mm.yyyy',Date)", "05.03.2026"},
+      {"FormatDateTime('dd.mm.yyyy',EncodeDate(2019,06,12))", "12.06.2019"},
+      {"EncodeDate(2019,2,30)", "нет даты 2019-2-30"},
       // Integers that leave the 64-bit range go on as floating point, never wrap round or trap.
       {"9223372036854775807+1>0", "True"},
       {"(-9223372036854775807-1)-1<0", "True"},
@@ -215,4 +230,22 @@ TEST(MemoText, PrintsTextOutsideBracketsAndKeepsUnclosedBrackets) {
   EXPECT_EQ(print("x [1+1", rows), "x [1+1");
   EXPECT_EQ(print("без выражений", rows), "без выражений");
   EXPECT_EQ(MemoText::compile("<1+2>", "<,>").evaluate(rows), "3");
+}
+
+// An expression may carry its own display format after "#" and the letter of its kind; the
+// object's format formats the rest. Character codes and "Page#" are no formats.
+TEST(MemoText, AnExpressionsOwnFormatFollowsAHashAndTheLetterOfItsKind) {
+  SampleRows rows(10);
+  const DisplayFormat twoDecimals{DisplayFormat::Kind::Numeric, "%2.2f", ""};
+  const struct {
+    const char* text;
+    const char* printed;
+  } cases[] = {
+      {"[Date #dd.mm.yyyy]", "5.03.2026"},  // "#d" then the format "d.mm.yyyy"
+      {"от [<Date> #ddd/mm/yyyy]", "от 05/03/2026"},
+      {"[7 #n%2.3f] и [7]", "7,000 и 7,00"},
+      {"[1=1 #bнет,да]", "да"},
+      {"['a'#13#10'b'] [Page#]", "a\r\nb 3,00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(print(c.text, rows, twoDecimals), c.printed) << c.text;
 }

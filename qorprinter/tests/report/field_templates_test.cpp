@@ -296,6 +296,37 @@ TEST(FieldTemplates, FillColoursOfEveryFormPaintAsTheDesignerShowsThem) {
   }
 }
 
+// Gradient boxes behind headers: the colour runs from the start colour to the end one, across
+// the box or down it; older designers write the start colour as the object's "Color", and saving
+// keeps it so.
+TEST(FieldTemplates, GradientsRunFromTheirStartColourToTheirEndColour) {
+  const QByteArray xml = fr3Report(
+      "<TfrxReportTitle Name=\"ReportTitle1\" Top=\"0\" Height=\"200\" Width=\"718\">"
+      "<TfrxGradientView Name=\"Across\" Left=\"0\" Top=\"0\" Width=\"400\" Height=\"50\" "
+      "Style=\"gsHorizontal\" Color=\"255\" EndColor=\"16711680\"/>"
+      "<TfrxGradientView Name=\"Down\" Left=\"0\" Top=\"100\" Width=\"400\" Height=\"100\" "
+      "Style=\"gsVertical\" BeginColor=\"65280\" EndColor=\"0\"/></TfrxReportTitle>");
+  const ReportTemplate report = parseTemplate(xml, "t.fr3");
+  EXPECT_FALSE(report.warnings.join('\n').contains("TfrxGradientView"))
+      << report.warnings.join('\n').toStdString();
+  const PreparedReport prepared = prepareReport(report, nullptr);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  const QImage paper = paperImage(prepared.pages[0]);
+  // The band starts at the 10 mm margin (38 pixels).
+  const auto at = [&](int x, int y) { return QColor(paper.pixel(38 + x, 38 + y)); };
+  EXPECT_GT(at(3, 25).red(), 240);     // red at the left...
+  EXPECT_GT(at(396, 25).blue(), 240);  // ...blue at the right
+  EXPECT_LT(at(396, 25).red(), 15);
+  EXPECT_GT(at(200, 103).green(), 240);  // green at the top...
+  EXPECT_LT(at(200, 196).green(), 15);   // ...black at the bottom
+
+  const QString saved = QString::fromUtf8(serializeTemplate(report));
+  EXPECT_TRUE(saved.contains(QRegularExpression("Across[^>]* Color=\"255\"")))
+      << saved.toStdString();
+  EXPECT_TRUE(saved.contains(QRegularExpression("Down[^>]* BeginColor=\"65280\"")));
+  EXPECT_EQ(serializeTemplate(parseTemplate(saved.toUtf8(), "saved.fr3")), saved.toUtf8());
+}
+
 TEST(FieldTemplates, ADotMatrixPagePrintsItsTextsWithAWarning) {
   const QByteArray xml =
       "<TfrxReport><TfrxDMPPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\">"

@@ -120,6 +120,43 @@ TEST(Fr3Loader, KeepsUnknownElementsAndAttributesAndWarnsAboutThem) {
   EXPECT_TRUE(saved.contains("<Datasets>"));
 }
 
+// A text's list of display formats whose items are all the designer's defaults formats nothing:
+// a note for --verbose. Real formats in it would change the page: a warning.
+TEST(Fr3Loader, AListOfEmptyDisplayFormatsIsANoteAndRealOnesAWarning) {
+  const ReportTemplate defaults =
+      parseTemplate(reportWithBand("<TfrxMemoView Name=\"Memo1\" Text=\"[Page#]\">"
+                                   "<Formats><item/><item/></Formats></TfrxMemoView>"),
+                    "t.fr3");
+  EXPECT_FALSE(defaults.warnings.join('\n').contains("Formats"));
+  EXPECT_TRUE(defaults.notes.join('\n').contains("Formats"));
+  const ReportTemplate real =
+      parseTemplate(reportWithBand("<TfrxMemoView Name=\"Memo1\" Text=\"[Page#]\">"
+                                   "<Formats><item/><item FormatStr=\"%2.2f\" Kind=\"fkNumeric\"/>"
+                                   "</Formats></TfrxMemoView>"),
+                    "t.fr3");
+  EXPECT_TRUE(real.warnings.join('\n').contains("Formats"));
+  EXPECT_TRUE(QString::fromUtf8(serializeTemplate(defaults)).contains("<Formats>"));
+}
+
+// A shadow's colour prints only with a shadow, a transparent colour only in a transparent picture.
+TEST(Fr3Loader, SettingsThatTakeEffectOnlyWithAFlagWarnOnlyWithIt) {
+  const ReportTemplate without = parseTemplate(
+      reportWithBand("<TfrxMemoView Name=\"Memo1\" Frame.ShadowColor=\"8388608\"/>"
+                     "<TfrxPictureView Name=\"Logo\" TransparentColor=\"16777215\"/>"),
+      "t.fr3");
+  EXPECT_FALSE(without.warnings.join('\n').contains("ShadowColor"));
+  EXPECT_FALSE(without.warnings.join('\n').contains("TransparentColor"));
+  EXPECT_TRUE(without.notes.join('\n').contains("ShadowColor"));
+  const ReportTemplate with =
+      parseTemplate(reportWithBand("<TfrxMemoView Name=\"Memo1\" Frame.DropShadow=\"True\" "
+                                   "Frame.ShadowColor=\"8388608\"/><TfrxPictureView Name=\"Logo\" "
+                                   "Transparent=\"True\" TransparentColor=\"16777215\"/>"),
+                    "t.fr3");
+  EXPECT_TRUE(with.warnings.join('\n').contains("TfrxMemoView.Frame.ShadowColor"))
+      << with.warnings.join('\n').toStdString();
+  EXPECT_TRUE(with.warnings.join('\n').contains("TfrxPictureView.TransparentColor"));
+}
+
 TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
   const struct {
     QByteArray stored;
@@ -133,6 +170,9 @@ TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
       // Valid UTF-8 stays as it is beside the stray bytes.
       {"\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3\xD0\xBE: \xE2\xF1\xE5\xE3\xEE", "Итого: всего",
        "Windows-1251"},
+      // ...but inside a single-byte word, two bytes that happen to be UTF-8 ("Р" "І" are D0 B2,
+      // UTF-8 for "в") are letters of the word.
+      {"\xB2\xD2\xCE\xC3\xCE \xC7\xC0 \xCF\xC5\xD0\xB2\xCE\xC4", "ІТОГО ЗА ПЕРІОД", "Windows-1251"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.codePage);

@@ -54,3 +54,37 @@ TEST(PdfExport, AnUnwritablePathIsAReportError) {
   EXPECT_THROW(exportPdf(PreparedReport{{PreparedPage{}}, {}, {}}, "/nonexistent-folder/x.pdf"),
                ReportError);
 }
+
+// Joined Arabic letters are drawn as their contextual shapes (one glyph each, a ligature for
+// lam-alef), yet the file must copy and search as the letters typed, in every font that has them.
+TEST(PdfExport, ArabicCopiesAsTheLettersTypedWhileDrawnJoined) {
+  const QString words[] = {
+      QStringLiteral("الجمهورية الجزائرية"),  // initial, medial and final shapes
+      QStringLiteral("السلام عليكم"),         // the lam-alef ligature
+      QStringLiteral("مخصص لمصلحة"),
+  };
+  TemplateBuilder t;
+  Band& band = t.band(BandKind::ReportTitle, "Title", 0, 200);
+  const char* fonts[] = {"Tahoma", "DejaVu Sans"};
+  double top = 0;
+  for (const char* font : fonts) {
+    for (const QString& text : words) {
+      MemoObject& memo = TemplateBuilder::memo(band, "Arabic", text, 0, top, 400, 20);
+      memo.parentFont = false;
+      memo.font.name = font;
+      top += 22;
+    }
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath("arabic.pdf");
+  exportPdf(prepareReport(t.report, nullptr), path);
+
+  // pdftotext marks right-to-left runs with embedding controls; the letters are what count.
+  QString text = pdfText(path);
+  text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+  for (const QString& typed : words) EXPECT_EQ(text.count(typed), 2) << typed.toStdString();
+  EXPECT_FALSE(
+      text.contains(QRegularExpression(QStringLiteral("[\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEFF}]"))))
+      << text.toStdString();
+  EXPECT_EQ(pdfPageCount(path), 1);  // the rewritten file still reads as a whole
+}

@@ -43,3 +43,23 @@ TEST(TemplateFonts, FontsWithTheSameWidthsStandInQuietlyAndOthersAreNamedOnce) {
   EXPECT_TRUE(named[0].contains("«Bell MT»"));
   EXPECT_TRUE(named[0].contains("«Liberation Serif»"));
 }
+
+// Fonts printed in the same stand-in are named in one line.
+TEST(TemplateFonts, FontsReplacedByTheSameFontAreNamedTogether) {
+  const PreparedReport prepared = prepareReport(
+      parseTemplate(fr3Report("<TfrxReportTitle Name=\"T\" Width=\"718\" Height=\"60\">"
+                              "<TfrxMemoView Name=\"A\" Width=\"300\" Height=\"20\" "
+                              "Font.Name=\"MS Sans Serif\" Text=\"a\"/>"
+                              "<TfrxMemoView Name=\"B\" Top=\"20\" Width=\"300\" Height=\"20\" "
+                              "Font.Name=\"Microsoft Sans Serif\" Text=\"b\"/>"
+                              "<TfrxMemoView Name=\"C\" Top=\"40\" Width=\"300\" Height=\"20\" "
+                              "Font.Name=\"Bell MT\" Text=\"c\"/></TfrxReportTitle>"),
+                    "t.fr3"),
+      nullptr);
+  EXPECT_EQ(prepared.messages.filter("Шрифт"),
+            QStringList({"Шрифты «MS Sans Serif», «Microsoft Sans Serif» не установлены, текст "
+                         "напечатан шрифтом «Tahoma»: строки могут переноситься иначе, чем в "
+                         "шаблоне",
+                         "Шрифт «Bell MT» не установлен, текст напечатан шрифтом «Liberation "
+                         "Serif»: строки могут переноситься иначе, чем в шаблоне"}));
+}

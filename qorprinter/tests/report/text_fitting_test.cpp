@@ -85,3 +85,44 @@ TEST(TextFitting, TextWiderThanItsBoxBreaksBetweenWordsOrInsideAWordTooLong) {
   EXPECT_FALSE(lines.contains("Miejscowość"));
   EXPECT_TRUE(lines.join("").contains("Miejscowość"));
 }
+
+// The Windows fonts templates name draw Arabic narrow; authors fitted their Arabic labels to
+// that. Each box below holds its label with a few pixels to spare at those widths, and is a
+// quarter narrower than the label in the wide Arabic of DejaVu Sans or Wine's Tahoma.
+TEST(TextFitting, ArabicLabelsKeepToTheBoxesTheirAuthorsFittedThemInto) {
+  const Label labels[] = {
+      {"MS Sans Serif", 15, "الاسم و اللقب", 72},
+      {"Arial", 13, "المبلغ الاجمالي", 66},
+      {"MS Sans Serif", 15, "رقم التعريف الجبائي", 96},
+  };
+  QString memos;
+  for (int i = 0; i < int(std::size(labels)); ++i) memos += memoXml(i, labels[i], i * 40, 20);
+  QStringList lines = printedLines(memos);
+  // pdftotext marks right-to-left runs with embedding controls.
+  lines.replaceInStrings(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")), {});
+  for (const Label& label : labels)
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(label.text)))
+        << label.font << " " << label.pixels << " px: " << label.text << "\n"
+        << lines.join(" | ").toStdString();
+}
+
+// Arabic sits on the lines of the text's own font, as a fallback font's letters do on Windows:
+// three lines of 15-pixel Tahoma fill a box 60 pixels tall, where the taller lines of the Arabic
+// font would push the last one out of it.
+TEST(TextFitting, ArabicLinesAreSpacedAsTheTextsFont) {
+  const QTemporaryDir dir;
+  const QString pdf = printToPdf(
+      fr3Report(QStringLiteral("<TfrxReportTitle Name=\"Title\" Left=\"0\" Top=\"0\" "
+                               "Width=\"718\" Height=\"200\"><TfrxMemoView Name=\"Lines\" "
+                               "Left=\"0\" Top=\"0\" Width=\"200\" Height=\"60\" "
+                               "Font.Name=\"Tahoma\" Font.Height=\"-15\" ParentFont=\"False\" "
+                               "Text=\"واحد&#13;&#10;اثنان&#13;&#10;خمسة\"/>"
+                               "</TfrxReportTitle>")),
+      dir);
+  // Each letter of right-to-left text is a word of its own to pdftotext's boxes; "خ" is only
+  // on the last line.
+  const QRectF last = wordBox(pdfWords(pdf), QStringLiteral("خ"));
+  ASSERT_FALSE(last.isEmpty());
+  const double boxBottom = (10 + 60 * 25.4 / 96) * 72 / 25.4;  // in points, below the margin
+  EXPECT_LE(last.bottom(), boxBottom);
+}
