@@ -1,5 +1,6 @@
 #include "fr3_loader.h"
 
+#include "dot_matrix.h"
 #include "fr3_values.h"
 #include "report_error.h"
 #include "single_byte_text.h"
@@ -29,6 +30,7 @@ bool isQuietlyKept(const QString& name) {
                                        "Description",
                                        "Version",
                                        "DotMatrixReport",
+                                       "FontStyle",  // a dot-matrix page's, for new texts
                                        "IniFile",
                                        "PreviewOptions.",
                                        "PrintOptions.",
@@ -287,8 +289,10 @@ class TemplateReader {
     RawElement element;
     element.name = xml_.name().toString();
     element.position = position;
-    // Subreports are printed by the preparation; they are kept as they stand for saving.
-    if (warnIfUnknown && element.name != u"TfrxSubreport") warnSkipped(element.name);
+    // Subreports are printed by the preparation; they are kept as they stand for saving. A
+    // dot-matrix printer's command (a control code sent to the printer) puts nothing on paper.
+    if (warnIfUnknown && element.name != u"TfrxSubreport" && element.name != u"TfrxDMPCommand")
+      warnSkipped(element.name);
     for (const auto& a : xml_.attributes())
       element.attributes.append({a.qualifiedName().toString(), a.value().toString()});
     while (!xml_.atEnd()) {
@@ -369,12 +373,7 @@ class TemplateReader {
     readFrame(bag, page.frame);
     bag.takeScriptEvents();
     page.extraAttributes = bag.rest();
-    if (page.dotMatrix) {
-      page.font.name = kDotMatrixFont;
-      log_.warn(
-          QStringLiteral("Страница матричного принтера печатается как обычная страница "
-                         "моноширинным шрифтом"));
-    }
+    if (page.dotMatrix) page.font.name = kDotMatrixFont;
     int position = 0;
     while (xml_.readNextStartElement()) {
       const QString name = xml_.name().toString();
@@ -388,6 +387,7 @@ class TemplateReader {
         page.extraElements.append(readRaw(true, position, 2));
       }
     }
+    if (page.dotMatrix) snapToCharacterGrid(page);
     return page;
   }
 
@@ -456,6 +456,7 @@ class TemplateReader {
           memo->dotMatrix = true;
           memo->parentFont = false;
           memo->font.name = kDotMatrixFont;
+          bag.string(QStringLiteral("FontStyle"), memo->dotMatrixFontStyle);
         }
         object = std::move(memo);
         break;

@@ -1,5 +1,6 @@
 #include "text_layout.h"
 
+#include "dot_matrix.h"
 #include "template_fonts.h"
 #include "text_markup.h"
 
@@ -273,10 +274,12 @@ QFont qtFont(const FontSpec& spec) {
 
 double textHeight(const QString& text, const TextStyle& style, double width, double maxHeight) {
   if (text.isEmpty()) return 0;
+  if (style.cellWidth > 0) return cellTextHeight(text, style, width);
   return layOut(text, style, width - 2 * style.gapX, maxHeight).height + 2 * style.gapY;
 }
 
 double textWidth(const QString& source, const TextStyle& style) {
+  if (style.cellWidth > 0) return cellTextWidth(source, style);
   const QString text = style.htmlTags ? parseMarkup(source).text : source;
   const QFontMetricsF metrics(qtFont(style.font));
   double widest = 0;
@@ -293,6 +296,7 @@ double textWidth(const QString& source, const TextStyle& style) {
 
 void drawText(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style) {
   if (text.isEmpty()) return;
+  if (style.cellWidth > 0) return drawCellText(painter, box, text, style);
   painter.save();
   painter.setClipRect(box, Qt::IntersectClip);
   painter.setPen(drawingColor(style.font.color, ColorUse::Text));
