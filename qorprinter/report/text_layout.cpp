@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace qor::report {
 
@@ -151,6 +152,59 @@ LineBreaks breakLines(const QString& paragraph, const Formats& formats, const QF
   return result;
 }
 
+// Whether the paragraph may be laid out on one line when it fits: not when bidirectional text
+// (where a line's start need not be at the paragraph's start) or a line separator of its own
+// could make it measure differently from the way breakLines does.
+bool mayFitOnOneLine(const QString& paragraph) {
+  for (const QChar c : paragraph) {
+    if (c.unicode() < 0x0590) continue;
+    if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return false;
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+      case QChar::DirLRE:
+      case QChar::DirLRO:
+      case QChar::DirLRI:
+      case QChar::DirFSI:
+      case QChar::DirPDF:
+      case QChar::DirPDI:
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// Most texts fit their box on one line: the paragraph laid out once, in the hinted font, when
+// all of it fits in `fitWidth` — exactly what breakLines would decide (no break, no design
+// widths) at a third of the cost, as it shapes the text twice more. Null when it does not fit.
+std::unique_ptr<QTextLayout> layOutIfItFits(const QString& paragraph, const Formats& formats,
+                                            const QFont& font, const QTextOption& option,
+                                            double lineWidth, double fitWidth, double y) {
+  if (!mayFitOnOneLine(paragraph)) return nullptr;
+  auto layout = std::make_unique<QTextLayout>(paragraph, font);
+  layout->setTextOption(option);
+  layout->setFormats(formats);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
+  if (!line.isValid()) {
+    layout->endLayout();
+    return nullptr;
+  }
+  line.setLineWidth(lineWidth);
+  line.setPosition(QPointF(0, y));
+  qsizetype end = paragraph.size();
+  while (end > 0 && paragraph[end - 1].isSpace()) --end;
+  const double width = std::abs(line.cursorToX(int(end)) - line.cursorToX(0));
+  const bool fits = width <= fitWidth + 0.01 && !layout->createLine().isValid();
+  layout->endLayout();
+  return fits ? std::move(layout) : nullptr;
+}
+
 // How far a laid-out line's glyphs advance, without the spaces at its end or the overhang of its
 // last glyph.
 double advanceWidth(const QTextLayout& layout, const QTextLine& line) {
@@ -224,6 +278,15 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
     bool cut = length < end - start;
     QString paragraph = text.mid(start, length);
     Formats formats = formatsOf(marked.formats, start, length);
+    if (breakHere && y <= maxHeight) {
+      if (auto line = layOutIfItFits(paragraph, formats, font, option, lineWidth, fitWidth, y)) {
+        y += std::max(1.0, line->lineAt(0).height() + style.lineSpacing);
+        result.paragraphs.push_back(std::move(line));
+        result.truncated = result.truncated || cut;
+        start = next;
+        continue;
+      }
+    }
     QTextOption paragraphOption = option;
     if (breakHere) {
       const LineBreaks breaks = breakLines(paragraph, formats, font, option, fitWidth);
@@ -261,15 +324,34 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
 }  // namespace
 
 QFont qtFont(const FontSpec& spec) {
+  // Kept per thread: a font made afresh is matched against the installed ones again when it is
+  // first measured, which costs more than laying out a short text. Fonts are not shared across
+  // threads.
+  struct Key {
+    QString name;
+    int pixelSize, style;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept {
+      return qHashMulti(0, key.name, key.pixelSize, key.style);
+    }
+  };
+  thread_local std::unordered_map<Key, QFont, KeyHash> fonts;
+  const int pixelSize = std::max(1, qRound(std::abs(spec.height)));
+  Key key{spec.name, pixelSize, spec.style};
+  if (const auto it = fonts.find(key); it != fonts.end()) return it->second;
+  // A template naming a new font for every text would grow the cache without end.
+  if (fonts.size() > 1000) fonts.clear();
   QFont font(installedFont(spec.name).family);
-  font.setPixelSize(std::max(1, qRound(std::abs(spec.height))));
+  font.setPixelSize(pixelSize);
   font.setBold(spec.style & FontSpec::Bold);
   font.setItalic(spec.style & FontSpec::Italic);
   font.setUnderline(spec.style & FontSpec::Underline);
   font.setStrikeOut(spec.style & FontSpec::StrikeOut);
   font.setHintingPreference(QFont::PreferFullHinting);
   font.setKerning(false);
-  return font;
+  return fonts.emplace(std::move(key), font).first->second;
 }
 
 double textHeight(const QString& text, const TextStyle& style, double width, double maxHeight) {
@@ -297,14 +379,10 @@ double textWidth(const QString& source, const TextStyle& style) {
 void drawText(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style) {
   if (text.isEmpty()) return;
   if (style.cellWidth > 0) return drawCellText(painter, box, text, style);
-  painter.save();
-  painter.setClipRect(box, Qt::IntersectClip);
-  painter.setPen(drawingColor(style.font.color, ColorUse::Text));
   QRectF inner = box.adjusted(style.gapX, style.gapY, -style.gapX, -style.gapY);
-  if (style.rotation == 90 || style.rotation == 270) {
-    // Vertical text: lay out along the box's height, then turn the painter.
-    painter.translate(box.center());
-    painter.rotate(-style.rotation);
+  const bool vertical = style.rotation == 90 || style.rotation == 270;
+  if (vertical) {
+    // Vertical text: laid out along the box's height, drawn with the painter turned.
     inner = QRectF(-box.height() / 2 + style.gapX, -box.width() / 2 + style.gapY,
                    box.height() - 2 * style.gapX, box.width() - 2 * style.gapY);
   }
@@ -318,6 +396,19 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
   // A line may take the box less its left gap. One wider than that (measured narrower than it
   // is drawn, see breakLines) is narrowed to it, so nothing inside the author's box is cut off.
   const double room = inner.width() + std::max(0.0, style.gapX);
+  // Lines that all lie inside the box need no clipping, which a PDF pays for with every text.
+  const bool inside = !vertical && !laid.truncated && style.gapX >= 0 && style.gapY >= 0 &&
+                      laid.height <= inner.height() + 0.01;
+  const QPen pen = painter.pen();
+  if (!inside) {
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+  }
+  painter.setPen(drawingColor(style.font.color, ColorUse::Text));
+  if (vertical) {
+    painter.translate(box.center());
+    painter.rotate(-style.rotation);
+  }
   for (const auto& layout : laid.paragraphs) {
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
@@ -333,7 +424,10 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
       painter.restore();
     }
   }
-  painter.restore();
+  if (!inside)
+    painter.restore();
+  else
+    painter.setPen(pen);
 }
 
 }  // namespace qor::report
