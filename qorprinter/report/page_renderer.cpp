@@ -56,19 +56,6 @@ void drawLine(QPainter& painter, const FrameSpec& frame, QPointF a, QPointF b) {
 }
 
 void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame) {
-  if (frame.sides == 0) return;
-  if (frame.style == FrameSpec::LineStyle::Solid) {
-    // The sides in one stroke: a PDF writes each stroke with its state.
-    QLineF sides[4];
-    int count = 0;
-    if (frame.sides & FrameSpec::Top) sides[count++] = QLineF(r.topLeft(), r.topRight());
-    if (frame.sides & FrameSpec::Bottom) sides[count++] = QLineF(r.bottomLeft(), r.bottomRight());
-    if (frame.sides & FrameSpec::Left) sides[count++] = QLineF(r.topLeft(), r.bottomLeft());
-    if (frame.sides & FrameSpec::Right) sides[count++] = QLineF(r.topRight(), r.bottomRight());
-    painter.setPen(penOf(frame));
-    painter.drawLines(sides, count);
-    return;
-  }
   if (frame.sides & FrameSpec::Top) drawLine(painter, frame, r.topLeft(), r.topRight());
   if (frame.sides & FrameSpec::Bottom) drawLine(painter, frame, r.bottomLeft(), r.bottomRight());
   if (frame.sides & FrameSpec::Left) drawLine(painter, frame, r.topLeft(), r.bottomLeft());

@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 namespace qor::report {
@@ -18,6 +19,8 @@ namespace {
 
 struct LaidOutText {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+  // Per paragraph: laid out on one line known to fit the box (its width need not be measured).
+  std::vector<bool> fitting;
   double height = 0;       // of the lines, without gaps
   bool truncated = false;  // lines past the height asked for were left out
 };
@@ -282,6 +285,7 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
       if (auto line = layOutIfItFits(paragraph, formats, font, option, lineWidth, fitWidth, y)) {
         y += std::max(1.0, line->lineAt(0).height() + style.lineSpacing);
         result.paragraphs.push_back(std::move(line));
+        result.fitting.push_back(true);
         result.truncated = result.truncated || cut;
         start = next;
         continue;
@@ -314,11 +318,46 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
     }
     layout->endLayout();
     result.paragraphs.push_back(std::move(layout));
+    result.fitting.push_back(false);
     result.truncated = result.truncated || cut;
     start = next;
   }
   result.height = std::max(0.0, y - style.lineSpacing);
   return result;
+}
+
+// Texts repeat from row to row (marks, places, the same school), and a stretching text is laid
+// out once to measure it and again to draw it: laid-out texts are kept, a few thousand per
+// thread, under everything that shapes them. Long texts are laid out afresh each time.
+struct LayoutKey {
+  QString text;
+  FontSpec font;
+  HAlign hAlign;
+  bool wordWrap, htmlTags;
+  double gapX, lineSpacing, lineWidth, maxHeight;
+  bool operator==(const LayoutKey&) const = default;
+};
+struct LayoutKeyHash {
+  std::size_t operator()(const LayoutKey& key) const noexcept {
+    return qHashMulti(0, key.text, key.font.name, key.font.height, key.lineWidth, key.maxHeight);
+  }
+};
+
+std::shared_ptr<const LaidOutText> laidOut(const QString& text, const TextStyle& style,
+                                           double lineWidth, double maxHeight) {
+  constexpr qsizetype kLongestKept = 1000;
+  constexpr std::size_t kKept = 4000;
+  if (text.size() > kLongestKept)
+    return std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
+  thread_local std::unordered_map<LayoutKey, std::shared_ptr<const LaidOutText>, LayoutKeyHash>
+      kept;
+  LayoutKey key{text,       style.font,        style.hAlign, style.wordWrap, style.htmlTags,
+                style.gapX, style.lineSpacing, lineWidth,    maxHeight};
+  if (const auto it = kept.find(key); it != kept.end()) return it->second;
+  if (kept.size() >= kKept) kept.clear();
+  auto laid = std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
+  kept.emplace(std::move(key), laid);
+  return laid;
 }
 
 }  // namespace
@@ -357,7 +396,7 @@ QFont qtFont(const FontSpec& spec) {
 double textHeight(const QString& text, const TextStyle& style, double width, double maxHeight) {
   if (text.isEmpty()) return 0;
   if (style.cellWidth > 0) return cellTextHeight(text, style, width);
-  return layOut(text, style, width - 2 * style.gapX, maxHeight).height + 2 * style.gapY;
+  return laidOut(text, style, width - 2 * style.gapX, maxHeight)->height + 2 * style.gapY;
 }
 
 double textWidth(const QString& source, const TextStyle& style) {
@@ -387,7 +426,8 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
                    box.height() - 2 * style.gapX, box.width() - 2 * style.gapY);
   }
   // Only what fits in the box shows; a text too long for it starts at the top.
-  const LaidOutText laid = layOut(text, style, inner.width(), inner.height());
+  const auto laidText = laidOut(text, style, inner.width(), inner.height());
+  const LaidOutText& laid = *laidText;
   double top = inner.top();
   if (!laid.truncated && style.vAlign == VAlign::Center)
     top += (inner.height() - laid.height) / 2;
@@ -396,9 +436,21 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
   // A line may take the box less its left gap. One wider than that (measured narrower than it
   // is drawn, see breakLines) is narrowed to it, so nothing inside the author's box is cut off.
   const double room = inner.width() + std::max(0.0, style.gapX);
-  // Lines that all lie inside the box need no clipping, which a PDF pays for with every text.
-  const bool inside = !vertical && !laid.truncated && style.gapX >= 0 && style.gapY >= 0 &&
-                      laid.height <= inner.height() + 0.01;
+  // How far each line's glyphs advance; a line known to fit need not be measured.
+  std::vector<double> widths;
+  bool narrowed = false;
+  for (std::size_t p = 0; p < laid.paragraphs.size(); ++p) {
+    const QTextLayout& layout = *laid.paragraphs[p];
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      widths.push_back(
+          laid.fitting[p] && inner.width() >= 1 ? 0 : advanceWidth(layout, layout.lineAt(i)));
+      narrowed = narrowed || widths.back() > room + 0.01;
+    }
+  }
+  // Lines that all lie inside the box need no clipping, which a PDF pays for with every text. A
+  // narrowed line may still reach past the box where its alignment moved it.
+  const bool inside = !vertical && !laid.truncated && !narrowed && style.gapX >= 0 &&
+                      style.gapY >= 0 && laid.height <= inner.height() + 0.01;
   const QPen pen = painter.pen();
   if (!inside) {
     painter.save();
@@ -409,10 +461,11 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
     painter.translate(box.center());
     painter.rotate(-style.rotation);
   }
+  auto width = widths.cbegin();
   for (const auto& layout : laid.paragraphs) {
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
-      const double natural = advanceWidth(*layout, line);
+      const double natural = *width++;
       if (natural <= room + 0.01) {
         line.draw(&painter, QPointF(inner.left(), top));
         continue;
