@@ -326,9 +326,9 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
   return result;
 }
 
-// Texts repeat from row to row (marks, places, the same school), and a stretching text is laid
-// out once to measure it and again to draw it: laid-out texts are kept, a few thousand per
-// thread, under everything that shapes them. Long texts are laid out afresh each time.
+// Texts repeat from row to row (marks, places, the same school): laid-out texts are kept, a few
+// thousand per thread, under everything that shapes them. Long texts are laid out afresh each
+// time.
 struct LayoutKey {
   QString text;
   FontSpec font;
