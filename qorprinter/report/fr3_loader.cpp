@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -126,11 +127,21 @@ class AttributeBag {
     for (const auto& a : attributes)
       items_.append({a.qualifiedName().toString(), a.value().toString()});
   }
+  AttributeBag(QList<Attribute> attributes, QString owner, ReadLog& log, bool argbColors)
+      : items_(std::move(attributes)),
+        owner_(std::move(owner)),
+        log_(log),
+        argbColors_(argbColors) {}
 
   std::optional<QString> take(const QString& name) {
     for (int i = 0; i < items_.size(); ++i) {
       if (items_[i].name.compare(name, Qt::CaseInsensitive) == 0) return items_.takeAt(i).value;
     }
+    return std::nullopt;
+  }
+  std::optional<QString> peek(const QString& name) const {
+    for (const auto& a : items_)
+      if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value;
     return std::nullopt;
   }
   bool hasPrefix(const QString& prefix) const {
@@ -289,9 +300,13 @@ class TemplateReader {
     RawElement element;
     element.name = xml_.name().toString();
     element.position = position;
-    // Subreports are printed by the preparation; they are kept as they stand for saving. A
-    // dot-matrix printer's command (a control code sent to the printer) puts nothing on paper.
-    if (warnIfUnknown && element.name != u"TfrxSubreport" && element.name != u"TfrxDMPCommand")
+    // Subreports, tables and cross-tabs are printed by the preparation from the element kept as
+    // it stands, which is also what saving writes back. A dot-matrix printer's command (a control
+    // code sent to the printer) puts nothing on paper.
+    static const QStringList printedFromKept = {"TfrxSubreport", "TfrxTableObject",
+                                                "TfrxDBCrossView", "TfrxCrossView"};
+    if (warnIfUnknown && !printedFromKept.contains(element.name) &&
+        element.name != u"TfrxDMPCommand")
       warnSkipped(element.name);
     for (const auto& a : xml_.attributes())
       element.attributes.append({a.qualifiedName().toString(), a.value().toString()});
@@ -371,6 +386,7 @@ class TemplateReader {
     if (const auto data = bag.take(QStringLiteral("BackPicture.PropData")))
       page.backPicture = fr3::decodeHex(*data);
     readFrame(bag, page.frame);
+    readPageColumns(bag, page);
     bag.takeScriptEvents();
     page.extraAttributes = bag.rest();
     if (page.dotMatrix) page.font.name = kDotMatrixFont;
@@ -384,11 +400,36 @@ class TemplateReader {
         page.objects.push_back(readObject(*object));
         ++position;
       } else {
+        if (name == u"TfrxDBCrossView" || name == u"TfrxCrossView")
+          log_.warn(QStringLiteral("%1: перекрёстная таблица печатается только с бэнда, вне "
+                                   "бэнда она пропущена")
+                        .arg(xml_.attributes().value(QStringLiteral("Name")).toString()));
         page.extraElements.append(readRaw(true, position, 2));
       }
     }
     if (page.dotMatrix) snapToCharacterGrid(page);
     return page;
+  }
+
+  // Column positions are written one to a line, in millimetres. A page of one column keeps its
+  // column settings as they were written, unread.
+  void readPageColumns(AttributeBag& bag, ReportPage& page) {
+    const auto columns = bag.peek(QStringLiteral("Columns"));
+    if (!columns || fr3::parseNumber(*columns).value_or(1) <= 1) return;
+    bag.number(QStringLiteral("Columns"), page.columns, 1, 1000);
+    bag.number(QStringLiteral("ColumnWidth"), page.columnWidth, 0, 5000);
+    const auto positions = bag.take(QStringLiteral("ColumnPositions.Text"));
+    if (!positions) return;
+    for (const QString& line :
+         positions->split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts)) {
+      const auto value = fr3::parseNumber(line);
+      if (!value || !std::isfinite(*value) || std::abs(*value) > 5000) {
+        log_.warn(QStringLiteral("Страница: положение колонки «%1» не распознано").arg(line));
+        page.columnPositions.clear();
+        return;
+      }
+      page.columnPositions.push_back(*value);
+    }
   }
 
   static std::optional<BandKind> bandKindOf(const QString& className) {
@@ -430,6 +471,7 @@ class TemplateReader {
     bag.number(QStringLiteral("Columns"), band.columns, 0, 1000);
     bag.number(QStringLiteral("ColumnWidth"), band.columnWidth, 0, kMaxLength);
     bag.number(QStringLiteral("ColumnGap"), band.columnGap, 0, kMaxLength);
+    bag.flag(QStringLiteral("Vertical"), band.vertical);
     bag.takeScriptEvents();
     band.extraAttributes = bag.rest();
     int position = 0;
@@ -507,18 +549,41 @@ class TemplateReader {
         object = readBarcode(bag, kind);
         break;
     }
-    bag.string(QStringLiteral("Name"), object->name);
-    readGeometry(bag, object->left, object->top, object->width, object->height);
-    bag.flag(QStringLiteral("Visible"), object->visible);
-    bag.flag(QStringLiteral("Printable"), object->printable);
-    bag.takeScriptEvents();
-    object->extraAttributes = bag.rest();
+    readCommon(bag, *object);
     // Highlights are read when the report is prepared (highlight.h).
     while (xml_.readNextStartElement())
       object->extraElements.append(readRaw(xml_.name() != u"TfrxHighlight", -1, 4));
     return object;
   }
 
+  static void readCommon(AttributeBag& bag, ReportObject& object) {
+    bag.string(QStringLiteral("Name"), object.name);
+    readGeometry(bag, object.left, object.top, object.width, object.height);
+    bag.flag(QStringLiteral("Visible"), object.visible);
+    bag.flag(QStringLiteral("Printable"), object.printable);
+    bag.read(QStringLiteral("Align"), object.align, fr3::parseObjectAlign);
+    bag.takeScriptEvents();
+    object.extraAttributes = bag.rest();
+  }
+
+ public:
+  // A text stored inside another object; what it cannot read goes to `problems`.
+  std::unique_ptr<MemoObject> readInnerMemo(const QList<Attribute>& attributes,
+                                            const QString& owner, const FontSpec& parentFont,
+                                            QStringList& problems) {
+    pageFont_ = parentFont;
+    AttributeBag bag(attributes, owner, log_, argbColors_);
+    auto memo = readMemo(bag, ObjectKind::Memo);
+    // It is printed apart from its owner's band: its font is settled here.
+    if (memo->parentFont) memo->font = parentFont;
+    memo->parentFont = false;
+    readCommon(bag, *memo);
+    problems += log_.warnings;
+    log_.warnings.clear();
+    return memo;
+  }
+
+ private:
   std::unique_ptr<BarcodeObject> readBarcode(AttributeBag& bag, ObjectKind kind) {
     auto barcode = std::make_unique<BarcodeObject>(kind);
     bag.string(QStringLiteral("BarType"), barcode->barType);
@@ -619,6 +684,11 @@ ReportTemplate parseTemplate(const QByteArray& xml, const QString& sourceName) {
         QStringLiteral("Часть текста шаблона записана не в UTF-8 и прочитана в кодировке %1")
             .arg(repaired.codePage));
   return report;
+}
+
+std::unique_ptr<MemoObject> innerMemo(const QList<Attribute>& attributes, const QString& owner,
+                                      const FontSpec& parentFont, QStringList& problems) {
+  return TemplateReader(QByteArray(), owner).readInnerMemo(attributes, owner, parentFont, problems);
 }
 
 ReportTemplate loadTemplateFile(const QString& path) {

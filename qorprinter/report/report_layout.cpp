@@ -1,6 +1,7 @@
 #include "report_layout.h"
 
 #include "band_plan.h"
+#include "cross_tab.h"
 #include "fr3_values.h"
 #include "object_drawing.h"
 #include "report_error.h"
@@ -8,6 +9,7 @@
 #include "report_texts.h"
 #include "template_fonts.h"
 #include "template_variables.h"
+#include "vertical_bands.h"
 
 #include <QHash>
 #include <QSet>
@@ -60,6 +62,10 @@ class Preparer : public PreparationContext {
     if (!unknownVariables_.isEmpty())
       messages << QStringLiteral("Неизвестные переменные напечатаны пустыми: «%1»")
                       .arg(unknownVariables_.join(QStringLiteral("», «")));
+    if (!missingCrossTabFields_.isEmpty())
+      messages << QStringLiteral("%1: полей %2 нет в наборах данных, они напечатаны пустыми")
+                      .arg(crossTabsMissingFields_.join(QStringLiteral(", ")),
+                           missingCrossTabFields_.join(QStringLiteral(", ")));
     messages += fontReplacementMessages(original_, out_);
     out_.messages = messages;
     out_.notes = original_.notes;
@@ -254,6 +260,8 @@ class Preparer : public PreparationContext {
       if (current_ && !continuePrevious) finishPage(false);
       page_ = &page;
       plan_ = planPage(page);
+      vertical_.emplace(
+          page, *drawer_, [this](const QString& name) { return dataSet_(name); }, messages_);
       if (!continuePrevious) pageOfTemplate_ = 0;
       if (page.dataSetName.isEmpty()) {
         if (!current_) startPage(/*firstOfBody=*/true);
@@ -308,6 +316,7 @@ class Preparer : public PreparationContext {
     hasContent_ = false;
     fire(page_->name, page_->extraAttributes, "OnBeforePrint");
     placePageBackground();
+    pageColumn_ = 0;
     if (firstOfBody && plan_.title && page_->titleBeforeHeader) {
       printBand(*plan_.title);
       titlePrinted_ = true;
@@ -315,11 +324,64 @@ class Preparer : public PreparationContext {
     if (plan_.pageHeader)
       fire(plan_.pageHeader->name, plan_.pageHeader->extraAttributes, "OnBeforePrint");
     if (plan_.pageHeader && plan_.pageHeader->visible &&
-        (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage))
+        (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage)) {
+      const AcrossPage across(acrossPage_);
       placeWithChildren(*plan_.pageHeader);
+    }
+    columnTop_ = y_;
+    startColumn();
+  }
+
+  // The top of a column of the page (of the only one, on most pages): the column header and
+  // the headers repeated on every page.
+  void startColumn() {
     if (plan_.columnHeader && plan_.columnHeader->visible) place(renderBand(*plan_.columnHeader));
     for (const Band* band : reprint_) place(renderBand(*band));
   }
+
+  // The foot of a column: the column footer at the bottom of the printable area.
+  void endColumn() {
+    if (const Band* columnFooter = plan_.columnFooter; columnFooter && columnFooter->visible) {
+      RenderedBand rendered = renderBand(*columnFooter);
+      y_ = contentBottom();
+      place(std::move(rendered));
+    }
+  }
+
+  // Where bands go that do not fit in what is left of the page: on a page in columns, to the
+  // top of its next column; after the last column (and on a page without columns) to a new
+  // page.
+  void continueFlow() {
+    if (pageColumn_ + 1 >= page_->columns) {
+      newPage();
+      return;
+    }
+    closeColumns();
+    endColumn();
+    ++pageColumn_;
+    y_ = columnTop_;
+    hasContent_ = false;
+    startColumn();
+  }
+
+  // Pixels from the left margin to the page column the bands are flowing in.
+  double pageColumnLeft() const {
+    if (acrossPage_ || page_->columns <= 1) return 0;
+    return page_->columnLeft(pageColumn_) * kPixelsPerMm;
+  }
+
+  // The bands that go across a page in columns (its title, page header and footer) are placed
+  // while one of these is alive.
+  struct AcrossPage {
+    explicit AcrossPage(bool& flag) : flag_(flag), saved_(std::exchange(flag, true)) {}
+    ~AcrossPage() { flag_ = saved_; }
+    AcrossPage(const AcrossPage&) = delete;
+    AcrossPage& operator=(const AcrossPage&) = delete;
+
+   private:
+    bool& flag_;
+    bool saved_;
+  };
 
   void placePageBackground() {
     for (PreparedItem& item : drawer_->pageBackground(*page_, current_->sizePixels()))
@@ -329,11 +391,8 @@ class Preparer : public PreparationContext {
   void finishPage(bool last) {
     if (!current_) return;
     closeColumns();
-    if (const Band* columnFooter = plan_.columnFooter; columnFooter && columnFooter->visible) {
-      RenderedBand rendered = renderBand(*columnFooter);
-      y_ = contentBottom();
-      place(std::move(rendered));
-    }
+    endColumn();
+    const AcrossPage across(acrossPage_);
     const Band* footer = plan_.pageFooter;
     if (footer) fire(footer->name, footer->extraAttributes, "OnBeforePrint");
     if (footer && footer->visible && (pageOfTemplate_ > 1 || footer->printOnFirstPage) &&
@@ -366,7 +425,8 @@ class Preparer : public PreparationContext {
   void place(RenderedBand rendered) {
     placedItems_ += static_cast<qint64>(rendered.items.size());
     if (placedItems_ > kMaxItems) throw PreparationStopped();
-    const double left = page_->leftMargin * kPixelsPerMm + subreportLeft_ + rendered.band->left;
+    const double left =
+        page_->leftMargin * kPixelsPerMm + pageColumnLeft() + subreportLeft_ + rendered.band->left;
     for (PreparedItem& item : rendered.items) {
       item.rect.translate(left, y_);
       current_->items.push_back(std::move(item));
@@ -387,6 +447,8 @@ class Preparer : public PreparationContext {
       return;
     }
     closeColumns();
+    std::optional<AcrossPage> across;
+    if (band.kind == BandKind::ReportTitle) across.emplace(acrossPage_);
     std::vector<const Band*> chain{&band};
     for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
       b = findBand(b->childName);
@@ -401,14 +463,14 @@ class Preparer : public PreparationContext {
       double total = 0;
       for (const auto& r : rendered) total += r.height;
       if (!fits(total)) {
-        newPage();
+        continueFlow();
         rendered.clear();
         for (const Band* b : chain) rendered.push_back(renderAgain(*b));
       }
     }
     for (RenderedBand& r : rendered) {
       if (!fits(r.height) && hasContent_) {
-        newPage();
+        continueFlow();
         r = renderAgain(*r.band);  // page numbers in it have changed
       }
       const Band& placed = *r.band;
@@ -416,7 +478,10 @@ class Preparer : public PreparationContext {
       place(std::move(r));
       hasContent_ = true;
       runSubreports(placed, top);
+      runCrossTabs(placed, top);
     }
+    // On a page in columns, the columns start under the title.
+    if (across && pageColumn_ == 0) columnTop_ = std::max(columnTop_, y_);
   }
 
   // --- subreports -----------------------------------------------------------------------------
@@ -459,6 +524,96 @@ class Preparer : public PreparationContext {
     }
   }
 
+  // --- cross-tabs -----------------------------------------------------------------------------
+
+  // A cross-tab prints in its band's place like a subreport: from its top, down the page and
+  // over as many pages as its rows need, its header rows repeated on each; a cross-tab wider
+  // than the page prints its columns in parts, one under the other, each with the row headers.
+  void runCrossTabs(const Band& band, double bandTop) {
+    for (const RawElement& element : band.extraElements) {
+      if (!isCrossTab(element)) continue;
+      QStringList problems;
+      const CrossTabDefinition definition =
+          readCrossTab(element, band.parentFont ? page_->font : band.font, problems);
+      for (const QString& problem : problems) message(problem);
+      if (!definition.visible) continue;
+      const CrossTabGrid grid = layOutCrossTab(definition, crossTabRecords(definition));
+      if (grid.cut)
+        message(QStringLiteral("%1: в перекрёстной таблице слишком много строк и столбцов, "
+                               "напечатана её часть")
+                    .arg(definition.name));
+      const double afterBand = y_;
+      if (current_) y_ = std::min(bandTop + definition.top, afterBand);
+      printCrossTab(band, definition.left, grid);
+      if (y_ < afterBand) y_ = afterBand;
+    }
+  }
+
+  std::vector<CrossTabRecord> crossTabRecords(const CrossTabDefinition& definition) {
+    if (definition.dataSetName.isEmpty()) {
+      message(QStringLiteral("%1: перекрёстную таблицу заполняет сценарий, напечатаны только её "
+                             "заголовки")
+                  .arg(definition.name));
+      return {};
+    }
+    ReportDataSet* rows = dataSet_(definition.dataSetName);
+    if (!rows) {
+      message(QStringLiteral("%1: набор данных «%2» не найден")
+                  .arg(definition.name, definition.dataSetName));
+      return {};
+    }
+    QStringList missing;
+    std::vector<CrossTabRecord> records =
+        readCrossTabRecords(definition, *rows, missing, [this] { spend(); });
+    if (!missing.isEmpty() && !crossTabsMissingFields_.contains(definition.name))
+      crossTabsMissingFields_ << definition.name;
+    for (const QString& field : missing) {
+      const QString quoted = QStringLiteral("%1.\"%2\"").arg(definition.dataSetName, field);
+      if (!missingCrossTabFields_.contains(quoted)) missingCrossTabFields_ << quoted;
+    }
+    // A band printing the rows of the same data set goes on from the row it was at.
+    rows->first();
+    if (const auto it = rowPositions_.find(rows); it != rowPositions_.end())
+      for (qint64 i = 0; i < it->second && !rows->eof(); ++i) rows->next();
+    return records;
+  }
+
+  void printCrossTab(const Band& band, double left, const CrossTabGrid& grid) {
+    const double pageWidth =
+        page_->paperWidth * kPixelsPerMm - (page_->leftMargin + page_->rightMargin) * kPixelsPerMm;
+    const double bodyWidth =
+        std::max(1.0, pageWidth - subreportLeft_ - band.left - left - grid.headerWidth());
+    bool withHeaders = true;  // the first part has them
+    const auto placeSlice = [&](int firstRow, int endRow, int firstColumn, int endColumn) {
+      RenderedBand slice;
+      slice.band = &band;
+      slice.items = grid.slice(firstRow, endRow, firstColumn, endColumn, withHeaders, slice.height);
+      withHeaders = grid.repeatHeaders;
+      for (PreparedItem& item : slice.items) item.rect.translate(left, 0);
+      place(std::move(slice));
+      hasContent_ = true;
+    };
+    for (const auto& [firstColumn, endColumn] : grid.columnParts(bodyWidth)) {
+      int row = grid.headerRows;
+      do {
+        int endRow = grid.rowsFitting(row, contentBottom() - y_, withHeaders);
+        if (endRow == row && row < grid.rowCount()) {
+          if (hasContent_) {
+            newPage();
+            continue;
+          }
+          endRow = row + 1;  // taller than a whole page: it prints cut
+        } else if (row == grid.rowCount() && !fits(grid.headerHeight()) && hasContent_) {
+          newPage();
+        }
+        spend();
+        placeSlice(row, endRow, firstColumn, endColumn);
+        row = endRow;
+        if (row < grid.rowCount()) newPage();
+      } while (row < grid.rowCount());
+    }
+  }
+
   // Bands are looked up on the page printing and the subreports' pages printing inside it.
   const Band* findBand(const QString& name) const {
     for (auto it = subreportPages_.rbegin(); it != subreportPages_.rend(); ++it)
@@ -489,7 +644,10 @@ class Preparer : public PreparationContext {
     double height = 0;
     for (const auto& r : rendered) height += r.height;
     if (columns_.band != &band) {
-      if ((band.startNewPage || !fits(height)) && hasContent_) newPage();
+      if (band.startNewPage && hasContent_)
+        newPage();
+      else if (!fits(height) && hasContent_)
+        continueFlow();
       columns_ = {&band, 0, y_, 0};
     }
     const double step = (band.columnWidth > 0 ? band.columnWidth : band.width) + band.columnGap;
@@ -497,7 +655,8 @@ class Preparer : public PreparationContext {
     for (RenderedBand& r : rendered) {
       placedItems_ += static_cast<qint64>(r.items.size());
       if (placedItems_ > kMaxItems) throw PreparationStopped();
-      const double left = page_->leftMargin * kPixelsPerMm + r.band->left + columns_.next * step;
+      const double left =
+          page_->leftMargin * kPixelsPerMm + pageColumnLeft() + r.band->left + columns_.next * step;
       for (PreparedItem& item : r.items) {
         item.rect.translate(left, y);
         current_->items.push_back(std::move(item));
@@ -536,6 +695,7 @@ class Preparer : public PreparationContext {
     } else if (rows) {
       snapshots_.erase(rows);
       rows->first();
+      rowPositions_[rows] = 0;
     }
     const int savedLine = std::exchange(lineNumber_, 0);
     std::vector<Value> groupValues(node.groupHeaders.size());
@@ -569,7 +729,10 @@ class Preparer : public PreparationContext {
       texts_->accumulate(band, *this);
       for (const DataNode& detail : node.details) runData(detail);
       if (needsSnapshot) takeSnapshot(rows);
-      if (rows) rows->next();
+      if (rows) {
+        rows->next();
+        ++rowPositions_[rows];
+      }
       first = false;
       if (progress_ && !progress_(static_cast<int>(out_.pages.size())))
         throw PreparationCancelled();
@@ -580,6 +743,7 @@ class Preparer : public PreparationContext {
       if (node.header) std::erase(reprint_, node.header);
     }
     if (rows) {
+      rowPositions_.erase(rows);
       // Like a query that has run to its end, the data set goes on showing its last row to the
       // bands that follow (the summary, the page header of the next page).
       snapshots_.erase(rows);
@@ -599,7 +763,7 @@ class Preparer : public PreparationContext {
     if (first && node.header && node.header->visible) needed += renderAgain(*node.header).height;
     for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g)
       if (node.groupHeaders[g]->visible) needed += renderAgain(*node.groupHeaders[g]).height;
-    if (needed > node.band->height && !fits(needed)) newPage();
+    if (needed > node.band->height && !fits(needed)) continueFlow();
   }
 
   void openHeader(const Band& header) {
@@ -639,7 +803,15 @@ class Preparer : public PreparationContext {
 
   // --- objects --------------------------------------------------------------------------------
 
-  RenderedBand renderBand(const Band& band) { return drawer_->renderBand(*page_, band); }
+  RenderedBand renderBand(const Band& band) {
+    // On a page with vertical bands, its own horizontal bands print their cells in every column
+    // (a subreport's bands, from another page, do not cross them).
+    if (vertical_ && vertical_->active() && !band.vertical &&
+        std::any_of(page_->bands.begin(), page_->bands.end(),
+                    [&](const Band& b) { return &b == &band; }))
+      return vertical_->render(band);
+    return drawer_->renderBand(*page_, band);
+  }
 
   // A band drawn once more, to measure it or after a page break, without running the object
   // handlers of the script again.
@@ -657,6 +829,8 @@ class Preparer : public PreparationContext {
   const ReportTemplate* report_ = nullptr;
   TemplateVariables variables_;
   QStringList unknownVariables_;  // as first written, in the order met
+  // Fields that cross-tabs name and their data sets lack, said together once at the end.
+  QStringList crossTabsMissingFields_, missingCrossTabFields_;
   const DataSetRegistry* dataSets_;
   QDateTime now_;
   PreparationProgress progress_;
@@ -674,9 +848,13 @@ class Preparer : public PreparationContext {
 
   const ReportPage* page_ = nullptr;
   PagePlan plan_;
+  std::optional<VerticalBands> vertical_;
   PreparedPage* current_ = nullptr;
   int pageOfTemplate_ = 0;
   double y_ = 0;
+  int pageColumn_ = 0;       // the page column the bands flow in
+  double columnTop_ = 0;     // where its columns start on this page
+  bool acrossPage_ = false;  // see AcrossPage
   bool hasContent_ = false;
   int lineNumber_ = 0;
   std::vector<const Band*> reprint_;
@@ -693,6 +871,8 @@ class Preparer : public PreparationContext {
   std::vector<const ReportPage*> subreportPages_;
   int subreportDepth_ = 0;
   ReportDataSet* reportRows_ = nullptr;
+  // How far the data bands printing now have gone in their data sets.
+  std::map<ReportDataSet*, qint64> rowPositions_;
 };
 
 }  // namespace
