@@ -1,5 +1,6 @@
 #include "fr3_loader.h"
 
+#include "dot_matrix.h"
 #include "fr3_values.h"
 #include "report_error.h"
 #include "single_byte_text.h"
@@ -31,6 +32,7 @@ bool isQuietlyKept(const QString& name) {
                                        "Description",
                                        "Version",
                                        "DotMatrixReport",
+                                       "FontStyle",  // a dot-matrix page's, for new texts
                                        "IniFile",
                                        "PreviewOptions.",
                                        "PrintOptions.",
@@ -314,10 +316,13 @@ class TemplateReader {
     element.name = xml_.name().toString();
     element.position = position;
     // Subreports, tables and cross-tabs are printed by the preparation from the element kept as
-    // it stands, which is also what saving writes back.
+    // it stands, which is also what saving writes back. A dot-matrix printer's command (a control
+    // code sent to the printer) puts nothing on paper.
     static const QStringList printedFromKept = {"TfrxSubreport", "TfrxTableObject",
                                                 "TfrxDBCrossView", "TfrxCrossView"};
-    if (warnIfUnknown && !printedFromKept.contains(element.name)) warnSkipped(element.name);
+    if (warnIfUnknown && !printedFromKept.contains(element.name) &&
+        element.name != u"TfrxDMPCommand")
+      warnSkipped(element.name);
     for (const auto& a : xml_.attributes())
       element.attributes.append({a.qualifiedName().toString(), a.value().toString()});
     while (!xml_.atEnd()) {
@@ -399,12 +404,7 @@ class TemplateReader {
     readPageColumns(bag, page);
     bag.takeScriptEvents();
     page.extraAttributes = bag.rest();
-    if (page.dotMatrix) {
-      page.font.name = kDotMatrixFont;
-      log_.warn(
-          QStringLiteral("Страница матричного принтера печатается как обычная страница "
-                         "моноширинным шрифтом"));
-    }
+    if (page.dotMatrix) page.font.name = kDotMatrixFont;
     int position = 0;
     while (xml_.readNextStartElement()) {
       const QString name = xml_.name().toString();
@@ -422,6 +422,7 @@ class TemplateReader {
         page.extraElements.append(readRaw(true, position, 2));
       }
     }
+    if (page.dotMatrix) snapToCharacterGrid(page);
     return page;
   }
 
@@ -512,6 +513,7 @@ class TemplateReader {
           memo->dotMatrix = true;
           memo->parentFont = false;
           memo->font.name = kDotMatrixFont;
+          bag.string(QStringLiteral("FontStyle"), memo->dotMatrixFontStyle);
         }
         object = std::move(memo);
         break;

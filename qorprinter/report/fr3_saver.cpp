@@ -247,6 +247,8 @@ class TemplateWriter {
     if (!memo.dotMatrix) {  // dot-matrix texts print in the printer's own font
       flag(QStringLiteral("ParentFont"), memo.parentFont);
       if (!memo.parentFont) font(memo.font);
+    } else {
+      text(QStringLiteral("FontStyle"), memo.dotMatrixFontStyle);
     }
     frame(memo.frame);
     color(QStringLiteral("Fill.BackColor"), memo.fillColor);

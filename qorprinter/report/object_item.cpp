@@ -1,5 +1,7 @@
 #include "object_item.h"
 
+#include "dot_matrix.h"
+
 namespace qor::report {
 
 TextStyle textStyleOf(const MemoObject& memo, const FontSpec& pageFont) {
@@ -25,7 +27,7 @@ PreparedItem objectItem(const ReportObject& object, const FontSpec& pageFont) {
     case ObjectKind::Memo:
     case ObjectKind::SysMemo: {
       const auto& memo = static_cast<const MemoObject&>(object);
-      item.style = textStyleOf(memo, pageFont);
+      item.style = memo.dotMatrix ? dotMatrixTextStyle(memo) : textStyleOf(memo, pageFont);
       item.frame = memo.frame;
       item.fill = memo.fillColor;
       break;

@@ -28,6 +28,9 @@ struct TextStyle {
   int rotation = 0;
   // The text holds the few HTML tags text_markup.h reads (bold, colours...).
   bool htmlTags = false;
+  // A dot-matrix text: every character takes one cell this wide, every line one this tall
+  // (see dot_matrix.h). Zero for ordinary text.
+  double cellWidth = 0, cellHeight = 0;
 };
 
 struct PreparedItem {

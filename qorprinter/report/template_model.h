@@ -142,9 +142,10 @@ class MemoObject : public ReportObject {
   double gapX = 2, gapY = 1;
   double lineSpacing = 2;
   int rotation = 0;
-  // A text of a dot-matrix page ("TfrxDMPMemoView"): printed like any text, in a fixed-pitch
-  // font, and saved back under its own element name.
+  // A text of a dot-matrix page ("TfrxDMPMemoView"): printed in the printer's character cells
+  // (see dot_matrix.h) and saved back under its own element name.
   bool dotMatrix = false;
+  QString dotMatrixFontStyle;  // its "FontStyle" as the file has it: pitch and emphasis
 };
 
 class LineObject : public ReportObject {
@@ -329,7 +330,8 @@ class ReportPage {
   // printable area (inside the margins).
   QByteArray backPicture;  // stored like a picture object's
   FrameSpec frame;
-  // A dot-matrix page ("TfrxDMPPage"), printed here as an ordinary page.
+  // A dot-matrix page ("TfrxDMPPage"): its bands and objects lie on the printer's grid of
+  // character cells (see dot_matrix.h).
   bool dotMatrix = false;
   // A page in columns (labels, a long list of names): the data bands and their headers and
   // footers flow down the first column, then down the next, `columns` to a sheet; the title and

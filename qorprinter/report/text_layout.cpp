@@ -1,5 +1,6 @@
 #include "text_layout.h"
 
+#include "dot_matrix.h"
 #include "template_fonts.h"
 #include "text_markup.h"
 
@@ -10,6 +11,8 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace qor::report {
 
@@ -17,6 +20,8 @@ namespace {
 
 struct LaidOutText {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+  // Per paragraph: laid out on one line known to fit the box (its width need not be measured).
+  std::vector<bool> fitting;
   double height = 0;       // of the lines, without gaps
   bool truncated = false;  // lines past the height asked for were left out
 };
@@ -195,6 +200,59 @@ bool setArabicFont(const QString& paragraph, Formats& formats) {
   return any;
 }
 
+// Whether the paragraph may be laid out on one line when it fits: not when bidirectional text
+// (where a line's start need not be at the paragraph's start) or a line separator of its own
+// could make it measure differently from the way breakLines does.
+bool mayFitOnOneLine(const QString& paragraph) {
+  for (const QChar c : paragraph) {
+    if (c.unicode() < 0x0590) continue;
+    if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return false;
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+      case QChar::DirLRE:
+      case QChar::DirLRO:
+      case QChar::DirLRI:
+      case QChar::DirFSI:
+      case QChar::DirPDF:
+      case QChar::DirPDI:
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// Most texts fit their box on one line: the paragraph laid out once, in the hinted font, when
+// all of it fits in `fitWidth` — exactly what breakLines would decide (no break, no design
+// widths) at a third of the cost, as it shapes the text twice more. Null when it does not fit.
+std::unique_ptr<QTextLayout> layOutIfItFits(const QString& paragraph, const Formats& formats,
+                                            const QFont& font, const QTextOption& option,
+                                            double lineWidth, double fitWidth, double y) {
+  if (!mayFitOnOneLine(paragraph)) return nullptr;
+  auto layout = std::make_unique<QTextLayout>(paragraph, font);
+  layout->setTextOption(option);
+  layout->setFormats(formats);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
+  if (!line.isValid()) {
+    layout->endLayout();
+    return nullptr;
+  }
+  line.setLineWidth(lineWidth);
+  line.setPosition(QPointF(0, y));
+  qsizetype end = paragraph.size();
+  while (end > 0 && paragraph[end - 1].isSpace()) --end;
+  const double width = std::abs(line.cursorToX(int(end)) - line.cursorToX(0));
+  const bool fits = width <= fitWidth + 0.01 && !layout->createLine().isValid();
+  layout->endLayout();
+  return fits ? std::move(layout) : nullptr;
+}
+
 // How far a laid-out line's glyphs advance, without the spaces at its end or the overhang of its
 // last glyph.
 double advanceWidth(const QTextLayout& layout, const QTextLine& line) {
@@ -273,6 +331,16 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
     // ascent and descent would otherwise push the lines apart and out of the author's box.
     const bool plainLines = formats.isEmpty();
     const bool arabic = setArabicFont(paragraph, formats);
+    if (breakHere && y <= maxHeight) {
+      if (auto line = layOutIfItFits(paragraph, formats, font, option, lineWidth, fitWidth, y)) {
+        y += std::max(1.0, line->lineAt(0).height() + style.lineSpacing);
+        result.paragraphs.push_back(std::move(line));
+        result.fitting.push_back(true);
+        result.truncated = result.truncated || cut;
+        start = next;
+        continue;
+      }
+    }
     QTextOption paragraphOption = option;
     if (breakHere) {
       const LineBreaks breaks = breakLines(paragraph, formats, font, option, fitWidth);
@@ -306,6 +374,7 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
     }
     layout->endLayout();
     result.paragraphs.push_back(std::move(layout));
+    result.fitting.push_back(false);
     result.truncated = result.truncated || cut;
     start = next;
   }
@@ -313,26 +382,81 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
   return result;
 }
 
+// Texts repeat from row to row (marks, places, the same school): laid-out texts are kept, a few
+// thousand per thread, under everything that shapes them. Long texts are laid out afresh each
+// time.
+struct LayoutKey {
+  QString text;
+  FontSpec font;
+  HAlign hAlign;
+  bool wordWrap, htmlTags;
+  double gapX, lineSpacing, lineWidth, maxHeight;
+  bool operator==(const LayoutKey&) const = default;
+};
+struct LayoutKeyHash {
+  std::size_t operator()(const LayoutKey& key) const noexcept {
+    return qHashMulti(0, key.text, key.font.name, key.font.height, key.lineWidth, key.maxHeight);
+  }
+};
+
+std::shared_ptr<const LaidOutText> laidOut(const QString& text, const TextStyle& style,
+                                           double lineWidth, double maxHeight) {
+  constexpr qsizetype kLongestKept = 1000;
+  constexpr std::size_t kKept = 4000;
+  if (text.size() > kLongestKept)
+    return std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
+  thread_local std::unordered_map<LayoutKey, std::shared_ptr<const LaidOutText>, LayoutKeyHash>
+      kept;
+  LayoutKey key{text,       style.font,        style.hAlign, style.wordWrap, style.htmlTags,
+                style.gapX, style.lineSpacing, lineWidth,    maxHeight};
+  if (const auto it = kept.find(key); it != kept.end()) return it->second;
+  if (kept.size() >= kKept) kept.clear();
+  auto laid = std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
+  kept.emplace(std::move(key), laid);
+  return laid;
+}
+
 }  // namespace
 
 QFont qtFont(const FontSpec& spec) {
+  // Kept per thread: a font made afresh is matched against the installed ones again when it is
+  // first measured, which costs more than laying out a short text. Fonts are not shared across
+  // threads.
+  struct Key {
+    QString name;
+    int pixelSize, style;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept {
+      return qHashMulti(0, key.name, key.pixelSize, key.style);
+    }
+  };
+  thread_local std::unordered_map<Key, QFont, KeyHash> fonts;
+  const int pixelSize = std::max(1, qRound(std::abs(spec.height)));
+  Key key{spec.name, pixelSize, spec.style};
+  if (const auto it = fonts.find(key); it != fonts.end()) return it->second;
+  // A template naming a new font for every text would grow the cache without end.
+  if (fonts.size() > 1000) fonts.clear();
   QFont font(installedFont(spec.name).family);
-  font.setPixelSize(std::max(1, qRound(std::abs(spec.height))));
+  font.setPixelSize(pixelSize);
   font.setBold(spec.style & FontSpec::Bold);
   font.setItalic(spec.style & FontSpec::Italic);
   font.setUnderline(spec.style & FontSpec::Underline);
   font.setStrikeOut(spec.style & FontSpec::StrikeOut);
   font.setHintingPreference(QFont::PreferFullHinting);
   font.setKerning(false);
-  return font;
+  return fonts.emplace(std::move(key), font).first->second;
 }
 
 double textHeight(const QString& text, const TextStyle& style, double width, double maxHeight) {
   if (text.isEmpty()) return 0;
-  return layOut(text, style, width - 2 * style.gapX, maxHeight).height + 2 * style.gapY;
+  if (style.cellWidth > 0) return cellTextHeight(text, style, width);
+  return laidOut(text, style, width - 2 * style.gapX, maxHeight)->height + 2 * style.gapY;
 }
 
 double textWidth(const QString& source, const TextStyle& style) {
+  if (style.cellWidth > 0) return cellTextWidth(source, style);
   const QString text = style.htmlTags ? parseMarkup(source).text : source;
   const QFontMetricsF metrics(qtFont(style.font));
   double widest = 0;
@@ -349,19 +473,17 @@ double textWidth(const QString& source, const TextStyle& style) {
 
 void drawText(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style) {
   if (text.isEmpty()) return;
-  painter.save();
-  painter.setClipRect(box, Qt::IntersectClip);
-  painter.setPen(drawingColor(style.font.color, ColorUse::Text));
+  if (style.cellWidth > 0) return drawCellText(painter, box, text, style);
   QRectF inner = box.adjusted(style.gapX, style.gapY, -style.gapX, -style.gapY);
-  if (style.rotation == 90 || style.rotation == 270) {
-    // Vertical text: lay out along the box's height, then turn the painter.
-    painter.translate(box.center());
-    painter.rotate(-style.rotation);
+  const bool vertical = style.rotation == 90 || style.rotation == 270;
+  if (vertical) {
+    // Vertical text: laid out along the box's height, drawn with the painter turned.
     inner = QRectF(-box.height() / 2 + style.gapX, -box.width() / 2 + style.gapY,
                    box.height() - 2 * style.gapX, box.width() - 2 * style.gapY);
   }
   // Only what fits in the box shows; a text too long for it starts at the top.
-  const LaidOutText laid = layOut(text, style, inner.width(), inner.height());
+  const auto laidText = laidOut(text, style, inner.width(), inner.height());
+  const LaidOutText& laid = *laidText;
   double top = inner.top();
   if (!laid.truncated && style.vAlign == VAlign::Center)
     top += (inner.height() - laid.height) / 2;
@@ -370,10 +492,36 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
   // A line may take the box less its left gap. One wider than that (measured narrower than it
   // is drawn, see breakLines) is narrowed to it, so nothing inside the author's box is cut off.
   const double room = inner.width() + std::max(0.0, style.gapX);
+  // How far each line's glyphs advance; a line known to fit need not be measured.
+  std::vector<double> widths;
+  bool narrowed = false;
+  for (std::size_t p = 0; p < laid.paragraphs.size(); ++p) {
+    const QTextLayout& layout = *laid.paragraphs[p];
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      widths.push_back(
+          laid.fitting[p] && inner.width() >= 1 ? 0 : advanceWidth(layout, layout.lineAt(i)));
+      narrowed = narrowed || widths.back() > room + 0.01;
+    }
+  }
+  // Lines that all lie inside the box need no clipping, which a PDF pays for with every text. A
+  // narrowed line may still reach past the box where its alignment moved it.
+  const bool inside = !vertical && !laid.truncated && !narrowed && style.gapX >= 0 &&
+                      style.gapY >= 0 && laid.height <= inner.height() + 0.01;
+  const QPen pen = painter.pen();
+  if (!inside) {
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+  }
+  painter.setPen(drawingColor(style.font.color, ColorUse::Text));
+  if (vertical) {
+    painter.translate(box.center());
+    painter.rotate(-style.rotation);
+  }
+  auto width = widths.cbegin();
   for (const auto& layout : laid.paragraphs) {
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
-      const double natural = advanceWidth(*layout, line);
+      const double natural = *width++;
       if (natural <= room + 0.01) {
         line.draw(&painter, QPointF(inner.left(), top));
         continue;
@@ -385,7 +533,10 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
       painter.restore();
     }
   }
-  painter.restore();
+  if (!inside)
+    painter.restore();
+  else
+    painter.setPen(pen);
 }
 
 }  // namespace qor::report

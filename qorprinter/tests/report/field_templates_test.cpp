@@ -327,7 +327,7 @@ TEST(FieldTemplates, GradientsRunFromTheirStartColourToTheirEndColour) {
   EXPECT_EQ(serializeTemplate(parseTemplate(saved.toUtf8(), "saved.fr3")), saved.toUtf8());
 }
 
-TEST(FieldTemplates, ADotMatrixPagePrintsItsTextsWithAWarning) {
+TEST(FieldTemplates, ADotMatrixPagePrintsItsTexts) {
   const QByteArray xml =
       "<TfrxReport><TfrxDMPPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\">"
       "<TfrxDMPMemoView Name=\"Caption\" Width=\"400\" Height=\"20\" Text=\"Накладная\" "
@@ -342,7 +342,7 @@ TEST(FieldTemplates, ADotMatrixPagePrintsItsTextsWithAWarning) {
   EXPECT_TRUE(text.contains("Накладная")) << text.toStdString();
   EXPECT_TRUE(text.contains("Позиция 1"));
   EXPECT_TRUE(text.contains("Позиция 2"));
-  EXPECT_TRUE(messages.join('\n').contains("матричного")) << messages.join('\n').toStdString();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   // Saved back as the same kinds of elements.
   const QString saved = QString::fromUtf8(serializeTemplate(parseTemplate(xml, "t.fr3")));
   EXPECT_TRUE(saved.contains("<TfrxDMPPage"));

@@ -5,6 +5,8 @@
 // unrounded design widths inside both gaps (or in a wider stand-in font).
 #include "fr3_fixture.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,4 +127,48 @@ TEST(TextFitting, ArabicLinesAreSpacedAsTheTextsFont) {
   ASSERT_FALSE(last.isEmpty());
   const double boxBottom = (10 + 60 * 25.4 / 96) * 72 / 25.4;  // in points, below the margin
   EXPECT_LE(last.bottom(), boxBottom);
+}
+
+// Ink of the page drawn at 96 dpi inside and around a box: a text prints inside its box whether
+// it fits there (drawn without clipping) or not (cut off, or narrowed where its alignment still
+// moves it past the box).
+TEST(TextFitting, NothingOfATextReachesPastItsBox) {
+  struct Case {
+    const char* attributes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"HAlign=\"haLeft\"", "Fits"},
+      {"HAlign=\"haCenter\" WordWrap=\"False\"", "Numero1-Digito1-Carteira1"},
+      {"HAlign=\"haRight\" WordWrap=\"False\"", "Numero1-Digito1-Carteira1"},
+      {"HAlign=\"haLeft\" WordWrap=\"False\"", "Numero1-Digito1-Carteira1"},
+      {"VAlign=\"vaCenter\"", "Line one&#13;&#10;line two&#13;&#10;line three&#13;&#10;four"},
+  };
+  const QRect box(100, 100, 60, 30);  // in pixels from the page's corner, margins included
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    const QByteArray xml = fr3Report(
+        QStringLiteral("<TfrxMemoView Name=\"Memo1\" Left=\"%1\" Top=\"%2\" Width=\"%3\" "
+                       "Height=\"%4\" Font.Name=\"Arial\" Font.Height=\"-16\" Font.Style=\"1\" "
+                       "ParentFont=\"False\" %5 Text=\"%6\"/>")
+            .arg(box.left())
+            .arg(box.top())
+            .arg(box.width())
+            .arg(box.height())
+            .arg(QString::fromUtf8(c.attributes), QString::fromUtf8(c.text)),
+        "LeftMargin=\"0\" TopMargin=\"0\"");
+    const PreparedReport prepared = prepareReport(parseTemplate(xml, "t.fr3"), nullptr);
+    ASSERT_EQ(prepared.pages.size(), 1u);
+    QImage paper(prepared.pages[0].sizePixels().toSize(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    renderPage(painter, prepared.pages[0], RenderTarget::Paper);
+    painter.end();
+    int inside = 0, outside = 0;
+    for (int y = box.top() - 20; y < box.bottom() + 20; ++y)
+      for (int x = box.left() - 40; x < box.right() + 40; ++x)
+        if (qGray(paper.pixel(x, y)) < 160) ++(box.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+  }
 }
