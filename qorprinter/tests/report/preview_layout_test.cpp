@@ -76,9 +76,9 @@ TEST_F(PreviewLayoutTest, EveryToolbarCommandIsInSightOnA1366By768Screen) {
           QApplication::processEvents();
           const QImage shot = dialog.grab().toImage();
           // Kept beside the test program for a look by eye.
-          shot.save(QDir::current().filePath(pageSetup
-                                                 ? QStringLiteral("preview-page-setup-1366x768.png")
-                                                 : QStringLiteral("preview-1366x768.png")));
+          shot.save(QDir(QCoreApplication::applicationDirPath())
+                        .filePath(pageSetup ? QStringLiteral("preview-page-setup-1366x768.png")
+                                            : QStringLiteral("preview-1366x768.png")));
           EXPECT_EQ(shot.size(), size);
 
           const QRect window = dialog.rect();
