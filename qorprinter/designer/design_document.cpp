@@ -129,8 +129,11 @@ QRectF DesignDocument::printableRect() const {
 }
 
 QRectF DesignDocument::bandRect(const Band& band) const {
-  // A band spans the printable width whatever width the file gives it, as it prints.
+  // A band spans the printable width whatever width the file gives it, as it prints; a vertical
+  // band stands in its own width, across the others.
   const QRectF printable = printableRect();
+  if (band.vertical)
+    return {printable.left() + band.left, printable.top() + band.top, band.width, band.height};
   return {printable.left(), printable.top() + band.top, printable.width(), band.height};
 }
 
@@ -147,8 +150,11 @@ ElementRef DesignDocument::elementAt(QPointF point) const {
   for (int b = static_cast<int>(bands.size()) - 1; b >= 0; --b)
     for (int o = static_cast<int>(bands[b].objects.size()) - 1; o >= 0; --o)
       if (pickRect(rectOf({b, o})).contains(point)) return {b, o};
-  for (int b = static_cast<int>(bands.size()) - 1; b >= 0; --b)
-    if (bandRect(bands[b]).contains(point)) return {b, -1};
+  // Where a vertical band crosses another, the click takes the other: the texts at the crossing
+  // are that band's.
+  for (const bool vertical : {false, true})
+    for (int b = static_cast<int>(bands.size()) - 1; b >= 0; --b)
+      if (bands[b].vertical == vertical && bandRect(bands[b]).contains(point)) return {b, -1};
   return {};
 }
 
@@ -204,6 +210,7 @@ ElementRef DesignDocument::moveObject(ReportPage& p, ElementRef element, QRectF 
   int target = element.band;
   const double middle = rect.center().y();
   for (int b = 0; b < static_cast<int>(p.bands.size()); ++b) {
+    if (p.bands[b].vertical) continue;  // objects at a crossing are the horizontal band's
     const QRectF area = bandRect(p.bands[b]);
     if (middle >= area.top() && middle < area.bottom()) {
       target = b;

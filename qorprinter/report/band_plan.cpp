@@ -5,13 +5,10 @@
 
 namespace qor::report {
 
-PagePlan planPage(const ReportPage& page) {
-  std::vector<const Band*> sorted;
-  for (const Band& band : page.bands)
-    if (band.kind != BandKind::Child) sorted.push_back(&band);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Band* a, const Band* b) { return a->top < b->top; });
+namespace {
 
+// `sorted`: the bands in the order they print, top to bottom (left to right for vertical ones).
+PagePlan planBands(const std::vector<const Band*>& sorted) {
   PagePlan plan;
   const Band* pendingHeader = nullptr;
   std::vector<const Band*> pendingGroups;
@@ -103,6 +100,26 @@ PagePlan planPage(const ReportPage& page) {
     }
   }
   return plan;
+}
+
+}  // namespace
+
+PagePlan planPage(const ReportPage& page) {
+  std::vector<const Band*> sorted;
+  for (const Band& band : page.bands)
+    if (band.kind != BandKind::Child && !band.vertical) sorted.push_back(&band);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Band* a, const Band* b) { return a->top < b->top; });
+  return planBands(sorted);
+}
+
+PagePlan planVerticalBands(const ReportPage& page) {
+  std::vector<const Band*> sorted;
+  for (const Band& band : page.bands)
+    if (band.kind != BandKind::Child && band.vertical) sorted.push_back(&band);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Band* a, const Band* b) { return a->left < b->left; });
+  return planBands(sorted);
 }
 
 const Band* dataBandOf(const PagePlan& plan, const Band* owner) {

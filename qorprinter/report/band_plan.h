@@ -28,7 +28,10 @@ struct PagePlan {
   std::vector<DataNode> masters;
 };
 
+// The page's horizontal bands.
 PagePlan planPage(const ReportPage& page);
+// The page's vertical bands, read left to right: data bands with their headers and footers.
+PagePlan planVerticalBands(const ReportPage& page);
 
 // The data band whose rows a header or footer band sums up; the page's first data band for the
 // rest (the summary, page footers).

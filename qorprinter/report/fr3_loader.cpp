@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -134,6 +135,11 @@ class AttributeBag {
     for (int i = 0; i < items_.size(); ++i) {
       if (items_[i].name.compare(name, Qt::CaseInsensitive) == 0) return items_.takeAt(i).value;
     }
+    return std::nullopt;
+  }
+  std::optional<QString> peek(const QString& name) const {
+    for (const auto& a : items_)
+      if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value;
     return std::nullopt;
   }
   bool hasPrefix(const QString& prefix) const {
@@ -375,6 +381,7 @@ class TemplateReader {
     if (const auto data = bag.take(QStringLiteral("BackPicture.PropData")))
       page.backPicture = fr3::decodeHex(*data);
     readFrame(bag, page.frame);
+    readPageColumns(bag, page);
     bag.takeScriptEvents();
     page.extraAttributes = bag.rest();
     if (page.dotMatrix) {
@@ -401,6 +408,27 @@ class TemplateReader {
       }
     }
     return page;
+  }
+
+  // Column positions are written one to a line, in millimetres. A page of one column keeps its
+  // column settings as they were written, unread.
+  void readPageColumns(AttributeBag& bag, ReportPage& page) {
+    const auto columns = bag.peek(QStringLiteral("Columns"));
+    if (!columns || fr3::parseNumber(*columns).value_or(1) <= 1) return;
+    bag.number(QStringLiteral("Columns"), page.columns, 1, 1000);
+    bag.number(QStringLiteral("ColumnWidth"), page.columnWidth, 0, 5000);
+    const auto positions = bag.take(QStringLiteral("ColumnPositions.Text"));
+    if (!positions) return;
+    for (const QString& line :
+         positions->split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts)) {
+      const auto value = fr3::parseNumber(line);
+      if (!value || !std::isfinite(*value) || std::abs(*value) > 5000) {
+        log_.warn(QStringLiteral("Страница: положение колонки «%1» не распознано").arg(line));
+        page.columnPositions.clear();
+        return;
+      }
+      page.columnPositions.push_back(*value);
+    }
   }
 
   static std::optional<BandKind> bandKindOf(const QString& className) {
@@ -442,6 +470,7 @@ class TemplateReader {
     bag.number(QStringLiteral("Columns"), band.columns, 0, 1000);
     bag.number(QStringLiteral("ColumnWidth"), band.columnWidth, 0, kMaxLength);
     bag.number(QStringLiteral("ColumnGap"), band.columnGap, 0, kMaxLength);
+    bag.flag(QStringLiteral("Vertical"), band.vertical);
     bag.takeScriptEvents();
     band.extraAttributes = bag.rest();
     int position = 0;
@@ -530,6 +559,7 @@ class TemplateReader {
     readGeometry(bag, object.left, object.top, object.width, object.height);
     bag.flag(QStringLiteral("Visible"), object.visible);
     bag.flag(QStringLiteral("Printable"), object.printable);
+    bag.read(QStringLiteral("Align"), object.align, fr3::parseObjectAlign);
     bag.takeScriptEvents();
     object.extraAttributes = bag.rest();
   }

@@ -106,6 +106,13 @@ class TemplateWriter {
     if (!page.titleBeforeHeader) flag(QStringLiteral("TitleBeforeHeader"), false);
     if (page.frame != FrameSpec()) frame(page.frame);
     text(QStringLiteral("BackPicture.PropData"), fr3::encodeHex(page.backPicture));
+    if (page.columns > 1) {
+      xml_.writeAttribute(QStringLiteral("Columns"), QString::number(page.columns));
+      number(QStringLiteral("ColumnWidth"), page.columnWidth);
+      QStringList positions;
+      for (double position : page.columnPositions) positions << fr3::formatNumber(position);
+      text(QStringLiteral("ColumnPositions.Text"), positions.join(QStringLiteral("\r\n")));
+    }
     writeAttributes(page.extraAttributes);
     // Bands first, then the objects lying on the page itself.
     writeChildren(page.bands.size() + page.objects.size(), page.extraElements, [&](std::size_t i) {
@@ -144,6 +151,7 @@ class TemplateWriter {
     // Kept even where the band prints in one column: its author may switch columns back on.
     if (band.columnWidth != 0) number(QStringLiteral("ColumnWidth"), band.columnWidth);
     if (band.columnGap != 0) number(QStringLiteral("ColumnGap"), band.columnGap);
+    if (band.vertical) flag(QStringLiteral("Vertical"), true);
     writeAttributes(band.extraAttributes);
     writeChildren(band.objects.size(), band.extraElements,
                   [&](std::size_t i) { writeObject(*band.objects[i]); });
@@ -156,6 +164,8 @@ class TemplateWriter {
     geometry(object.left, object.top, object.width, object.height);
     if (!object.visible) flag(QStringLiteral("Visible"), false);
     if (!object.printable) flag(QStringLiteral("Printable"), false);
+    if (object.align != ObjectAlign::None)
+      xml_.writeAttribute(QStringLiteral("Align"), fr3::formatObjectAlign(object.align));
     switch (object.kind()) {
       case ObjectKind::Memo:
       case ObjectKind::SysMemo:

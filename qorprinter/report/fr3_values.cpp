@@ -39,6 +39,13 @@ constexpr NameTable<HAlign, 4> kHAligns{{{HAlign::Left, "haLeft"},
                                          {HAlign::Block, "haBlock"}}};
 constexpr NameTable<VAlign, 3> kVAligns{
     {{VAlign::Top, "vaTop"}, {VAlign::Bottom, "vaBottom"}, {VAlign::Center, "vaCenter"}}};
+constexpr NameTable<ObjectAlign, 7> kObjectAligns{{{ObjectAlign::None, "baNone"},
+                                                   {ObjectAlign::Left, "baLeft"},
+                                                   {ObjectAlign::Right, "baRight"},
+                                                   {ObjectAlign::Center, "baCenter"},
+                                                   {ObjectAlign::Width, "baWidth"},
+                                                   {ObjectAlign::Bottom, "baBottom"},
+                                                   {ObjectAlign::Client, "baClient"}}};
 using LineStyle = FrameSpec::LineStyle;
 constexpr NameTable<LineStyle, 6> kLineStyles{{{LineStyle::Solid, "fsSolid"},
                                                {LineStyle::Dash, "fsDash"},
@@ -234,6 +241,12 @@ std::optional<VAlign> parseVAlign(const QString& t) {
 }
 QString formatVAlign(VAlign v) {
   return nameOf(kVAligns, v);
+}
+std::optional<ObjectAlign> parseObjectAlign(const QString& t) {
+  return lookup(kObjectAligns, t);
+}
+QString formatObjectAlign(ObjectAlign v) {
+  return nameOf(kObjectAligns, v);
 }
 std::optional<LineStyle> parseLineStyle(const QString& t) {
   return lookup(kLineStyles, t);

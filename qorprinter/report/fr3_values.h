@@ -30,6 +30,8 @@ std::optional<HAlign> parseHAlign(const QString& text);
 QString formatHAlign(HAlign value);
 std::optional<VAlign> parseVAlign(const QString& text);
 QString formatVAlign(VAlign value);
+std::optional<ObjectAlign> parseObjectAlign(const QString& text);
+QString formatObjectAlign(ObjectAlign value);
 std::optional<FrameSpec::LineStyle> parseLineStyle(const QString& text);
 QString formatLineStyle(FrameSpec::LineStyle value);
 std::optional<MemoObject::StretchMode> parseStretchMode(const QString& text);

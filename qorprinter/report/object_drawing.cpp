@@ -1,5 +1,6 @@
 #include "object_drawing.h"
 
+#include "band_align.h"
 #include "barcode.h"
 #include "embedded_content.h"
 #include "object_item.h"
@@ -13,7 +14,7 @@ namespace qor::report {
 
 RenderedBand ObjectDrawer::renderBand(const ReportPage& page, const Band& band) {
   RenderedBand rendered = renderObjects(page, band.objects, band.stretched, band.height,
-                                        band.parentFont ? &page.font : &band.font);
+                                        band.parentFont ? &page.font : &band.font, band.width);
   rendered.band = &band;
   renderTables(page, band.extraElements, band.parentFont ? page.font : band.font, band.stretched,
                rendered);
@@ -206,8 +207,8 @@ bool ObjectDrawer::applyHighlights(const MemoObject& memo, PreparedItem& item) {
 
 RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
                                          const std::vector<std::unique_ptr<ReportObject>>& objects,
-                                         bool stretched, double height,
-                                         const FontSpec* parentFont) {
+                                         bool stretched, double height, const FontSpec* parentFont,
+                                         double width) {
   const double pageHeightPx = page.paperHeight * kPixelsPerMm;
   RenderedBand rendered;
   rendered.height = height;
@@ -220,6 +221,7 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
   std::vector<Placed> placed;
   for (const auto& owned : objects) {
     const ReportObject& object = *owned;
+    if (filter_ && !filter_(object)) continue;
     if (events_ && !eventsPaused_) events_(object, QStringLiteral("OnBeforePrint"));
     if (!object.visible) continue;
     PreparedItem item = objectItem(object, parentFont ? *parentFont : page.font);
@@ -277,6 +279,10 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
       if (p.stretch == MemoObject::StretchMode::MaxHeight)
         p.item.rect.setHeight(rendered.height - p.item.rect.top());
   }
+  std::vector<AlignedBox> aligned;
+  for (auto& p : placed)
+    if (p.object->align != ObjectAlign::None) aligned.push_back({p.object->align, &p.item.rect});
+  if (!aligned.empty() && width > 0) alignInBand(aligned, width, rendered.height);
   for (auto& p : placed) rendered.items.push_back(std::move(p.item));
   return rendered;
 }

@@ -38,9 +38,12 @@ class ObjectDrawer {
 
   // `stretched`: the band grows with its stretching objects from its designed `height`.
   // Texts that take their parent's font take `parentFont`, the page's when there is none.
+  // Objects aligned in their band (ReportObject::align) are placed within `width` and the
+  // band's final height; with no width they stay where they were drawn.
   RenderedBand renderObjects(const ReportPage& page,
                              const std::vector<std::unique_ptr<ReportObject>>& objects,
-                             bool stretched, double height, const FontSpec* parentFont = nullptr);
+                             bool stretched, double height, const FontSpec* parentFont = nullptr,
+                             double width = 0);
   // The band's objects over its colour; its texts take the band's font when it has one.
   RenderedBand renderBand(const ReportPage& page, const Band& band);
 
@@ -51,6 +54,9 @@ class ObjectDrawer {
   // A band drawn again (moved to the next page) or only measured tells no events: a handler
   // counting rows must count each row once.
   void pauseEvents(bool paused) { eventsPaused_ = paused; }
+  // While set, only the objects it accepts are drawn (a band's cells under one vertical band).
+  using ObjectFilter = std::function<bool(const ReportObject&)>;
+  void setObjectFilter(ObjectFilter filter) { filter_ = std::move(filter); }
 
   // What lies under everything on a sheet of `page`: its background picture, its frame and its
   // own objects, in page pixels.
@@ -79,6 +85,7 @@ class ObjectDrawer {
   std::map<const ReportPage*, QImage> backPictures_;
   ObjectEvents events_;
   bool eventsPaused_ = false;
+  ObjectFilter filter_;
   std::map<const MemoObject*, std::vector<CompiledHighlight>> highlights_;
   std::map<const RawElement*, std::unique_ptr<TableObject>> tables_;
 };

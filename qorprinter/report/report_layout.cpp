@@ -9,6 +9,7 @@
 #include "report_texts.h"
 #include "template_fonts.h"
 #include "template_variables.h"
+#include "vertical_bands.h"
 
 #include <QHash>
 #include <QSet>
@@ -259,6 +260,8 @@ class Preparer : public PreparationContext {
       if (current_ && !continuePrevious) finishPage(false);
       page_ = &page;
       plan_ = planPage(page);
+      vertical_.emplace(
+          page, *drawer_, [this](const QString& name) { return dataSet_(name); }, messages_);
       if (!continuePrevious) pageOfTemplate_ = 0;
       if (page.dataSetName.isEmpty()) {
         if (!current_) startPage(/*firstOfBody=*/true);
@@ -313,6 +316,7 @@ class Preparer : public PreparationContext {
     hasContent_ = false;
     fire(page_->name, page_->extraAttributes, "OnBeforePrint");
     placePageBackground();
+    pageColumn_ = 0;
     if (firstOfBody && plan_.title && page_->titleBeforeHeader) {
       printBand(*plan_.title);
       titlePrinted_ = true;
@@ -320,11 +324,64 @@ class Preparer : public PreparationContext {
     if (plan_.pageHeader)
       fire(plan_.pageHeader->name, plan_.pageHeader->extraAttributes, "OnBeforePrint");
     if (plan_.pageHeader && plan_.pageHeader->visible &&
-        (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage))
+        (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage)) {
+      const AcrossPage across(acrossPage_);
       placeWithChildren(*plan_.pageHeader);
+    }
+    columnTop_ = y_;
+    startColumn();
+  }
+
+  // The top of a column of the page (of the only one, on most pages): the column header and
+  // the headers repeated on every page.
+  void startColumn() {
     if (plan_.columnHeader && plan_.columnHeader->visible) place(renderBand(*plan_.columnHeader));
     for (const Band* band : reprint_) place(renderBand(*band));
   }
+
+  // The foot of a column: the column footer at the bottom of the printable area.
+  void endColumn() {
+    if (const Band* columnFooter = plan_.columnFooter; columnFooter && columnFooter->visible) {
+      RenderedBand rendered = renderBand(*columnFooter);
+      y_ = contentBottom();
+      place(std::move(rendered));
+    }
+  }
+
+  // Where bands go that do not fit in what is left of the page: on a page in columns, to the
+  // top of its next column; after the last column (and on a page without columns) to a new
+  // page.
+  void continueFlow() {
+    if (pageColumn_ + 1 >= page_->columns) {
+      newPage();
+      return;
+    }
+    closeColumns();
+    endColumn();
+    ++pageColumn_;
+    y_ = columnTop_;
+    hasContent_ = false;
+    startColumn();
+  }
+
+  // Pixels from the left margin to the page column the bands are flowing in.
+  double pageColumnLeft() const {
+    if (acrossPage_ || page_->columns <= 1) return 0;
+    return page_->columnLeft(pageColumn_) * kPixelsPerMm;
+  }
+
+  // The bands that go across a page in columns (its title, page header and footer) are placed
+  // while one of these is alive.
+  struct AcrossPage {
+    explicit AcrossPage(bool& flag) : flag_(flag), saved_(std::exchange(flag, true)) {}
+    ~AcrossPage() { flag_ = saved_; }
+    AcrossPage(const AcrossPage&) = delete;
+    AcrossPage& operator=(const AcrossPage&) = delete;
+
+   private:
+    bool& flag_;
+    bool saved_;
+  };
 
   void placePageBackground() {
     for (PreparedItem& item : drawer_->pageBackground(*page_, current_->sizePixels()))
@@ -334,11 +391,8 @@ class Preparer : public PreparationContext {
   void finishPage(bool last) {
     if (!current_) return;
     closeColumns();
-    if (const Band* columnFooter = plan_.columnFooter; columnFooter && columnFooter->visible) {
-      RenderedBand rendered = renderBand(*columnFooter);
-      y_ = contentBottom();
-      place(std::move(rendered));
-    }
+    endColumn();
+    const AcrossPage across(acrossPage_);
     const Band* footer = plan_.pageFooter;
     if (footer) fire(footer->name, footer->extraAttributes, "OnBeforePrint");
     if (footer && footer->visible && (pageOfTemplate_ > 1 || footer->printOnFirstPage) &&
@@ -371,7 +425,8 @@ class Preparer : public PreparationContext {
   void place(RenderedBand rendered) {
     placedItems_ += static_cast<qint64>(rendered.items.size());
     if (placedItems_ > kMaxItems) throw PreparationStopped();
-    const double left = page_->leftMargin * kPixelsPerMm + subreportLeft_ + rendered.band->left;
+    const double left =
+        page_->leftMargin * kPixelsPerMm + pageColumnLeft() + subreportLeft_ + rendered.band->left;
     for (PreparedItem& item : rendered.items) {
       item.rect.translate(left, y_);
       current_->items.push_back(std::move(item));
@@ -392,6 +447,8 @@ class Preparer : public PreparationContext {
       return;
     }
     closeColumns();
+    std::optional<AcrossPage> across;
+    if (band.kind == BandKind::ReportTitle) across.emplace(acrossPage_);
     std::vector<const Band*> chain{&band};
     for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
       b = findBand(b->childName);
@@ -406,14 +463,14 @@ class Preparer : public PreparationContext {
       double total = 0;
       for (const auto& r : rendered) total += r.height;
       if (!fits(total)) {
-        newPage();
+        continueFlow();
         rendered.clear();
         for (const Band* b : chain) rendered.push_back(renderAgain(*b));
       }
     }
     for (RenderedBand& r : rendered) {
       if (!fits(r.height) && hasContent_) {
-        newPage();
+        continueFlow();
         r = renderAgain(*r.band);  // page numbers in it have changed
       }
       const Band& placed = *r.band;
@@ -423,6 +480,8 @@ class Preparer : public PreparationContext {
       runSubreports(placed, top);
       runCrossTabs(placed, top);
     }
+    // On a page in columns, the columns start under the title.
+    if (across && pageColumn_ == 0) columnTop_ = std::max(columnTop_, y_);
   }
 
   // --- subreports -----------------------------------------------------------------------------
@@ -585,7 +644,10 @@ class Preparer : public PreparationContext {
     double height = 0;
     for (const auto& r : rendered) height += r.height;
     if (columns_.band != &band) {
-      if ((band.startNewPage || !fits(height)) && hasContent_) newPage();
+      if (band.startNewPage && hasContent_)
+        newPage();
+      else if (!fits(height) && hasContent_)
+        continueFlow();
       columns_ = {&band, 0, y_, 0};
     }
     const double step = (band.columnWidth > 0 ? band.columnWidth : band.width) + band.columnGap;
@@ -593,7 +655,8 @@ class Preparer : public PreparationContext {
     for (RenderedBand& r : rendered) {
       placedItems_ += static_cast<qint64>(r.items.size());
       if (placedItems_ > kMaxItems) throw PreparationStopped();
-      const double left = page_->leftMargin * kPixelsPerMm + r.band->left + columns_.next * step;
+      const double left =
+          page_->leftMargin * kPixelsPerMm + pageColumnLeft() + r.band->left + columns_.next * step;
       for (PreparedItem& item : r.items) {
         item.rect.translate(left, y);
         current_->items.push_back(std::move(item));
@@ -700,7 +763,7 @@ class Preparer : public PreparationContext {
     if (first && node.header && node.header->visible) needed += renderAgain(*node.header).height;
     for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g)
       if (node.groupHeaders[g]->visible) needed += renderAgain(*node.groupHeaders[g]).height;
-    if (needed > node.band->height && !fits(needed)) newPage();
+    if (needed > node.band->height && !fits(needed)) continueFlow();
   }
 
   void openHeader(const Band& header) {
@@ -740,7 +803,15 @@ class Preparer : public PreparationContext {
 
   // --- objects --------------------------------------------------------------------------------
 
-  RenderedBand renderBand(const Band& band) { return drawer_->renderBand(*page_, band); }
+  RenderedBand renderBand(const Band& band) {
+    // On a page with vertical bands, its own horizontal bands print their cells in every column
+    // (a subreport's bands, from another page, do not cross them).
+    if (vertical_ && vertical_->active() && !band.vertical &&
+        std::any_of(page_->bands.begin(), page_->bands.end(),
+                    [&](const Band& b) { return &b == &band; }))
+      return vertical_->render(band);
+    return drawer_->renderBand(*page_, band);
+  }
 
   // A band drawn once more, to measure it or after a page break, without running the object
   // handlers of the script again.
@@ -777,9 +848,13 @@ class Preparer : public PreparationContext {
 
   const ReportPage* page_ = nullptr;
   PagePlan plan_;
+  std::optional<VerticalBands> vertical_;
   PreparedPage* current_ = nullptr;
   int pageOfTemplate_ = 0;
   double y_ = 0;
+  int pageColumn_ = 0;       // the page column the bands flow in
+  double columnTop_ = 0;     // where its columns start on this page
+  bool acrossPage_ = false;  // see AcrossPage
   bool hasContent_ = false;
   int lineNumber_ = 0;
   std::vector<const Band*> reprint_;

@@ -1,5 +1,7 @@
 #include "template_model.h"
 
+#include <algorithm>
+
 namespace qor::report {
 
 QString objectClassName(ObjectKind kind) {
@@ -93,6 +95,7 @@ Band::Band(const Band& other)
       columns(other.columns),
       columnWidth(other.columnWidth),
       columnGap(other.columnGap),
+      vertical(other.vertical),
       extraAttributes(other.extraAttributes),
       extraElements(other.extraElements) {
   objects.reserve(other.objects.size());
@@ -124,6 +127,9 @@ ReportPage::ReportPage(const ReportPage& other)
       backPicture(other.backPicture),
       frame(other.frame),
       dotMatrix(other.dotMatrix),
+      columns(other.columns),
+      columnWidth(other.columnWidth),
+      columnPositions(other.columnPositions),
       bands(other.bands),
       extraAttributes(other.extraAttributes),
       extraElements(other.extraElements) {
@@ -147,6 +153,16 @@ Band* ReportPage::findBand(const QString& bandName) {
 
 const Band* ReportPage::findBand(const QString& bandName) const {
   return const_cast<ReportPage*>(this)->findBand(bandName);
+}
+
+double ReportPage::columnLeft(int column) const {
+  if (column >= 0 && static_cast<std::size_t>(column) < columnPositions.size())
+    return columnPositions[column];
+  // Without positions the columns stand side by side; without a width they share the page.
+  const double width = columnWidth > 0
+                           ? columnWidth
+                           : (paperWidth - leftMargin - rightMargin) / std::max(columns, 1);
+  return column * width;
 }
 
 ReportObject* ReportTemplate::findObject(const QString& objectName) {

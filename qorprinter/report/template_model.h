@@ -72,6 +72,11 @@ struct DisplayFormat {
   bool operator==(const DisplayFormat&) const = default;
 };
 
+// Where an object sits in its band whatever its own position says, kept when the band grows or
+// objects beside it are hidden: stacked against the left or right edge, centred, across the
+// band's width, against the bottom, or over the whole band (see band_align.h).
+enum class ObjectAlign { None, Left, Right, Center, Width, Bottom, Client };
+
 enum class ObjectKind { Memo, SysMemo, Line, Shape, Picture, Rich, Barcode, Barcode2D };
 inline constexpr ObjectKind kLastObjectKind = ObjectKind::Barcode2D;
 
@@ -89,6 +94,7 @@ class ReportObject {
   double left = 0, top = 0, width = 0, height = 0;
   bool visible = true;
   bool printable = true;
+  ObjectAlign align = ObjectAlign::None;
   QList<Attribute> extraAttributes;
   QList<RawElement> extraElements;
 
@@ -273,6 +279,10 @@ class Band {
   // `columnWidth` wide and `columnGap` apart (labels, a sheet of cards).
   int columns = 0;
   double columnWidth = 0, columnGap = 0;
+  // A band laid on its side ("Vertical"): it prints across the page, left to right, each row of
+  // its data a column; the texts of the horizontal bands standing in its width are its cells,
+  // printed where the two cross (a timetable, a table with a column per month).
+  bool vertical = false;
   std::vector<std::unique_ptr<ReportObject>> objects;
   QList<Attribute> extraAttributes;
   QList<RawElement> extraElements;
@@ -303,6 +313,13 @@ class ReportPage {
   FrameSpec frame;
   // A dot-matrix page ("TfrxDMPPage"), printed here as an ordinary page.
   bool dotMatrix = false;
+  // A page in columns (labels, a long list of names): the data bands and their headers and
+  // footers flow down the first column, then down the next, `columns` to a sheet; the title and
+  // the page header and footer go across the whole page. Each column is `columnWidth` mm wide,
+  // its left edge `columnPositions` mm from the left margin (side by side when none are given).
+  int columns = 1;
+  double columnWidth = 0;
+  std::vector<double> columnPositions;
   std::vector<Band> bands;
   // Objects placed on the page itself, outside every band (labels, forms with fixed fields):
   // they print on every page at their place, positioned from the margins' corner like bands.
@@ -312,6 +329,8 @@ class ReportPage {
 
   Band* findBand(const QString& bandName);
   const Band* findBand(const QString& bandName) const;
+  // Millimetres from the left margin to the left edge of a page column.
+  double columnLeft(int column) const;
 };
 
 class ReportTemplate {

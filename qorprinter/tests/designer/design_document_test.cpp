@@ -221,6 +221,32 @@ TEST_F(DesignDocumentTest, ClickPicksTheTopmostObjectThenTheBandThenThePage) {
   EXPECT_TRUE(document.elementAt({1, 1}).isPage());
 }
 
+TEST_F(DesignDocumentTest, AVerticalBandStandsInItsWidthAndTheTextsAtACrossingAreTheOthers) {
+  ReportTemplate report = document.report();
+  Band months(BandKind::MasterData);
+  months.name = "Months";
+  months.vertical = true;
+  months.left = 200;
+  months.width = 60;
+  months.height = 400;
+  report.pages[0].bands.push_back(std::move(months));
+  document.setReport(std::move(report), "t.fr3");
+  const ElementRef vertical{2, -1};
+  const QRectF printable = document.printableRect();
+  EXPECT_EQ(document.rectOf(vertical), QRectF(printable.left() + 200, printable.top(), 60, 400));
+
+  // At the crossing with the data band a click takes the data band, below it the vertical one.
+  const QRectF dataArea = document.rectOf(data);
+  const QPointF crossing(printable.left() + 230, dataArea.bottom() - 2);
+  EXPECT_EQ(document.elementAt(crossing), data);
+  EXPECT_EQ(document.elementAt({printable.left() + 230, dataArea.bottom() + 20}), vertical);
+  EXPECT_EQ(document.elementAt({printable.left() + 100, dataArea.bottom() + 20}).band, -1);
+  // A text dropped at the crossing stays in the data band: it is a cell of both.
+  const ElementRef moved =
+      document.setRect(memo, QRectF(crossing - QPointF(20, 8), QSizeF(40, 16)));
+  EXPECT_EQ(moved.band, data.band);
+}
+
 TEST(PaperSizes, OrientationSwapsTheSidesAndPaperSizeFollowsIt) {
   ReportPage page;
   setOrientation(page, true);
