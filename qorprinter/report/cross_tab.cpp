@@ -403,11 +403,15 @@ class GridBuilder {
       grid_.rowHeights.push_back(sizeOf(d_.memo("cornermemos", 3), false));
       ++row;
     }
-    if (d_.showCorner)
+    if (d_.showCorner) {
       for (int l = 0; l < rowHeaderColumns && row > captionTop; ++l) {
         const MemoObject* memo = d_.memo("cornermemos", 3 + l);
         add(memo, d_.rowFields[l], captionTop, l, row - captionTop, 1, memo != nullptr);
       }
+      // Above the cell fields' names, the corner's own text.
+      if (namesDown && row > captionTop)
+        add(d_.memo("cornermemos", 2), {}, captionTop, rowHeaderColumns, row - captionTop, 1, true);
+    }
     grid_.headerRows = row;
 
     // Body rows: each row line with its headers and cells.
