@@ -411,7 +411,9 @@ class TemplateReader {
          positions->split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts)) {
       const auto value = fr3::parseNumber(line);
       if (!value || !std::isfinite(*value) || std::abs(*value) > 5000) {
-        log_.warn(QStringLiteral("Страница: положение колонки «%1» не распознано").arg(line));
+        log_.warn(QStringLiteral("Страница: значение «%1» атрибута ColumnPositions.Text не "
+                                 "распознано, колонки стоят вплотную")
+                      .arg(line));
         page.columnPositions.clear();
         return;
       }
