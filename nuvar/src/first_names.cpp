@@ -43,14 +43,12 @@ void MansNameInA(NameWord& Name) {
   SpellAAfterVelarOrHushing(Name, false);
 }
 
-// Names in -ия take -и in the dative and prepositional (Марии, о Марии; Захарии), unless the
-// dictionary records the stress on the final -я, or the и is the only vowel of the stem: Ия and
-// Лия decline like Зоя (Ие, о Лие).
+// Names in -ия take -и in the dative and prepositional (Марии, о Марии; Захарии), whatever the
+// length of the stem: Ия, Лия and Мзия are stressed on the и as Мария is, and decline alike (Ии,
+// о Лии, Мзии). Only a name stressed on the final -я, which the dictionary records, takes -е
+// like Зоя.
 void DativeIAfterI(NameWord& Name) {
-  const std::u16string_view BeforeIa =
-      std::u16string_view(Name.Word).substr(0, Name.Word.size() - 2);
-  if (Name.BeforeFinal() == u'и' && Name.Stress() != 1 &&
-      LowerCase(BeforeIa).find_first_of(Vowels) != std::u16string::npos) {
+  if (CharInStr(Name.BeforeFinal(), u"иИ") && Name.Stress() != 1) {
     Name.SetEnding(kDative, u"и");
     Name.SetEnding(kPrepositional, u"и");
   }
@@ -63,9 +61,13 @@ void MansNameInYa(NameWord& Name) {
   DativeIAfterI(Name);
 }
 
-// Nouns in a hushing letter or ц take the instrumental -ем: Лукашем.
+// After a hushing letter or ц the instrumental ending is -ем when unstressed and -ом under the
+// stress. Names in ш, ж, щ, ц keep the stress on the stem: Лукашем, Янушем, Францем. Names in -ч
+// are stressed on their last syllable, as the names made from patronymics (Ильич, Кузьмич, Фомич)
+// and the Armenian names (Мкртич) are, and as the Russian nouns in -ич, -ач are (кирпичом,
+// силачом): Ильичом, Мкртичом.
 void InstrumentalEmAfterHushing(NameWord& Name) {
-  if (CharInStr(Name.FromEnd(1), u"чщцшж")) Name.SetEnding(kInstrumental, u"ем");
+  if (CharInStr(Name.FromEnd(1), u"щцшж")) Name.SetEnding(kInstrumental, u"ем");
 }
 
 // Diminutives in -ёк lose their ё, which leaves a soft consonant or й before the к: Игорёк,

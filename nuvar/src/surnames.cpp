@@ -218,6 +218,24 @@ bool IsOldGenitivePlural(std::u16string_view Word) {
   return EndsWith(Word, u"их") && CharInStr(LetterFromEnd(Word, 3), u"гкхжшчщнь");
 }
 
+// Whether the first part of a double surname is no surname of its own. The first part declines
+// when it is a surname itself (Петрова-Водкина, Немировича-Данченко, Мамина-Сибиряка,
+// Римского-Корсакова) and stays as written when it is not (Бонч-Бруевича, Тер-Петросяна,
+// Шолом-Алейхема, Лорис-Меликова). A Russian or other Slavic surname in a hard consonant shows
+// itself by its suffix: the possessive -ов, -ев, -ин, -ын, the -ич of the patronymic, the nouns'
+// -ец, -ок, -ук, -юк, -ак, -як, -ик. A bare stem in a hard consonant before the hyphen is a
+// particle, a title or a given name, which do not decline there.
+bool IsNoSurnameBeforeHyphen(std::u16string_view Word) {
+  static constexpr std::u16string_view SurnameSuffixes[] = {
+      u"ов", u"ев", u"ёв", u"ин", u"ын", u"ич", u"ец", u"ок", u"ук", u"юк", u"ак", u"як", u"ик"};
+  const char16_t Last = LastLetter(Word);
+  if (Last == u'й' || !CharInStr(Last, Consonants)) return false;
+  const std::u16string Lower = LowerCase(Word);
+  for (std::u16string_view Suffix : SurnameSuffixes)
+    if (Lower.ends_with(Suffix)) return false;
+  return true;
+}
+
 bool IsFirstNameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view Word, bool Male) {
   const char16_t Last = LastLetter(Word);
   if (CharInStr(Last, u"иы")) return true;
@@ -234,7 +252,7 @@ bool IsSurnameIndeclinable(const ExceptionDictionary& Dic, std::u16string_view W
   if (FirstPart) {
     for (std::u16string_view Prefix : FirstPartPrefixes)
       if (Word == Prefix) return true;
-    if (Dic.Present(Word, Section::FirstPartLastName)) return true;
+    if (Dic.Present(Word, Section::FirstPartLastName) || IsNoSurnameBeforeHyphen(Word)) return true;
   }
   // Georgian surnames in -иа stay as they are (Гамсахурдиа); those in an unstressed -ия decline
   // for both sexes (Лаврентия Берии, Нино Берии).

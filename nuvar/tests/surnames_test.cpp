@@ -284,7 +284,12 @@ TEST(Surnames, HyphenatedDeclineInEachPartButFixedFirstParts) {
            {"Ахмед-заде", true, 2, "Ахмед-заде"},
            {"мамед-ОГЛЫ", true, 5, "Мамед-ОГЛЫ"},
            {"Алиева-кызы", false, 3, "Алиева-кызы"},
-           {"Ахмед-Мамед-оглы", true, 2, "Ахмеда-Мамед-оглы"},
+           {"Алиев-Мамед-оглы", true, 2, "Алиева-Мамед-оглы"},
+           // A bare stem before the hyphen, without a surname's suffix, is no surname either.
+           {"Грум-Гржимайло", true, 5, "Грум-Гржимайло"},
+           {"Гасан-Джалалов", true, 2, "Гасан-Джалалова"},
+           {"Лебедев-Кумач", true, 2, "Лебедева-Кумача"},
+           {"Кравец-Иванов", true, 3, "Кравцу-Иванову"},
            {"Иванов-", true, 2, "Иванова-"},
        }) {
     SCOPED_TRACE(C.Surname);

@@ -1,6 +1,7 @@
 #include "design_canvas.h"
 
 #include "element_painter.h"
+#include "kept_object_painter.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -101,6 +102,9 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
   const auto& bands = page.bands;
   for (int b = 0; b < static_cast<int>(bands.size()); ++b)
     paintBand(painter, bands[b], shownRect({b, -1}));
+  for (int b = 0; b < static_cast<int>(bands.size()); ++b)
+    paintKeptObjects(painter, bands[b], shownRect({b, -1}),
+                     bands[b].parentFont ? page.font : bands[b].font);
   for (int b = 0; b < static_cast<int>(bands.size()); ++b)
     for (int o = 0; o < static_cast<int>(bands[b].objects.size()); ++o)
       paintObject(painter, *bands[b].objects[o], shownRect({b, o}),

@@ -1,6 +1,6 @@
 #include "designer_prompts.h"
 
-#include "russian_file_dialog.h"
+#include "preview/russian_file_dialog.h"
 
 #include <QMessageBox>
 
@@ -8,10 +8,10 @@ namespace qor::designer {
 
 QString QtDesignerPrompts::chooseFile(QWidget* parent, FileKind kind, const QString& title,
                                       const QString& filter, const QString& directory) {
-  return report::askFileName(
-      parent,
-      kind == FileKind::SaveTemplate ? report::FileDialogMode::Save : report::FileDialogMode::Open,
-      title, directory, filter);
+  return preview::askFileName(parent,
+                              kind == FileKind::SaveTemplate ? preview::FileDialogMode::Save
+                                                             : preview::FileDialogMode::Open,
+                              title, directory, filter);
 }
 
 DesignerPrompts::Answer QtDesignerPrompts::askYesNoCancel(QWidget* parent, const QString& text) {

@@ -6,7 +6,7 @@
 #include "designer_prompts.h"
 #include "fr3_loader.h"
 #include "fr3_saver.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "property_panel.h"
 #include "report_error.h"
 #include "template_locator.h"
@@ -61,7 +61,7 @@ const QList<BandChoice>& bandChoices() {
 }  // namespace
 
 DesignerWindow::DesignerWindow(Report& report, DesignerPrompts& prompts,
-                               report::PreviewPrompts& previewPrompts, QWidget* parent)
+                               preview::PreviewPrompts& previewPrompts, QWidget* parent)
     : QDialog(parent), report_(report), prompts_(prompts), previewPrompts_(previewPrompts) {
   setObjectName(QStringLiteral("DesignerWindow"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -339,9 +339,9 @@ bool DesignerWindow::saveToFile(QString path) {
 void DesignerWindow::preview() {
   Report shown(report_.dataSets());
   shown.setDefinition(document_.report());
-  PreviewDialog preview(shown.prepare(), QFileInfo(shown.fileName()).completeBaseName(),
-                        previewPrompts_, this);
-  preview.exec();
+  qor::preview::PreviewDialog dialog(
+      shown.prepare(), QFileInfo(shown.fileName()).completeBaseName(), previewPrompts_, this);
+  dialog.exec();
 }
 
 void DesignerWindow::insertField(const QString& reference) {

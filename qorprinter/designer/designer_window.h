@@ -6,7 +6,7 @@
 
 #include "design_document.h"
 #include "designer_prompts.h"
-#include "preview_prompts.h"
+#include "preview/preview_prompts.h"
 #include "report.h"
 
 #include <QDialog>
@@ -32,7 +32,7 @@ class DesignerWindow : public QDialog {
   // The designer asks its questions through `prompts` and its print preview through
   // `previewPrompts`; both must outlive the window.
   DesignerWindow(report::Report& report, DesignerPrompts& prompts,
-                 report::PreviewPrompts& previewPrompts, QWidget* parent = nullptr);
+                 preview::PreviewPrompts& previewPrompts, QWidget* parent = nullptr);
 
   DesignDocument& document() { return document_; }
   DesignCanvas* canvas() const { return canvas_; }
@@ -74,7 +74,7 @@ class DesignerWindow : public QDialog {
 
   report::Report& report_;
   DesignerPrompts& prompts_;
-  report::PreviewPrompts& previewPrompts_;
+  preview::PreviewPrompts& previewPrompts_;
   DesignDocument document_;
   DesignCanvas* canvas_;
   QScrollArea* canvasArea_;

@@ -5,9 +5,9 @@
 
 #include <QPrinter>
 
-namespace qor::report {
+namespace qor::preview {
 
-bool printChecked(QPrinter& printer, const PreparedReport& report, int currentPage,
+bool printChecked(QPrinter& printer, const report::PreparedReport& report, int currentPage,
                   PreviewPrompts& prompts, QWidget* parent) {
   const std::vector<int> pages =
       pagesToPrint(printer, static_cast<int>(report.pages.size()), currentPage);
@@ -30,4 +30,4 @@ bool printChecked(QPrinter& printer, const PreparedReport& report, int currentPa
   return result.outcome == PrintResult::Outcome::Printed;
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -8,14 +8,14 @@
 class QPrinter;
 class QWidget;
 
-namespace qor::report {
+namespace qor::preview {
 
 class PreviewPrompts;
 
 // Prints the pages `printer` asks for (`currentPage` is the page the user looks at, 0-based).
 // Returns true when the job went to the printer or file; false when it was stopped, refused or
 // failed (the user has been told why, and nothing was printed).
-bool printChecked(QPrinter& printer, const PreparedReport& report, int currentPage,
+bool printChecked(QPrinter& printer, const report::PreparedReport& report, int currentPage,
                   PreviewPrompts& prompts, QWidget* parent);
 
-}  // namespace qor::report
+}  // namespace qor::preview

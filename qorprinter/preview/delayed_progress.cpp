@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
-namespace qor::report {
+namespace qor::preview {
 
 namespace {
 // Events are let through this often while the work goes on: often enough for a smooth window,
@@ -44,4 +44,4 @@ bool DelayedProgress::keepGoing(int done) {
   return !dialog_->wasCanceled();
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -15,7 +15,7 @@
 class QProgressDialog;
 class QWidget;
 
-namespace qor::report {
+namespace qor::preview {
 
 // Monotonic time. Progress windows take their clock as a value so that tests drive time through it
 // instead of waiting for it to pass.
@@ -47,4 +47,4 @@ class DelayedProgress {
   std::unique_ptr<QProgressDialog> dialog_;
 };
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-namespace qor::report {
+namespace qor::preview {
 
 namespace {
 
@@ -28,7 +28,7 @@ QString settingsGroup(const QString& reportName) {
 
 }  // namespace
 
-QPageLayout pageLayoutOf(const ReportPage& page) {
+QPageLayout pageLayoutOf(const report::ReportPage& page) {
   QSizeF portrait(page.paperWidth, page.paperHeight);
   if (portrait.width() > portrait.height()) portrait.transpose();
   return QPageLayout(
@@ -38,7 +38,7 @@ QPageLayout pageLayoutOf(const ReportPage& page) {
       QPageLayout::Millimeter);
 }
 
-void applyPageLayout(ReportTemplate& report, const QPageLayout& layout) {
+void applyPageLayout(report::ReportTemplate& report, const QPageLayout& layout) {
   QPageLayout inMillimetres = layout;
   inMillimetres.setUnits(QPageLayout::Millimeter);
   const QSizeF paper = inMillimetres.fullRect().size();  // in the layout's orientation
@@ -46,7 +46,7 @@ void applyPageLayout(ReportTemplate& report, const QPageLayout& layout) {
   int code = kOwnSize;
   for (const PaperCode& known : kPaperCodes)
     if (layout.pageSize().id() == known.id) code = known.code;
-  for (ReportPage& page : report.pages) {
+  for (report::ReportPage& page : report.pages) {
     page.paperWidth = paper.width();
     page.paperHeight = paper.height();
     page.landscape = layout.orientation() == QPageLayout::Landscape;
@@ -89,4 +89,4 @@ void rememberPageSetup(const QString& reportName, const QPageLayout& layout) {
   settings.setValue(QStringLiteral("bottom"), inMillimetres.margins().bottom());
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -9,19 +9,21 @@
 #include <optional>
 
 namespace qor::report {
-
 class ReportPage;
 class ReportTemplate;
+}  // namespace qor::report
+
+namespace qor::preview {
 
 // The paper, orientation and margins of a template page.
-QPageLayout pageLayoutOf(const ReportPage& page);
+QPageLayout pageLayoutOf(const report::ReportPage& page);
 
 // Puts every page of the template on that paper, in that orientation, with those margins; the
 // objects keep their places from the margins' corner.
-void applyPageLayout(ReportTemplate& report, const QPageLayout& layout);
+void applyPageLayout(report::ReportTemplate& report, const QPageLayout& layout);
 
 // The set-up the user chose last for the report of that name; none when never chosen.
 std::optional<QPageLayout> rememberedPageSetup(const QString& reportName);
 void rememberPageSetup(const QString& reportName, const QPageLayout& layout);
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -27,7 +27,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace qor::report {
+namespace qor::preview {
 
 namespace {
 
@@ -39,8 +39,8 @@ const QString kFitPage = QStringLiteral("Страница целиком");
 
 }  // namespace
 
-PreviewDialog::PreviewDialog(PreparedReport report, QString reportTitle, PreviewPrompts& prompts,
-                             QWidget* parent)
+PreviewDialog::PreviewDialog(report::PreparedReport report, QString reportTitle,
+                             PreviewPrompts& prompts, QWidget* parent)
     : QDialog(parent),
       report_(std::move(report)),
       title_(std::move(reportTitle)),
@@ -282,7 +282,7 @@ bool PreviewDialog::findNext() {
   for (int visited = 0; visited <= pageCount; ++visited) {
     const auto& items = report_.pages[page].items;
     for (; item < static_cast<int>(items.size()); ++item) {
-      if (items[item].kind == PreparedItem::Kind::Text &&
+      if (items[item].kind == report::PreparedItem::Kind::Text &&
           items[item].text.contains(text, Qt::CaseInsensitive)) {
         findPage_ = page;
         findItem_ = item;
@@ -310,7 +310,7 @@ void PreviewDialog::exportToPdf() {
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   try {
     exportPdf(report_, path, title_);
-  } catch (const ReportError& e) {
+  } catch (const report::ReportError& e) {
     prompts_.showError(this, e.message());
   }
 }
@@ -344,16 +344,16 @@ void PreviewDialog::setUpPage() {
   const QPageLayout chosen = printer.pageLayout();
   try {
     showReport(pageSetup_.prepareOn(chosen));
-  } catch (const ReportError& e) {
+  } catch (const report::ReportError& e) {
     prompts_.showError(this, e.message());
     return;
-  } catch (const PreparationCancelled&) {
+  } catch (const report::PreparationCancelled&) {
     return;
   }
   pageSetup_.layout = chosen;
 }
 
-void PreviewDialog::showReport(PreparedReport report) {
+void PreviewDialog::showReport(report::PreparedReport report) {
   report_ = std::move(report);
   const int pageCount = static_cast<int>(report_.pages.size());
   {
@@ -385,4 +385,4 @@ void PreviewDialog::print() {
   printChecked(printer, report_, currentPage(), prompts_, this);
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -18,7 +18,7 @@ class QPlainTextEdit;
 class QSpinBox;
 class QToolBar;
 
-namespace qor::report {
+namespace qor::preview {
 
 class PreviewPagesView;
 
@@ -28,7 +28,7 @@ class PreviewDialog : public QDialog {
  public:
   // `prompts` asks the user for the PDF file and the printer and shows the errors; it must outlive
   // the preview.
-  PreviewDialog(PreparedReport report, QString reportTitle, PreviewPrompts& prompts,
+  PreviewDialog(report::PreparedReport report, QString reportTitle, PreviewPrompts& prompts,
                 QWidget* parent = nullptr);
 
   // The size a preview opens at until the user sizes one: every toolbar command fits and the
@@ -36,17 +36,17 @@ class PreviewDialog : public QDialog {
   static QSize defaultSize();
 
   // What the preview needs to offer page set-up: the page layout the report is on, and how to
-  // prepare the report again on another one (which may throw ReportError).
+  // prepare the report again on another one (which may throw report::ReportError).
   struct PageSetup {
     QPageLayout layout;
-    std::function<PreparedReport(const QPageLayout&)> prepareOn;
+    std::function<report::PreparedReport(const QPageLayout&)> prepareOn;
   };
   // Adds the command "Параметры страницы" to the toolbar: the paper, orientation and margins the
   // user chooses are handed to `setup.prepareOn`, and the preview then shows the new pages, which
   // are the ones that print.
   void offerPageSetup(PageSetup setup);
 
-  const PreparedReport& report() const { return report_; }
+  const report::PreparedReport& report() const { return report_; }
   PreviewPagesView* pagesView() const { return pages_; }
   int currentPage() const;
 
@@ -81,10 +81,10 @@ class PreviewDialog : public QDialog {
   void saveViewSettings() const;
   void updateNavigator(int page);
   // Shows `report` in place of the pages shown so far.
-  void showReport(PreparedReport report);
+  void showReport(report::PreparedReport report);
   QString suggestedPdfPath() const;
 
-  PreparedReport report_;
+  report::PreparedReport report_;
   QString title_;
   PreviewPrompts& prompts_;
   PreviewPagesView* pages_;
@@ -102,4 +102,4 @@ class PreviewDialog : public QDialog {
   QString zoomChoice_;
 };
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace qor::report {
+namespace qor::preview {
 
 namespace {
 constexpr double kGap = 16;  // pixels between pages and around them, at zoom 1
@@ -21,7 +21,7 @@ PreviewPagesView::PreviewPagesView(QWidget* parent) : QAbstractScrollArea(parent
   verticalScrollBar()->setSingleStep(40);
 }
 
-void PreviewPagesView::setReport(const PreparedReport* report) {
+void PreviewPagesView::setReport(const report::PreparedReport* report) {
   report_ = report;
   pixmaps_.clear();
   highlightPage_ = -1;
@@ -138,7 +138,7 @@ QPixmap PreviewPagesView::pagePixmap(int page) {
   pixmap.fill(Qt::white);
   QPainter painter(&pixmap);
   painter.scale(zoom_, zoom_);
-  renderPage(painter, report_->pages[page], RenderTarget::Screen);
+  renderPage(painter, report_->pages[page], report::RenderTarget::Screen);
   painter.end();
   pixmaps_.insert(page, new QPixmap(pixmap));
   return pixmap;
@@ -173,4 +173,4 @@ void PreviewPagesView::paintEvent(QPaintEvent*) {
   }
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -9,7 +9,7 @@
 #include <QCache>
 #include <QPixmap>
 
-namespace qor::report {
+namespace qor::preview {
 
 class PreviewPagesView : public QAbstractScrollArea {
   Q_OBJECT
@@ -17,7 +17,7 @@ class PreviewPagesView : public QAbstractScrollArea {
  public:
   explicit PreviewPagesView(QWidget* parent = nullptr);
 
-  void setReport(const PreparedReport* report);
+  void setReport(const report::PreparedReport* report);
   double zoom() const { return zoom_; }
   int currentPage() const { return currentPage_; }
   int pageCount() const;
@@ -46,7 +46,7 @@ class PreviewPagesView : public QAbstractScrollArea {
   void updateCurrentPage();
   QPixmap pagePixmap(int page);
 
-  const PreparedReport* report_ = nullptr;
+  const report::PreparedReport* report_ = nullptr;
   double zoom_ = 1.0;
   std::vector<double> tops_;  // page tops at zoom 1, gaps included
   double contentHeight_ = 0, contentWidth_ = 0;
@@ -56,4 +56,4 @@ class PreviewPagesView : public QAbstractScrollArea {
   QRectF highlightRect_;
 };
 
-}  // namespace qor::report
+}  // namespace qor::preview

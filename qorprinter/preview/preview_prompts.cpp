@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace qor::report {
+namespace qor::preview {
 
 bool showPrintDialog(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
@@ -63,4 +63,4 @@ void QtPreviewPrompts::showError(QWidget* parent, const QString& message) {
   QMessageBox::critical(parent, QStringLiteral("Ошибка"), message);
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

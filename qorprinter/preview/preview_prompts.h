@@ -12,7 +12,7 @@
 class QPrinter;
 class QWidget;
 
-namespace qor::report {
+namespace qor::preview {
 
 class PreviewPrompts {
  public:
@@ -49,4 +49,4 @@ class QtPreviewPrompts : public PreviewPrompts {
   void showError(QWidget* parent, const QString& message) override;
 };
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace qor::report {
+namespace qor::preview {
 
 QString restorePrinterChoice(QPrinter& printer) {
   const QSettings settings = userSettings(QStringLiteral("printing"));
@@ -28,4 +28,4 @@ void rememberPrinterChoice(const QPrinter& printer) {
   settings.setValue(QStringLiteral("colorMode"), int(printer.colorMode()));
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -7,7 +7,7 @@
 
 class QPrinter;
 
-namespace qor::report {
+namespace qor::preview {
 
 // Sets `printer` to the printer chosen last and its settings, when that printer is still
 // installed; otherwise it keeps the system's default printer. Returns the name of the printer
@@ -18,4 +18,4 @@ QString restorePrinterChoice(QPrinter& printer);
 // Remembers the printer of a print the user set up; printing to a file is not remembered.
 void rememberPrinterChoice(const QPrinter& printer);
 
-}  // namespace qor::report
+}  // namespace qor::preview

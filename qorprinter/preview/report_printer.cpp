@@ -19,7 +19,7 @@
 #include <cups/cups.h>
 #endif
 
-namespace qor::report {
+namespace qor::preview {
 
 namespace {
 
@@ -76,7 +76,7 @@ QString refusal(const QString& printerName) {
 // The queue's name for the paper a page goes on: the printer's own paper of that size, else a
 // size of its own. Paper is named short side first; a landscape page is turned onto it, as a
 // printer feeds its paper.
-QByteArray mediaFor(const PreparedPage& page, const QList<QPageSize>& papers) {
+QByteArray mediaFor(const report::PreparedPage& page, const QList<QPageSize>& papers) {
   const QSizeF size = shortSideFirst(page.sizeMm);
   for (const QPageSize& paper : papers) {
     const QSizeF known = shortSideFirst(paper.size(QPageSize::Millimeter));
@@ -101,8 +101,8 @@ struct Job {
 // paper; several copies of such a report are made job by job so that they still come out
 // collated (or not) as asked. Pages are placed from the paper's corner: the queue must not scale
 // them to fit.
-PrintResult submit(const QPrinter& printer, const QString& path, const PreparedReport& report,
-                   const std::vector<int>& pages) {
+PrintResult submit(const QPrinter& printer, const QString& path,
+                   const report::PreparedReport& report, const std::vector<int>& pages) {
   const QList<QPageSize> papers =
       QPrinterInfo::printerInfo(printer.printerName()).supportedPageSizes();
   std::vector<Job> runs;
@@ -218,7 +218,7 @@ QString printerProblem(const QPrinter& printer) {
   return {};
 }
 
-QString paperProblem(const QPrinter& printer, const PreparedReport& report,
+QString paperProblem(const QPrinter& printer, const report::PreparedReport& report,
                      const std::vector<int>& pages) {
   if (printsToFile(printer)) return {};
   const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
@@ -253,7 +253,7 @@ QString paperProblem(const QPrinter& printer, const PreparedReport& report,
       .arg(which, sizeText(firstSize), printer.printerName(), sizeText(largest));
 }
 
-PrintResult printReport(QPrinter& printer, const PreparedReport& report,
+PrintResult printReport(QPrinter& printer, const report::PreparedReport& report,
                         const std::vector<int>& pages, const PrintProgress& progress) {
   if (pages.empty()) return {};
   const int total = static_cast<int>(pages.size());
@@ -299,4 +299,4 @@ PrintResult printReport(QPrinter& printer, const PreparedReport& report,
   return {};
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -18,7 +18,7 @@
 
 class QPrinter;
 
-namespace qor::report {
+namespace qor::preview {
 
 // Whether the user chose printing into a file rather than on a printer.
 bool printsToFile(const QPrinter& printer);
@@ -33,7 +33,7 @@ QString printerProblem(const QPrinter& printer);
 
 // A warning that names the pages the printer has no paper for (a page larger than any paper it
 // takes); empty when every page fits. Printing to a file has no such limit.
-QString paperProblem(const QPrinter& printer, const PreparedReport& report,
+QString paperProblem(const QPrinter& printer, const report::PreparedReport& report,
                      const std::vector<int>& pages);
 
 // Told after each page drawn (pages done, pages in all); returns false to stop the print.
@@ -50,7 +50,7 @@ struct PrintResult {
 
 // Prints `pages` of the report on the printer chosen in `printer`, or into its output file when
 // the user chose printing to a file. Copies and collation are the printer's settings.
-PrintResult printReport(QPrinter& printer, const PreparedReport& report,
+PrintResult printReport(QPrinter& printer, const report::PreparedReport& report,
                         const std::vector<int>& pages, const PrintProgress& progress = {});
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -6,7 +6,7 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 
-namespace qor::report {
+namespace qor::preview {
 
 namespace {
 
@@ -82,4 +82,4 @@ QString askFileName(QWidget* parent, FileDialogMode mode, const QString& title,
   return dialog.selectedFiles().constFirst();
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

@@ -9,7 +9,7 @@
 class QFileDialog;
 class QWidget;
 
-namespace qor::report {
+namespace qor::preview {
 
 enum class FileDialogMode { Open, Save };
 
@@ -23,4 +23,4 @@ QString askFileName(QWidget* parent, FileDialogMode mode, const QString& title,
 // "5 байт", "4,9 КБ", "1,2 МБ": a file size as a Russian reader writes it.
 QString russianFileSize(qint64 bytes);
 
-}  // namespace qor::report
+}  // namespace qor::preview

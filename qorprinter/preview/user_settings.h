@@ -6,10 +6,10 @@
 #include <QSettings>
 #include <QString>
 
-namespace qor::report {
+namespace qor::preview {
 
 inline QSettings userSettings(const QString& file) {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QorPrinter"), file);
 }
 
-}  // namespace qor::report
+}  // namespace qor::preview

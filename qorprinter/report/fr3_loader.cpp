@@ -125,6 +125,11 @@ class AttributeBag {
     for (const auto& a : attributes)
       items_.append({a.qualifiedName().toString(), a.value().toString()});
   }
+  AttributeBag(QList<Attribute> attributes, QString owner, ReadLog& log, bool argbColors)
+      : items_(std::move(attributes)),
+        owner_(std::move(owner)),
+        log_(log),
+        argbColors_(argbColors) {}
 
   std::optional<QString> take(const QString& name) {
     for (int i = 0; i < items_.size(); ++i) {
@@ -293,8 +298,11 @@ class TemplateReader {
     RawElement element;
     element.name = xml_.name().toString();
     element.position = position;
-    // Subreports are printed by the preparation; they are kept as they stand for saving.
-    if (warnIfUnknown && element.name != u"TfrxSubreport") warnSkipped(element.name);
+    // Subreports, tables and cross-tabs are printed by the preparation from the element kept as
+    // it stands, which is also what saving writes back.
+    static const QStringList printedFromKept = {"TfrxSubreport", "TfrxTableObject",
+                                                "TfrxDBCrossView", "TfrxCrossView"};
+    if (warnIfUnknown && !printedFromKept.contains(element.name)) warnSkipped(element.name);
     for (const auto& a : xml_.attributes())
       element.attributes.append({a.qualifiedName().toString(), a.value().toString()});
     while (!xml_.atEnd()) {
@@ -392,6 +400,10 @@ class TemplateReader {
         page.objects.push_back(readObject(*object));
         ++position;
       } else {
+        if (name == u"TfrxDBCrossView" || name == u"TfrxCrossView")
+          log_.warn(QStringLiteral("%1: перекрёстная таблица печатается только с бэнда, вне "
+                                   "бэнда она пропущена")
+                        .arg(xml_.attributes().value(QStringLiteral("Name")).toString()));
         page.extraElements.append(readRaw(true, position, 2));
       }
     }
@@ -537,19 +549,41 @@ class TemplateReader {
         object = readBarcode(bag, kind);
         break;
     }
-    bag.string(QStringLiteral("Name"), object->name);
-    readGeometry(bag, object->left, object->top, object->width, object->height);
-    bag.flag(QStringLiteral("Visible"), object->visible);
-    bag.flag(QStringLiteral("Printable"), object->printable);
-    bag.read(QStringLiteral("Align"), object->align, fr3::parseObjectAlign);
-    bag.takeScriptEvents();
-    object->extraAttributes = bag.rest();
+    readCommon(bag, *object);
     // Highlights are read when the report is prepared (highlight.h).
     while (xml_.readNextStartElement())
       object->extraElements.append(readRaw(xml_.name() != u"TfrxHighlight", -1, 4));
     return object;
   }
 
+  static void readCommon(AttributeBag& bag, ReportObject& object) {
+    bag.string(QStringLiteral("Name"), object.name);
+    readGeometry(bag, object.left, object.top, object.width, object.height);
+    bag.flag(QStringLiteral("Visible"), object.visible);
+    bag.flag(QStringLiteral("Printable"), object.printable);
+    bag.read(QStringLiteral("Align"), object.align, fr3::parseObjectAlign);
+    bag.takeScriptEvents();
+    object.extraAttributes = bag.rest();
+  }
+
+ public:
+  // A text stored inside another object; what it cannot read goes to `problems`.
+  std::unique_ptr<MemoObject> readInnerMemo(const QList<Attribute>& attributes,
+                                            const QString& owner, const FontSpec& parentFont,
+                                            QStringList& problems) {
+    pageFont_ = parentFont;
+    AttributeBag bag(attributes, owner, log_, argbColors_);
+    auto memo = readMemo(bag, ObjectKind::Memo);
+    // It is printed apart from its owner's band: its font is settled here.
+    if (memo->parentFont) memo->font = parentFont;
+    memo->parentFont = false;
+    readCommon(bag, *memo);
+    problems += log_.warnings;
+    log_.warnings.clear();
+    return memo;
+  }
+
+ private:
   std::unique_ptr<BarcodeObject> readBarcode(AttributeBag& bag, ObjectKind kind) {
     auto barcode = std::make_unique<BarcodeObject>(kind);
     bag.string(QStringLiteral("BarType"), barcode->barType);
@@ -650,6 +684,11 @@ ReportTemplate parseTemplate(const QByteArray& xml, const QString& sourceName) {
         QStringLiteral("Часть текста шаблона записана не в UTF-8 и прочитана в кодировке %1")
             .arg(repaired.codePage));
   return report;
+}
+
+std::unique_ptr<MemoObject> innerMemo(const QList<Attribute>& attributes, const QString& owner,
+                                      const FontSpec& parentFont, QStringList& problems) {
+  return TemplateReader(QByteArray(), owner).readInnerMemo(attributes, owner, parentFont, problems);
 }
 
 ReportTemplate loadTemplateFile(const QString& path) {

@@ -146,11 +146,11 @@ class TemplateWriter {
       font(band.font);
     }
     if (band.fillColor != kNoColor) color(QStringLiteral("Fill.BackColor"), band.fillColor);
-    if (band.columns > 0) {
+    if (band.columns > 0)
       xml_.writeAttribute(QStringLiteral("Columns"), QString::number(band.columns));
-      number(QStringLiteral("ColumnWidth"), band.columnWidth);
-      number(QStringLiteral("ColumnGap"), band.columnGap);
-    }
+    // Kept even where the band prints in one column: its author may switch columns back on.
+    if (band.columnWidth != 0) number(QStringLiteral("ColumnWidth"), band.columnWidth);
+    if (band.columnGap != 0) number(QStringLiteral("ColumnGap"), band.columnGap);
     if (band.vertical) flag(QStringLiteral("Vertical"), true);
     writeAttributes(band.extraAttributes);
     writeChildren(band.objects.size(), band.extraElements,
@@ -251,9 +251,10 @@ class TemplateWriter {
     if (memo.hideZeros) flag(QStringLiteral("HideZeros"), true);
     if (memo.expressionDelimiters != u"[,]")
       xml_.writeAttribute(QStringLiteral("ExpressionDelimiters"), memo.expressionDelimiters);
+    // The separator is kept even with no format, for the format its author may choose again.
+    text(QStringLiteral("DisplayFormat.DecimalSeparator"), memo.displayFormat.decimalSeparator);
     if (memo.displayFormat.kind != DisplayFormat::Kind::Text ||
         !memo.displayFormat.formatStr.isEmpty()) {
-      text(QStringLiteral("DisplayFormat.DecimalSeparator"), memo.displayFormat.decimalSeparator);
       xml_.writeAttribute(QStringLiteral("DisplayFormat.FormatStr"), memo.displayFormat.formatStr);
       xml_.writeAttribute(QStringLiteral("DisplayFormat.Kind"),
                           fr3::formatFormatKind(memo.displayFormat.kind));

@@ -16,6 +16,8 @@ RenderedBand ObjectDrawer::renderBand(const ReportPage& page, const Band& band) 
   RenderedBand rendered = renderObjects(page, band.objects, band.stretched, band.height,
                                         band.parentFont ? &page.font : &band.font, band.width);
   rendered.band = &band;
+  renderTables(page, band.extraElements, band.parentFont ? page.font : band.font, band.stretched,
+               rendered);
   if (band.fillColor != kNoColor) {
     // The band's colour, under its objects and as tall as the band grew.
     PreparedItem fill;
@@ -27,6 +29,75 @@ RenderedBand ObjectDrawer::renderBand(const ReportPage& page, const Band& band) 
     rendered.items.insert(rendered.items.begin(), std::move(fill));
   }
   return rendered;
+}
+
+bool ObjectDrawer::fillText(const MemoObject& memo, PreparedItem& item) {
+  item.text = texts_.evaluate(memo, context_);
+  if (!applyHighlights(memo, item)) return false;
+  if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
+  if (memo.shrinkToFit) shrinkTextToFit(item);
+  return true;
+}
+
+const TableObject& ObjectDrawer::table(const RawElement& element, const FontSpec& parentFont) {
+  auto& cached = tables_[&element];
+  if (!cached) {
+    QStringList problems;
+    cached = std::make_unique<TableObject>(readTableObject(element, parentFont, problems));
+    for (const QString& problem : problems) messages_.add(problem);
+    for (const auto& cell : cached->cells) texts_.recompile(*cell);
+  }
+  return *cached;
+}
+
+void ObjectDrawer::renderTables(const ReportPage& page, const QList<RawElement>& elements,
+                                const FontSpec& font, bool stretched, RenderedBand& rendered) {
+  const double pageHeightPx = page.paperHeight * kPixelsPerMm;
+  for (const RawElement& element : elements) {
+    if (element.name != kTableObjectElement) continue;
+    const TableObject& grid = table(element, font);
+    if (!grid.visible) continue;
+    struct Drawn {
+      PreparedItem item;
+      const TableCellPlace* place;
+      bool grows;
+    };
+    std::vector<Drawn> drawn;
+    for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+      const auto& cell = static_cast<const MemoObject&>(*grid.cells[i]);
+      if (!cell.visible) continue;
+      PreparedItem item = objectItem(cell, page.font);
+      if (!fillText(cell, item)) continue;
+      const TableCellPlace& place = grid.places[i];
+      drawn.push_back({std::move(item), &place,
+                       grid.autoSizeRows[place.row] ||
+                           cell.stretchMode != MemoObject::StretchMode::DontStretch});
+    }
+    // Columns that size themselves take their widest text on one line, then rows that grow
+    // take their tallest text at those widths.
+    std::vector<double> widths = grid.columnWidths, heights = grid.rowHeights;
+    std::vector<char> measured(widths.size(), 0);
+    for (const Drawn& d : drawn) {
+      const int column = d.place->column;
+      if (!grid.autoSizeColumns[column] || d.place->columnSpan != 1 || d.item.text.isEmpty())
+        continue;
+      const double needed = textWidth(d.item.text, d.item.style);
+      widths[column] =
+          std::exchange(measured[column], 1) ? std::max(widths[column], needed) : needed;
+    }
+    for (const Drawn& d : drawn) {
+      if (!d.grows || d.place->rowSpan != 1) continue;
+      const double width = TableObject::cellRect(*d.place, widths, heights).width();
+      heights[d.place->row] = std::max(heights[d.place->row],
+                                       textHeight(d.item.text, d.item.style, width, pageHeightPx));
+    }
+    for (Drawn& d : drawn) {
+      d.item.rect =
+          TableObject::cellRect(*d.place, widths, heights).translated(grid.left, grid.top);
+      if (stretched) rendered.height = std::max(rendered.height, d.item.rect.bottom());
+      rendered.items.push_back(std::move(d.item));
+    }
+  }
 }
 
 // The image a picture shows: its own, or the one in its field of the current row.
@@ -92,8 +163,8 @@ std::vector<PreparedItem> ObjectDrawer::pageBackground(const ReportPage& page,
     frame.frame = page.frame;
     items.push_back(std::move(frame));
   }
-  if (page.objects.empty()) return items;
   RenderedBand objects = renderObjects(page, page.objects, false, 0);
+  renderTables(page, page.extraElements, page.font, false, objects);
   const QPointF corner(page.leftMargin * kPixelsPerMm, page.topMargin * kPixelsPerMm);
   for (PreparedItem& item : objects.items) {
     item.rect.translate(corner);
@@ -159,11 +230,8 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
       case ObjectKind::Memo:
       case ObjectKind::SysMemo: {
         const auto& memo = static_cast<const MemoObject&>(object);
-        item.text = texts_.evaluate(memo, context_);
-        if (!applyHighlights(memo, item)) continue;
+        if (!fillText(memo, item)) continue;
         stretch = memo.stretchMode;
-        if (memo.autoWidth) item.rect.setWidth(textWidth(item.text, item.style));
-        if (memo.shrinkToFit) shrinkTextToFit(item);
         break;
       }
       case ObjectKind::Rich: {

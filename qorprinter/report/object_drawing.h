@@ -5,6 +5,7 @@
 #include "highlight.h"
 #include "prepared_report.h"
 #include "report_texts.h"
+#include "table_object.h"
 #include "template_model.h"
 
 #include <QImage>
@@ -62,6 +63,15 @@ class ObjectDrawer {
   std::vector<PreparedItem> pageBackground(const ReportPage& page, const QSizeF& paperPixels);
 
  private:
+  // The text a text object prints in `item`, with its highlights, width and shrinking; false
+  // when a highlight hides it.
+  bool fillText(const MemoObject& memo, PreparedItem& item);
+  // The tables among a band's or a page's kept elements, their texts in `font` unless they have
+  // their own; a band that `stretched` grows to hold them.
+  void renderTables(const ReportPage& page, const QList<RawElement>& elements, const FontSpec& font,
+                    bool stretched, RenderedBand& rendered);
+  const TableObject& table(const RawElement& element, const FontSpec& parentFont);
+
   QImage pictureImage(const PictureObject& picture);
   QImage backPicture(const ReportPage& page);
   void encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item);
@@ -77,6 +87,7 @@ class ObjectDrawer {
   bool eventsPaused_ = false;
   ObjectFilter filter_;
   std::map<const MemoObject*, std::vector<CompiledHighlight>> highlights_;
+  std::map<const RawElement*, std::unique_ptr<TableObject>> tables_;
 };
 
 }  // namespace qor::report

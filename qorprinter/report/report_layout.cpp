@@ -1,6 +1,7 @@
 #include "report_layout.h"
 
 #include "band_plan.h"
+#include "cross_tab.h"
 #include "fr3_values.h"
 #include "object_drawing.h"
 #include "report_error.h"
@@ -61,6 +62,10 @@ class Preparer : public PreparationContext {
     if (!unknownVariables_.isEmpty())
       messages << QStringLiteral("Неизвестные переменные напечатаны пустыми: «%1»")
                       .arg(unknownVariables_.join(QStringLiteral("», «")));
+    if (!missingCrossTabFields_.isEmpty())
+      messages << QStringLiteral("%1: полей %2 нет в наборах данных, они напечатаны пустыми")
+                      .arg(crossTabsMissingFields_.join(QStringLiteral(", ")),
+                           missingCrossTabFields_.join(QStringLiteral(", ")));
     messages += fontReplacementMessages(original_, out_);
     out_.messages = messages;
     out_.notes = original_.notes;
@@ -473,6 +478,7 @@ class Preparer : public PreparationContext {
       place(std::move(r));
       hasContent_ = true;
       runSubreports(placed, top);
+      runCrossTabs(placed, top);
     }
     // On a page in columns, the columns start under the title.
     if (across && pageColumn_ == 0) columnTop_ = std::max(columnTop_, y_);
@@ -515,6 +521,96 @@ class Preparer : public PreparationContext {
       subreportPages_.pop_back();
       subreportLeft_ = savedLeft;
       if (y_ < afterBand) y_ = afterBand;
+    }
+  }
+
+  // --- cross-tabs -----------------------------------------------------------------------------
+
+  // A cross-tab prints in its band's place like a subreport: from its top, down the page and
+  // over as many pages as its rows need, its header rows repeated on each; a cross-tab wider
+  // than the page prints its columns in parts, one under the other, each with the row headers.
+  void runCrossTabs(const Band& band, double bandTop) {
+    for (const RawElement& element : band.extraElements) {
+      if (!isCrossTab(element)) continue;
+      QStringList problems;
+      const CrossTabDefinition definition =
+          readCrossTab(element, band.parentFont ? page_->font : band.font, problems);
+      for (const QString& problem : problems) message(problem);
+      if (!definition.visible) continue;
+      const CrossTabGrid grid = layOutCrossTab(definition, crossTabRecords(definition));
+      if (grid.cut)
+        message(QStringLiteral("%1: в перекрёстной таблице слишком много строк и столбцов, "
+                               "напечатана её часть")
+                    .arg(definition.name));
+      const double afterBand = y_;
+      if (current_) y_ = std::min(bandTop + definition.top, afterBand);
+      printCrossTab(band, definition.left, grid);
+      if (y_ < afterBand) y_ = afterBand;
+    }
+  }
+
+  std::vector<CrossTabRecord> crossTabRecords(const CrossTabDefinition& definition) {
+    if (definition.dataSetName.isEmpty()) {
+      message(QStringLiteral("%1: перекрёстную таблицу заполняет сценарий, напечатаны только её "
+                             "заголовки")
+                  .arg(definition.name));
+      return {};
+    }
+    ReportDataSet* rows = dataSet_(definition.dataSetName);
+    if (!rows) {
+      message(QStringLiteral("%1: набор данных «%2» не найден")
+                  .arg(definition.name, definition.dataSetName));
+      return {};
+    }
+    QStringList missing;
+    std::vector<CrossTabRecord> records =
+        readCrossTabRecords(definition, *rows, missing, [this] { spend(); });
+    if (!missing.isEmpty() && !crossTabsMissingFields_.contains(definition.name))
+      crossTabsMissingFields_ << definition.name;
+    for (const QString& field : missing) {
+      const QString quoted = QStringLiteral("%1.\"%2\"").arg(definition.dataSetName, field);
+      if (!missingCrossTabFields_.contains(quoted)) missingCrossTabFields_ << quoted;
+    }
+    // A band printing the rows of the same data set goes on from the row it was at.
+    rows->first();
+    if (const auto it = rowPositions_.find(rows); it != rowPositions_.end())
+      for (qint64 i = 0; i < it->second && !rows->eof(); ++i) rows->next();
+    return records;
+  }
+
+  void printCrossTab(const Band& band, double left, const CrossTabGrid& grid) {
+    const double pageWidth =
+        page_->paperWidth * kPixelsPerMm - (page_->leftMargin + page_->rightMargin) * kPixelsPerMm;
+    const double bodyWidth =
+        std::max(1.0, pageWidth - subreportLeft_ - band.left - left - grid.headerWidth());
+    bool withHeaders = true;  // the first part has them
+    const auto placeSlice = [&](int firstRow, int endRow, int firstColumn, int endColumn) {
+      RenderedBand slice;
+      slice.band = &band;
+      slice.items = grid.slice(firstRow, endRow, firstColumn, endColumn, withHeaders, slice.height);
+      withHeaders = grid.repeatHeaders;
+      for (PreparedItem& item : slice.items) item.rect.translate(left, 0);
+      place(std::move(slice));
+      hasContent_ = true;
+    };
+    for (const auto& [firstColumn, endColumn] : grid.columnParts(bodyWidth)) {
+      int row = grid.headerRows;
+      do {
+        int endRow = grid.rowsFitting(row, contentBottom() - y_, withHeaders);
+        if (endRow == row && row < grid.rowCount()) {
+          if (hasContent_) {
+            newPage();
+            continue;
+          }
+          endRow = row + 1;  // taller than a whole page: it prints cut
+        } else if (row == grid.rowCount() && !fits(grid.headerHeight()) && hasContent_) {
+          newPage();
+        }
+        spend();
+        placeSlice(row, endRow, firstColumn, endColumn);
+        row = endRow;
+        if (row < grid.rowCount()) newPage();
+      } while (row < grid.rowCount());
     }
   }
 
@@ -599,6 +695,7 @@ class Preparer : public PreparationContext {
     } else if (rows) {
       snapshots_.erase(rows);
       rows->first();
+      rowPositions_[rows] = 0;
     }
     const int savedLine = std::exchange(lineNumber_, 0);
     std::vector<Value> groupValues(node.groupHeaders.size());
@@ -632,7 +729,10 @@ class Preparer : public PreparationContext {
       texts_->accumulate(band, *this);
       for (const DataNode& detail : node.details) runData(detail);
       if (needsSnapshot) takeSnapshot(rows);
-      if (rows) rows->next();
+      if (rows) {
+        rows->next();
+        ++rowPositions_[rows];
+      }
       first = false;
       if (progress_ && !progress_(static_cast<int>(out_.pages.size())))
         throw PreparationCancelled();
@@ -643,6 +743,7 @@ class Preparer : public PreparationContext {
       if (node.header) std::erase(reprint_, node.header);
     }
     if (rows) {
+      rowPositions_.erase(rows);
       // Like a query that has run to its end, the data set goes on showing its last row to the
       // bands that follow (the summary, the page header of the next page).
       snapshots_.erase(rows);
@@ -728,6 +829,8 @@ class Preparer : public PreparationContext {
   const ReportTemplate* report_ = nullptr;
   TemplateVariables variables_;
   QStringList unknownVariables_;  // as first written, in the order met
+  // Fields that cross-tabs name and their data sets lack, said together once at the end.
+  QStringList crossTabsMissingFields_, missingCrossTabFields_;
   const DataSetRegistry* dataSets_;
   QDateTime now_;
   PreparationProgress progress_;
@@ -768,6 +871,8 @@ class Preparer : public PreparationContext {
   std::vector<const ReportPage*> subreportPages_;
   int subreportDepth_ = 0;
   ReportDataSet* reportRows_ = nullptr;
+  // How far the data bands printing now have gone in their data sets.
+  std::map<ReportDataSet*, qint64> rowPositions_;
 };
 
 }  // namespace

@@ -4,9 +4,9 @@
 // the printer and 1 otherwise, with the reason.
 #include "csv_data_set.h"
 #include "page_renderer.h"
+#include "preview/report_printer.h"
 #include "report.h"
 #include "report_error.h"
-#include "report_printer.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -135,15 +135,15 @@ int print(const qor::report::PreparedReport& prepared, const QString& title,
   printer.setDocName(title);
   printer.setCopyCount(arguments.copies);
   printer.setCollateCopies(true);
-  if (const QString problem = report::printerProblem(printer); !problem.isEmpty())
+  if (const QString problem = preview::printerProblem(printer); !problem.isEmpty())
     throw report::ReportError(problem);
   std::vector<int> pages;
   for (int i = 0; i < static_cast<int>(prepared.pages.size()); ++i) pages.push_back(i);
   if (pages.empty()) throw report::ReportError(QStringLiteral("В отчёте нет ни одной страницы"));
-  if (const QString tooLarge = report::paperProblem(printer, prepared, pages); !tooLarge.isEmpty())
+  if (const QString tooLarge = preview::paperProblem(printer, prepared, pages); !tooLarge.isEmpty())
     err << QStringLiteral("qor-report: предупреждение: ") << tooLarge << Qt::endl;
-  const report::PrintResult result = report::printReport(printer, prepared, pages);
-  if (result.outcome != report::PrintResult::Outcome::Printed)
+  const preview::PrintResult result = preview::printReport(printer, prepared, pages);
+  if (result.outcome != preview::PrintResult::Outcome::Printed)
     throw report::ReportError(result.error);
   for (int job : result.jobIds)
     QTextStream(stdout)

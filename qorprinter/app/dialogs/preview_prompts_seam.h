@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview_prompts.h"
+#include "preview/preview_prompts.h"
 
 namespace qor::app {
 
@@ -8,7 +8,7 @@ class UserDialogs;
 
 // The print preview asks for its PDF file name, the printer and the page set-up, warns and reports
 // its errors through the program's user-dialog seam, so tests can answer it like any other dialog.
-class SeamPreviewPrompts final : public report::PreviewPrompts {
+class SeamPreviewPrompts final : public preview::PreviewPrompts {
  public:
   explicit SeamPreviewPrompts(UserDialogs& dialogs) : dialogs_(dialogs) {}
 

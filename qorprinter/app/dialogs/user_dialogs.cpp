@@ -4,8 +4,8 @@
 
 #include "db/database_error.h"
 #include "db/engine_lifetime.h"
-#include "preview_prompts.h"
-#include "russian_file_dialog.h"
+#include "preview/preview_prompts.h"
+#include "preview/russian_file_dialog.h"
 
 namespace qor::app {
 
@@ -107,10 +107,11 @@ MessageButton QtUserDialogs::showMessage(const MessageRequest& request) {
 
 QString QtUserDialogs::chooseFile(const FileRequest& request) {
   if (ending()) return {};
-  return report::askFileName(placingOwner(request.owner),
-                             request.kind == FileRequest::Kind::Save ? report::FileDialogMode::Save
-                                                                     : report::FileDialogMode::Open,
-                             request.title, request.directory, request.filter);
+  return preview::askFileName(placingOwner(request.owner),
+                              request.kind == FileRequest::Kind::Save
+                                  ? preview::FileDialogMode::Save
+                                  : preview::FileDialogMode::Open,
+                              request.title, request.directory, request.filter);
 }
 
 std::optional<db::Login> QtUserDialogs::askLogin(const LoginRequest& request) {
@@ -119,11 +120,11 @@ std::optional<db::Login> QtUserDialogs::askLogin(const LoginRequest& request) {
 }
 
 bool QtUserDialogs::askPrinter(QPrinter& printer, QWidget* owner) {
-  return report::showPrintDialog(owner, printer);
+  return preview::showPrintDialog(owner, printer);
 }
 
 bool QtUserDialogs::askPageSetup(QPrinter& printer, QWidget* owner) {
-  return report::showPageSetupDialog(owner, printer);
+  return preview::showPageSetupDialog(owner, printer);
 }
 
 }  // namespace qor::app

@@ -11,20 +11,20 @@
 #include "app/printing/report_progress.h"
 #include "app/printing/template_objects.h"
 #include "app/session/results_session.h"
-#include "checked_print.h"
 #include "db/engine_lifetime.h"
 #include "db/query.h"
 #include "db/statements.h"
-#include "page_setup.h"
-#include "preview_dialog.h"
-#include "printer_choice.h"
+#include "preview/checked_print.h"
+#include "preview/page_setup.h"
+#include "preview/preview_dialog.h"
+#include "preview/printer_choice.h"
 #include "report.h"
 #include "template_locator.h"
 
 namespace qor::app {
 
 PrintWorkflow::PrintWorkflow(ResultsSession& session, UserDialogs& dialogs,
-                             report::PreviewPrompts& prompts)
+                             preview::PreviewPrompts& prompts)
     : session_(session), dialogs_(dialogs), prompts_(prompts) {}
 
 void PrintWorkflow::print(report::Report& report, const PrintRequest& request, QWidget* owner) {
@@ -43,8 +43,8 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
   const bool templateLoaded = !report.fileName().isEmpty();
   const QString title = documentTitle(report.fileName(), schoolCode());
   if (request.offerPageSetup && templateLoaded)
-    if (const auto remembered = report::rememberedPageSetup(request.templateName))
-      report::applyPageLayout(report.definition(), *remembered);
+    if (const auto remembered = preview::rememberedPageSetup(request.templateName))
+      preview::applyPageLayout(report.definition(), *remembered);
   report::PreparedReport prepared;
   try {
     prepared = report.prepare(preparationProgress(owner));
@@ -62,12 +62,12 @@ void PrintWorkflow::print(report::Report& report, const PrintRequest& request, Q
   if (request.offerPageSetup) warnIfCutOff(prepared, owner);
   if (request.withoutAsking) return printWithoutAsking(prepared, title, owner);
 
-  report::PreviewDialog preview(std::move(prepared), title, prompts_, owner);
+  preview::PreviewDialog preview(std::move(prepared), title, prompts_, owner);
   if (request.offerPageSetup && !report.definition().pages.empty()) {
     preview.offerPageSetup(
-        {report::pageLayoutOf(report.definition().pages.front()), [&](const QPageLayout& layout) {
-           report::applyPageLayout(report.definition(), layout);
-           report::rememberPageSetup(request.templateName, layout);
+        {preview::pageLayoutOf(report.definition().pages.front()), [&](const QPageLayout& layout) {
+           preview::applyPageLayout(report.definition(), layout);
+           preview::rememberPageSetup(request.templateName, layout);
            report::PreparedReport changed = report.prepare(preparationProgress(&preview));
            warnIfCutOff(changed, &preview);
            return changed;
@@ -107,7 +107,7 @@ void PrintWorkflow::printWithoutAsking(const report::PreparedReport& prepared, c
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(title);
-  const QString chosenLast = report::restorePrinterChoice(printer);
+  const QString chosenLast = preview::restorePrinterChoice(printer);
   if (chosenLast.isEmpty() && printer.printerName().isEmpty()) {
     // No printer is set up in the system, or the print service cannot be reached.
     dialogs_.showError(QStringLiteral("Не найден ни один принтер: в системе не настроен принтер "
@@ -127,7 +127,7 @@ void PrintWorkflow::printWithoutAsking(const report::PreparedReport& prepared, c
                        owner);
     return;
   }
-  report::printChecked(printer, prepared, 0, prompts_, owner);
+  preview::printChecked(printer, prepared, 0, prompts_, owner);
 }
 
 }  // namespace qor::app

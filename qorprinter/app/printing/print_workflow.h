@@ -10,8 +10,11 @@ namespace qor::db {
 class Query;
 }
 
-namespace qor::report {
+namespace qor::preview {
 class PreviewPrompts;
+}  // namespace qor::preview
+
+namespace qor::report {
 class Report;
 struct PreparedReport;
 }  // namespace qor::report
@@ -57,7 +60,7 @@ QString nobodyMarkedText();
 // when the request says so).
 class PrintWorkflow {
  public:
-  PrintWorkflow(ResultsSession& session, UserDialogs& dialogs, report::PreviewPrompts& prompts);
+  PrintWorkflow(ResultsSession& session, UserDialogs& dialogs, preview::PreviewPrompts& prompts);
 
   void print(report::Report& report, const PrintRequest& request, QWidget* owner);
 
@@ -71,7 +74,7 @@ class PrintWorkflow {
 
   ResultsSession& session_;
   UserDialogs& dialogs_;
-  report::PreviewPrompts& prompts_;
+  preview::PreviewPrompts& prompts_;
 };
 
 }  // namespace qor::app

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "db/engine_lifetime.h"
-#include "delayed_progress.h"
+#include "preview/delayed_progress.h"
 #include "report_layout.h"
 
 namespace qor::app {
 
 report::PreparationProgress preparationProgress(QWidget* owner, std::chrono::milliseconds patience,
-                                                report::MonotonicClock clock) {
-  auto window = std::make_shared<report::DelayedProgress>(
-      owner, report::ProgressLook{
+                                                preview::MonotonicClock clock) {
+  auto window = std::make_shared<preview::DelayedProgress>(
+      owner, preview::ProgressLook{
                  "reportPreparationProgress", QStringLiteral("Подготовка отчёта"), 0, patience,
                  [](int made) {
                    return QStringLiteral("Идёт подготовка отчёта. Готово страниц: %1").arg(made);

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "delayed_progress.h"
+#include "preview/delayed_progress.h"
 #include "report_layout.h"
 
 class QWidget;
@@ -15,6 +15,6 @@ namespace qor::app {
 // was prepared is freed. `clock` times the patience.
 report::PreparationProgress preparationProgress(
     QWidget* owner, std::chrono::milliseconds patience = std::chrono::milliseconds(1000),
-    report::MonotonicClock clock = report::steadyClock());
+    preview::MonotonicClock clock = preview::steadyClock());
 
 }  // namespace qor::app

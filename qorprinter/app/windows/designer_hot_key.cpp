@@ -7,7 +7,7 @@
 namespace qor::app {
 
 bool handleDesignerHotKey(int id, report::Report& report, UserDialogs& dialogs,
-                          report::PreviewPrompts& previewPrompts, QWidget* parent) {
+                          preview::PreviewPrompts& previewPrompts, QWidget* parent) {
   static bool designing = false;
   if (id != kDesignerHotKeyId || designing) return false;
   designing = true;

@@ -6,8 +6,11 @@
 
 class QWidget;
 
-namespace qor::report {
+namespace qor::preview {
 class PreviewPrompts;
+}  // namespace qor::preview
+
+namespace qor::report {
 class Report;
 }  // namespace qor::report
 
@@ -24,6 +27,6 @@ inline constexpr QKeyCombination kDesignerHotKey(Qt::AltModifier | Qt::ShiftModi
 // identifiers are ignored. While the designer is open the hot key is ignored too, so a second
 // press does not open a designer over the first. Returns whether the designer was opened.
 bool handleDesignerHotKey(int id, report::Report& report, UserDialogs& dialogs,
-                          report::PreviewPrompts& previewPrompts, QWidget* parent);
+                          preview::PreviewPrompts& previewPrompts, QWidget* parent);
 
 }  // namespace qor::app

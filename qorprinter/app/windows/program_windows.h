@@ -34,7 +34,7 @@ class ProgramWindows {
   ResultsSession& session() const { return *session_; }
   PrintWorkflow& printing() { return printing_; }
   // What the print previews ask the user (the PDF file, the printer, errors), through `dialogs`.
-  report::PreviewPrompts& previewPrompts() { return previewPrompts_; }
+  preview::PreviewPrompts& previewPrompts() { return previewPrompts_; }
 
   MainWindow& mainWindow() const { return *mainWindow_; }
   DataEditingWindow& dataEditingWindow() const { return *dataEditingWindow_; }

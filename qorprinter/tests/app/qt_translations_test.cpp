@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 
 #include "app/startup/qt_translations.h"
-#include "russian_file_dialog.h"
+#include "preview/russian_file_dialog.h"
 
 namespace qor::test {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(QtTranslationsTest, FileDialogsListFoldersSizesAndDatesInRussian) {
   file.close();
 
   QFileDialog dialog(nullptr, QStringLiteral("Открыть"), folder.path());
-  report::showFilesInRussian(dialog);
+  preview::showFilesInRussian(dialog);
   const QAbstractItemModel* list = dialog.proxyModel();
   ASSERT_NE(list, nullptr);
   const auto* files = dialog.findChild<QFileSystemModel*>();
@@ -133,7 +133,7 @@ TEST(RussianFileSize, CountsBytesWithTheRightWordAndLargerSizesInRussianUnits) {
                {111, u"111 байт"},   {5000, u"4,9 КБ"},     {20 * 1024, u"20 КБ"},
                {5 << 20, u"5,0 МБ"}, {3LL << 30, u"3,0 ГБ"}};
   for (const auto& c : cases)
-    EXPECT_EQ(report::russianFileSize(c.bytes), QString::fromUtf16(c.text)) << c.bytes;
+    EXPECT_EQ(preview::russianFileSize(c.bytes), QString::fromUtf16(c.text)) << c.bytes;
 }
 
 }  // namespace

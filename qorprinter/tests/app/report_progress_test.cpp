@@ -35,7 +35,7 @@ report::ReportTemplate hugeRowCount() {
 
 // A clock that moves on a tenth of a second each time it is read, so that every page prepared takes
 // that long whatever the machine's speed: the one-second patience runs out after ten pages.
-report::MonotonicClock tenthOfASecondPerReading() {
+preview::MonotonicClock tenthOfASecondPerReading() {
   auto now = std::make_shared<std::chrono::milliseconds>(0);
   return [now] { return *now += std::chrono::milliseconds(100); };
 }

@@ -13,7 +13,7 @@
 #include "app/windows/main_window.h"
 #include "app/windows/program_windows.h"
 #include "app/windows/teacher_certificate_window.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "support/open_watch.h"
 #include "support/program_fixture.h"
 #include "support/widget_lookup.h"
@@ -30,7 +30,7 @@ struct Shown {
   QPointF firstItem;  // pixels from the paper's corner
 };
 
-Shown shown(const report::PreviewDialog& preview) {
+Shown shown(const preview::PreviewDialog& preview) {
   Shown what;
   what.offered = preview.findChild<QAction*>(QStringLiteral("PageSetupAction")) != nullptr;
   if (!preview.report().pages.empty()) {
@@ -62,7 +62,7 @@ class PageSetupTest : public ::testing::Test {
   std::pair<Shown, Shown> preview(const char* button,
                                   const ScriptedUserDialogs::PrinterStep& setUp = {}) {
     std::pair<Shown, Shown> seen;
-    OpenWatch<report::PreviewDialog> watch([&](report::PreviewDialog& dialog) {
+    OpenWatch<preview::PreviewDialog> watch([&](preview::PreviewDialog& dialog) {
       seen.first = shown(dialog);
       if (setUp) {
         program.dialogs.pageSetupAnswers.enqueue(setUp);
@@ -105,7 +105,7 @@ TEST_F(PageSetupTest, TheChosenPaperOrientationAndMarginsAreShownAndKeptForTheNe
   child<QPushButton>(program.windows().mainWindow(), "Button7")->click();
   Shown teacher;
   {
-    OpenWatch<report::PreviewDialog> watch([&](report::PreviewDialog& dialog) {
+    OpenWatch<preview::PreviewDialog> watch([&](preview::PreviewDialog& dialog) {
       teacher = shown(dialog);
       dialog.findChild<QAction*>(QStringLiteral("PageSetupAction"))->trigger();  // cancelled
       dialog.accept();

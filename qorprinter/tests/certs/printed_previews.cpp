@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "page_renderer.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "support/pdf_text.h"
 
 namespace qor::test {
 
 PreviewRecorder::PreviewRecorder() {
-  watch_.onOpen = [this](report::PreviewDialog& dialog) {
+  watch_.onOpen = [this](preview::PreviewDialog& dialog) {
     PrintedPreview preview;
     preview.pageCount = static_cast<int>(dialog.report().pages.size());
     if (preview.pageCount > 0) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "prepared_report.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "support/open_watch.h"
 
 namespace qor::test {
@@ -42,7 +42,7 @@ class PreviewRecorder {
  private:
   QTemporaryDir folder_;
   std::vector<PrintedPreview> previews_;
-  OpenWatch<report::PreviewDialog> watch_;
+  OpenWatch<preview::PreviewDialog> watch_;
 };
 
 }  // namespace qor::test

@@ -5,7 +5,7 @@
 #include "design_canvas.h"
 #include "fr3_loader.h"
 #include "fr3_saver.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "property_panel.h"
 #include "scripted_designer_prompts.h"
 #include "support/open_watch.h"
@@ -28,6 +28,7 @@
 
 using namespace qor::designer;
 using namespace qor::report;
+using namespace qor::preview;
 using Answer = DesignerPrompts::Answer;
 
 namespace {
@@ -137,6 +138,65 @@ TEST_F(DesignerWindowTest, ObjectMovedWithTheArrowKeyIsSavedMovedWithEverythingE
   EXPECT_DOUBLE_EQ(memo.height, 31);
   EXPECT_EQ(memo.text, "[frxDBDataset1.\"SURNAME\"]");
   EXPECT_TRUE(readFile(document().fileName()).contains("Highlight.Font.Color=\"255\""));
+}
+
+// A band holding a table and a cross-tab, which the designer shows and keeps but does not edit.
+const char* const kTables = R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport Version="6.0">
+  <TfrxReportPage Name="Page1" PaperWidth="210" PaperHeight="297" LeftMargin="10" RightMargin="10" TopMargin="10" BottomMargin="10">
+    <TfrxReportTitle Name="Title1" Top="20" Height="200" Width="718">
+      <TfrxMemoView Name="Memo1" Left="500" Top="0" Width="100" Height="20" Text="Сводка"/>
+      <TfrxTableObject Name="Table1" Left="20" Top="10" Width="200" Height="40" FutureTableOption="3">
+        <TfrxTableColumn Name="TableColumn1" Width="100"/>
+        <TfrxTableColumn Name="TableColumn2" Width="100"/>
+        <TfrxTableRow Name="TableRow1" Height="40">
+          <TfrxTableCell Name="TableCell1" Text="Класс" Frame.Typ="15" Font.Height="-24" Font.Name="Arial" ParentFont="False"/>
+          <TfrxTableCell Name="TableCell2" Text="Баллы" Frame.Typ="15" Font.Height="-24" Font.Name="Arial" ParentFont="False"/>
+        </TfrxTableRow>
+      </TfrxTableObject>
+      <TfrxDBCrossView Name="Cross1" Left="20" Top="100" Width="200" Height="60" DataSetName="frxDBDataset1" RowFields.Text="CLASS" CellFields.Text="SCORE" Memos="&lt;cross&gt;&lt;cornermemos&gt;&lt;TfrxMemoView Text=&quot;&quot;/&gt;&lt;TfrxMemoView Width=&quot;200&quot; Height=&quot;40&quot; Frame.Typ=&quot;15&quot; Text=&quot;Итоги олимпиады&quot;/&gt;&lt;/cornermemos&gt;&lt;/cross&gt;"/>
+    </TfrxReportTitle>
+  </TfrxReportPage>
+</TfrxReport>
+)";
+
+TEST_F(DesignerWindowTest, TablesAndCrossTabsAreShownAndSavedAsTheyStood) {
+  ASSERT_TRUE(window.openTemplateFile(writeFile(dir, "tables.fr3", kTables)));
+  window.resize(1200, 900);
+  // Their frames and texts are drawn where they lie on their band; the band's empty part stays
+  // its tint.
+  const QImage shown = window.canvas()->grab().toImage();
+  const QRectF band = document().rectOf({0, -1});
+  const auto darkShare = [&](QRectF pageRect) {
+    const QRect area(onScreen(pageRect.topLeft()), onScreen(pageRect.bottomRight()));
+    int dark = 0, all = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x, ++all)
+        if (qGray(shown.pixel(x, y)) < 100) ++dark;
+    return all ? double(dark) / all : 0;
+  };
+  EXPECT_GT(darkShare(QRectF(band.topLeft() + QPointF(20, 10), QSizeF(200, 40))), 0.03);
+  EXPECT_GT(darkShare(QRectF(band.topLeft() + QPointF(20, 100), QSizeF(200, 40))), 0.03);
+  EXPECT_LT(darkShare(QRectF(band.topLeft() + QPointF(250, 100), QSizeF(200, 40))), 0.001);
+
+  // An edit elsewhere on the band saves them back attribute for attribute.
+  document().select(memo1Ref());
+  QTest::keyClick(window.canvas(), Qt::Key_Right);
+  const QString saved = dir.filePath("saved.fr3");
+  ASSERT_TRUE(window.saveToFile(saved));
+  const ReportTemplate before = parseTemplate(kTables, "tables.fr3");
+  const ReportTemplate after = loadTemplateFile(saved);
+  EXPECT_DOUBLE_EQ(after.findObject("Memo1")->left, 501);
+  const auto& keptBefore = before.pages[0].bands[0].extraElements;
+  const auto& keptAfter = after.pages[0].bands[0].extraElements;
+  ASSERT_EQ(keptAfter.size(), keptBefore.size());
+  for (qsizetype i = 0; i < keptBefore.size(); ++i) {
+    EXPECT_EQ(keptAfter[i].name, keptBefore[i].name);
+    EXPECT_EQ(keptAfter[i].attributes, keptBefore[i].attributes);
+    ASSERT_EQ(keptAfter[i].children.size(), keptBefore[i].children.size());
+    for (qsizetype c = 0; c < keptBefore[i].children.size(); ++c)
+      EXPECT_EQ(keptAfter[i].children[c].attributes, keptBefore[i].children[c].attributes);
+  }
 }
 
 // The templates installed with the program are not changed: the first save of one goes to the

@@ -3,7 +3,7 @@
 // questions go to plain Qt dialogs, which the tests never reach.
 
 #include "designer_prompts.h"
-#include "preview_prompts.h"
+#include "preview/preview_prompts.h"
 
 #include <QQueue>
 #include <QStringList>
@@ -25,7 +25,7 @@ class ScriptedDesignerPrompts : public DesignerPrompts {
   QStringList questions;
   QStringList errors;
   QStringList notes;  // what showInformation told
-  report::QtPreviewPrompts previewPrompts;
+  preview::QtPreviewPrompts previewPrompts;
 };
 
 }  // namespace qor::designer::test_support

@@ -11,7 +11,7 @@
 #include "app/windows/teacher_certificate_window.h"
 #include "db/query.h"
 #include "edit_window_fixture.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "support/sample_files.h"
 
 namespace qor::test {
@@ -48,7 +48,7 @@ class UnsavedCorrectionTest : public EditWindowTest, public ::testing::WithParam
   // whether the action went ahead.
   bool pressOtherWindowsButton(const OtherWindowAction& action) {
     bool previewed = false;
-    OpenWatch<report::PreviewDialog> closeAtOnce([&](report::PreviewDialog& preview) {
+    OpenWatch<preview::PreviewDialog> closeAtOnce([&](preview::PreviewDialog& preview) {
       previewed = true;
       preview.accept();
     });
@@ -112,11 +112,20 @@ std::vector<Case> allCases() {
   return cases;
 }
 
+std::string caseLabel(const Case& c) {
+  const char* answer = c.answer == MessageButton::Yes  ? "Save"
+                       : c.answer == MessageButton::No ? "Discard"
+                                                       : "GoBack";
+  return std::string(c.action.name) + answer;
+}
+
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  const char* answer = info.param.answer == MessageButton::Yes  ? "Save"
-                       : info.param.answer == MessageButton::No ? "Discard"
-                                                                : "GoBack";
-  return std::string(info.param.action.name) + answer;
+  return caseLabel(info.param);
+}
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << caseLabel(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(ActionsAndAnswers, UnsavedCorrectionTest, ::testing::ValuesIn(allCases()),

@@ -11,16 +11,16 @@
 #include <memory>
 
 #include "page_renderer.h"
+#include "preview/report_printer.h"
 #include "print_queue.h"
-#include "report_printer.h"
 
 namespace qor::test {
 namespace {
 
+using preview::PrintResult;
 using report::PreparedItem;
 using report::PreparedPage;
 using report::PreparedReport;
-using report::PrintResult;
 
 constexpr double kPixelsPerMm = 96 / 25.4;
 
@@ -112,8 +112,8 @@ TEST(PrintQueue, EveryPageComesOutOnItsOwnPaperWithEveryWordWhereTheExportPutsIt
     QueueOutput output;
     const auto owned = printerNamed(c.printer);
     QPrinter& printer = *owned;
-    EXPECT_EQ(report::paperProblem(printer, report, allPages(report)), QString());
-    const PrintResult result = report::printReport(printer, report, allPages(report));
+    EXPECT_EQ(preview::paperProblem(printer, report, allPages(report)), QString());
+    const PrintResult result = preview::printReport(printer, report, allPages(report));
     ASSERT_EQ(result.outcome, PrintResult::Outcome::Printed) << result.error.toStdString();
     EXPECT_EQ(result.jobIds.size(), std::size_t(c.jobs));
     std::vector<PdfPage> got;
@@ -184,7 +184,7 @@ TEST(PrintQueue, CopiesCollationAndThePagesChosenComeOutAsAsked) {
     QPrinter& printer = *owned;
     c.choose(printer);
     const PrintResult result =
-        report::printReport(printer, report, report::pagesToPrint(printer, 4, /*current*/ 1));
+        preview::printReport(printer, report, preview::pagesToPrint(printer, 4, /*current*/ 1));
     ASSERT_EQ(result.outcome, PrintResult::Outcome::Printed) << result.error.toStdString();
     const QStringList files = output.waitForFiles(1);
     ASSERT_EQ(files.size(), 1);
@@ -216,19 +216,19 @@ TEST(PrintQueue, APrinterThatCannotTakeTheJobIsToldAndNothingIsPrinted) {
     c.before();
     const auto owned = printerNamed(c.printer);
     QPrinter& printer = *owned;
-    const QString problem = report::printerProblem(printer);
+    const QString problem = preview::printerProblem(printer);
     EXPECT_TRUE(problem.contains(c.told)) << problem.toStdString();
     EXPECT_TRUE(problem.contains(c.printer)) << problem.toStdString();
     if (QString(c.what) == u"refusing jobs") {
       // Refused by the queue itself when the printer turns it down after the check.
-      const PrintResult result = report::printReport(printer, report, allPages(report));
+      const PrintResult result = preview::printReport(printer, report, allPages(report));
       EXPECT_EQ(result.outcome, PrintResult::Outcome::Failed);
       EXPECT_TRUE(result.error.contains(c.told)) << result.error.toStdString();
     }
     c.after();
     EXPECT_EQ(output.waitForFiles(0), QStringList());
   }
-  EXPECT_EQ(report::printerProblem(*printerNamed(testPrinter())), QString());
+  EXPECT_EQ(preview::printerProblem(*printerNamed(testPrinter())), QString());
 }
 
 TEST(PrintQueue, APrintStoppedWhileItIsDrawnSendsNothing) {
@@ -239,7 +239,7 @@ TEST(PrintQueue, APrintStoppedWhileItIsDrawnSendsNothing) {
   QPrinter& printer = *owned;
   std::vector<int> told;
   const PrintResult result =
-      report::printReport(printer, report, allPages(report), [&](int done, int total) {
+      preview::printReport(printer, report, allPages(report), [&](int done, int total) {
         told.push_back(done);
         EXPECT_EQ(total, 4);
         return done < 2;
@@ -254,14 +254,14 @@ TEST(PrintQueue, APageTheOfficePrintersPaperCannotHoldIsWarnedAbout) {
   PreparedReport report = mixedPapers(false);
   report.pages.push_back(pageWith({297, 420}, false, {{"Плакат", 10, 10}}));  // A3
   const std::vector<int> pages = allPages(report);
-  const QString warning = report::paperProblem(*printerNamed(officePrinter()), report, pages);
+  const QString warning = preview::paperProblem(*printerNamed(officePrinter()), report, pages);
   EXPECT_TRUE(warning.startsWith(QStringLiteral("Страница 4 отчёта (297 × 420 мм)")))
       << warning.toStdString();
   EXPECT_TRUE(warning.contains(officePrinter()));
   EXPECT_TRUE(warning.contains(QStringLiteral("210 × 297 мм"))) << warning.toStdString();
   // Without that page, or on the printer that takes any size, nothing to warn about.
-  EXPECT_EQ(report::paperProblem(*printerNamed(officePrinter()), report, {0, 1, 2}), QString());
-  EXPECT_EQ(report::paperProblem(*printerNamed(testPrinter()), report, pages), QString());
+  EXPECT_EQ(preview::paperProblem(*printerNamed(officePrinter()), report, {0, 1, 2}), QString());
+  EXPECT_EQ(preview::paperProblem(*printerNamed(testPrinter()), report, pages), QString());
 }
 
 }  // namespace

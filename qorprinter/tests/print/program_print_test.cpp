@@ -18,7 +18,7 @@
 #include "app/windows/participant_certificates_window.h"
 #include "app/windows/program_windows.h"
 #include "page_renderer.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "print_queue.h"
 #include "support/open_watch.h"
 #include "support/program_fixture.h"
@@ -88,7 +88,7 @@ class ProgramPrintTest : public ::testing::Test {
                            int goToPage = 0) {
     program.dialogs.printerAnswers.enqueue(choose);
     QString reference;
-    OpenWatch<report::PreviewDialog> watch([&](report::PreviewDialog& preview) {
+    OpenWatch<preview::PreviewDialog> watch([&](preview::PreviewDialog& preview) {
       if (beforePrint) beforePrint(preview);
       reference = folder.filePath(QStringLiteral("reference-%1.pdf").arg(++exports));
       report::exportPdf(preview.report(), reference);
@@ -108,7 +108,7 @@ class ProgramPrintTest : public ::testing::Test {
   ProgramFixture program;
   QTemporaryDir folder;
   // What the user does in the preview before printing.
-  std::function<void(report::PreviewDialog&)> beforePrint;
+  std::function<void(preview::PreviewDialog&)> beforePrint;
   int exports = 0;
   bool previewOpenAfterPrint = false;
 };
@@ -240,7 +240,7 @@ TEST_F(ProgramPrintTest, CertificatesPrintWithoutAskingOnThePrinterChosenLast) {
   child<QCheckBox>(window, "DirectPrintBox")->setChecked(true);
   auto printCertificates = [&] {
     int previews = 0;
-    OpenWatch<report::PreviewDialog> watch([&](report::PreviewDialog& preview) {
+    OpenWatch<preview::PreviewDialog> watch([&](preview::PreviewDialog& preview) {
       ++previews;
       preview.reject();
     });
@@ -281,7 +281,7 @@ TEST_F(ProgramPrintTest, CertificatesPrintWithoutAskingOnThePrinterChosenLast) {
 
 TEST_F(ProgramPrintTest, ThePageSetUpChosenInThePreviewIsThePaperThatPrints) {
   auto setUp = [&](QPageLayout layout) {
-    beforePrint = [this, layout](report::PreviewDialog& preview) {
+    beforePrint = [this, layout](preview::PreviewDialog& preview) {
       program.dialogs.pageSetupAnswers.enqueue([layout](QPrinter& p) { p.setPageLayout(layout); });
       preview.findChild<QAction*>("PageSetupAction")->trigger();
     };

@@ -325,22 +325,22 @@ TEST(FieldTemplates, EverySkippedKindIsWarnedAboutOnce) {
       "OnBeforePrint=\"MasterData1OnBeforePrint\">" +
           memo("Memo1", "a", 0, 0, "OnBeforePrint=\"Memo1OnBeforePrint\" Columns=\"2\"") +
           memo("Memo2", "b", 0, 0, "Columns=\"3\"") +
-          "<TfrxCrossView Name=\"Cross1\"/><TfrxCrossView Name=\"Cross2\"/>"
+          "<TfrxChartView Name=\"Chart1\"/><TfrxChartView Name=\"Chart2\"/>"
           "</TfrxMasterData><TfrxGaugeView Name=\"Gauge1\"/>",
       {}, "ScriptText.Text=\"begin ShowMessage('x') end.\"");
   const QStringList warnings = parseTemplate(xml, "t.fr3").warnings;
   const QString all = warnings.join('\n');
-  for (const char* named : {"TfrxCrossView", "TfrxGaugeView", "Columns"})
+  for (const char* named : {"TfrxChartView", "TfrxGaugeView", "Columns"})
     EXPECT_TRUE(all.contains(named)) << named << "\n" << all.toStdString();
   EXPECT_FALSE(all.contains("OnBeforePrint")) << all.toStdString();
-  EXPECT_EQ(all.count("TfrxCrossView"), 1) << all.toStdString();
+  EXPECT_EQ(all.count("TfrxChartView"), 1) << all.toStdString();
   EXPECT_EQ(all.count("Columns"), 1) << all.toStdString();
 }
 
 TEST(FieldTemplates, SavingKeepsTheOrderOfKeptElementsAndFractionalFontHeights) {
   const QByteArray xml = fr3Report(
       "<TfrxMasterData Name=\"MasterData1\" Height=\"20\" Width=\"718\" RowCount=\"1\">" +
-      memo("First", "a", 0, 0) + "<TfrxCrossView Name=\"Middle\"/>" +
+      memo("First", "a", 0, 0) + "<TfrxChartView Name=\"Middle\"/>" +
       memo("Last", "b", 0, 0, "ParentFont=\"False\" Font.Name=\"Arial\" Font.Height=\"-13.5\"") +
       "</TfrxMasterData><TfrxGaugeView Name=\"Between\"/>" +
       memo("OnPage", "c", 0, 0, "Font.Size=\"10.5\""));

@@ -107,14 +107,14 @@ TEST(Fr3Loader, ReadsPageBandAndObjectSettingsIncludingDecimalCommas) {
 TEST(Fr3Loader, KeepsUnknownElementsAndAttributesAndWarnsAboutThem) {
   const auto xml = reportWithBand(
       "<TfrxMemoView Name=\"Memo1\" Memo.UTF8W=\"x\" Mystery=\"42\"/>"
-      "<TfrxCrossView Name=\"Cross1\" Text=\"123\"><Extra A=\"1\"/></TfrxCrossView>");
+      "<TfrxChartView Name=\"Chart1\" Text=\"123\"><Extra A=\"1\"/></TfrxChartView>");
   const ReportTemplate report = parseTemplate(xml, "t.fr3");
   EXPECT_TRUE(report.warnings.join('\n').contains("Mystery"));
-  EXPECT_TRUE(report.warnings.join('\n').contains("TfrxCrossView"));
+  EXPECT_TRUE(report.warnings.join('\n').contains("TfrxChartView"));
 
   const QString saved = QString::fromUtf8(serializeTemplate(report));
   EXPECT_TRUE(saved.contains("Mystery=\"42\""));
-  EXPECT_TRUE(saved.contains("<TfrxCrossView Name=\"Cross1\" Text=\"123\">"));
+  EXPECT_TRUE(saved.contains("<TfrxChartView Name=\"Chart1\" Text=\"123\">"));
   EXPECT_TRUE(saved.contains("<Extra A=\"1\"/>"));
   EXPECT_TRUE(saved.contains("<TfrxDataPage"));
   EXPECT_TRUE(saved.contains("<Datasets>"));

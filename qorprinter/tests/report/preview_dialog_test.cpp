@@ -1,8 +1,8 @@
 // The print preview driven as the user drives it.
-#include "preview_dialog.h"
-#include "page_setup.h"
-#include "preview_pages_view.h"
-#include "preview_prompts.h"
+#include "preview/preview_dialog.h"
+#include "preview/page_setup.h"
+#include "preview/preview_pages_view.h"
+#include "preview/preview_prompts.h"
 #include "report.h"
 #include "report_error.h"
 #include "support/open_watch.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace qor::report;
+using namespace qor::preview;
 using namespace qor::report::testing;
 using qor::test::OpenWatch;
 using qor::test::pdfText;

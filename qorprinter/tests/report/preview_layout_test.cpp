@@ -1,8 +1,8 @@
 // The print preview on a laptop screen: every toolbar command in sight at the default size, and
 // the size and zoom the user chose kept for the next preview.
-#include "preview_dialog.h"
-#include "preview_pages_view.h"
-#include "preview_prompts.h"
+#include "preview/preview_dialog.h"
+#include "preview/preview_pages_view.h"
+#include "preview/preview_prompts.h"
 #include "report.h"
 #include "support/open_watch.h"
 #include "template_builder.h"
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace qor::report;
+using namespace qor::preview;
 using namespace qor::report::testing;
 using qor::test::OpenWatch;
 

@@ -1,6 +1,6 @@
 // The progress window of a long print: it appears only once printing takes more than a moment,
 // counts the pages, and its Cancel stops the print.
-#include "preview_prompts.h"
+#include "preview/preview_prompts.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace qor::report;
+using namespace qor::preview;
 using namespace std::chrono_literals;
 
 TEST(PrintProgress, ALongPrintShowsItsPagesAndCancelStopsIt) {

@@ -1,5 +1,6 @@
 // The command-line renderer run as a user runs it: templates and CSV files on disk, the PDF read
 // back, warnings and errors on standard error, the exit code.
+#include "cross_tab_fixture.h"
 #include "support/cli_run.h"
 #include "support/pdf_text.h"
 
@@ -63,6 +64,32 @@ TEST_F(QorReportCli, RendersATemplateWithCsvDataSets) {
     const QString text = pdfText(pdf);
     for (const QString& line : c.printed) EXPECT_TRUE(text.contains(line)) << text.toStdString();
   }
+}
+
+TEST_F(QorReportCli, PrintsACrossTabAndATableOverCsvData) {
+  // Scores typed by the look of the cells; the table's cell reads the title's expression.
+  const QString csv = write("scores.csv",
+                            "CLASS,SUBJECT,SCORE\n5А,Математика,10\n5А,Физика,4.5\n"
+                            "6Б,Математика,5\n5А,Математика,20\n");
+  const QString table =
+      "<TfrxTableObject Name=\"Table1\" Left=\"400\" Top=\"0\"><TfrxTableColumn "
+      "Name=\"C1\" Width=\"200\"/><TfrxTableRow Name=\"R1\" Height=\"20\"><TfrxTableCell "
+      "Name=\"Cell1\" Text=\"Классов: [2 + 0]\"/></TfrxTableRow></TfrxTableObject>";
+  const QString report =
+      write("cross.fr3",
+            ("<TfrxReport><TfrxReportPage Name=\"Page1\">" +
+             qor::report::testing::crossTabBands(
+                 table + qor::report::testing::crossTab(qor::report::testing::scoresParts())) +
+             "</TfrxReportPage></TfrxReport>")
+                .toUtf8());
+  const QString pdf = dir.filePath("cross.pdf");
+  const CliRun run = runCli({"--data", "Оценки=" + csv, report, pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains("предупреждение")) << run.err.toStdString();
+  const QString text = pdfText(pdf).simplified();
+  for (const char* printed : {"Класс Математика Физика Всего", "5А 30 4,5 34,5", "6Б 5 5",
+                              "Итого 35 4,5 39,5", "Классов: 2"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(printed))) << printed << "\n" << text.toStdString();
 }
 
 TEST_F(QorReportCli, WarningsGoToStandardErrorAndThePdfIsStillWritten) {

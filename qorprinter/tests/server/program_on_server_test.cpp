@@ -18,7 +18,7 @@
 #include "app/windows/program_windows.h"
 #include "db/query.h"
 #include "db/results_database.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "support/program_fixture.h"
 #include "test_server.h"
 
@@ -72,7 +72,7 @@ TEST_P(ConfigurationPlaceTest, StartsWithTheConfiguredLoginAndPrintsTheStatement
 
   QStringList pages;
   {
-    OpenWatch<report::PreviewDialog> readAndClose([&](report::PreviewDialog& preview) {
+    OpenWatch<preview::PreviewDialog> readAndClose([&](preview::PreviewDialog& preview) {
       for (const auto& page : preview.report().pages) pages << page.text();
       preview.accept();
     });

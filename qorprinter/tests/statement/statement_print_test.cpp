@@ -14,7 +14,7 @@
 #include "app/windows/main_window.h"
 #include "app/windows/program_windows.h"
 #include "db/results_database.h"
-#include "preview_dialog.h"
+#include "preview/preview_dialog.h"
 #include "support/pdf_text.h"
 #include "support/program_fixture.h"
 #include "support/sample_files.h"
@@ -36,7 +36,7 @@ class StatementPrintTest : public ::testing::Test {
     const QString pdf = scratch.filePath(QStringLiteral("statement%1.pdf").arg(++prints));
     program.dialogs.pickFile(pdf);
     bool previewOpened = false;
-    OpenWatch<report::PreviewDialog> exportAndClose([&](report::PreviewDialog& preview) {
+    OpenWatch<preview::PreviewDialog> exportAndClose([&](preview::PreviewDialog& preview) {
       previewOpened = true;
       connectedDuringPreview = program.windows().session().database().connected();
       pages.clear();
