@@ -140,6 +140,24 @@ class AttributeBag {
     }
     return std::nullopt;
   }
+  // An attribute read where it stands: it stays among the rest, written back as it was, without
+  // a warning.
+  std::optional<QString> readInPlace(const QString& name) {
+    const auto value = peek(name);
+    if (value) inPlace_.append(name);
+    return value;
+  }
+  // An attribute that holds the value `target` already has (its default) stays where it is and is
+  // written back as it was; any other is read into `target`.
+  template <typename T, typename Parse>
+  void readUnlessDefault(const QString& name, T& target, Parse parse) {
+    const auto text = peek(name);
+    if (!text) return;
+    if (const auto value = parse(*text); value && *value == target)
+      readInPlace(name);
+    else
+      read(name, target, parse);
+  }
   std::optional<QString> peek(const QString& name) const {
     for (const auto& a : items_)
       if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value;
@@ -206,7 +224,9 @@ class AttributeBag {
     for (const auto& a : items_)
       if (a.name == u"Columns") hasColumns = fr3::parseNumber(a.value).value_or(1) > 1;
     for (const auto& a : items_) {
-      if (isQuietlyKept(a.name) || a.name.startsWith(u"On")) continue;
+      if (isQuietlyKept(a.name) || a.name.startsWith(u"On") ||
+          inPlace_.contains(a.name, Qt::CaseInsensitive))
+        continue;
       if (leavesPageAsIs(a, hasColumns) ||
           unusedWithout(a, QStringLiteral("Frame.ShadowColor"),
                         QStringLiteral("Frame.DropShadow")) ||
@@ -237,6 +257,7 @@ class AttributeBag {
 
   QList<Attribute> items_;
   QList<Attribute> scriptEvents_;
+  QStringList inPlace_;
   QString owner_;
   ReadLog& log_;
   bool argbColors_;
@@ -426,20 +447,23 @@ class TemplateReader {
     return page;
   }
 
-  // Column positions are written one to a line, in millimetres. A page of one column keeps its
-  // column settings as they were written, unread.
+  // Column positions are written one to a line, in millimetres, and saved back as they were
+  // written (with the decimal comma of the system that wrote them). A page of one column keeps
+  // its column settings as they were written, unread.
   void readPageColumns(AttributeBag& bag, ReportPage& page) {
     const auto columns = bag.peek(QStringLiteral("Columns"));
     if (!columns || fr3::parseNumber(*columns).value_or(1) <= 1) return;
     bag.number(QStringLiteral("Columns"), page.columns, 1, 1000);
     bag.number(QStringLiteral("ColumnWidth"), page.columnWidth, 0, 5000);
-    const auto positions = bag.take(QStringLiteral("ColumnPositions.Text"));
+    const auto positions = bag.readInPlace(QStringLiteral("ColumnPositions.Text"));
     if (!positions) return;
     for (const QString& line :
          positions->split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts)) {
       const auto value = fr3::parseNumber(line);
       if (!value || !std::isfinite(*value) || std::abs(*value) > 5000) {
-        log_.warn(QStringLiteral("Страница: положение колонки «%1» не распознано").arg(line));
+        log_.warn(QStringLiteral("Страница: значение «%1» атрибута ColumnPositions.Text не "
+                                 "распознано, колонки стоят вплотную")
+                      .arg(line));
         page.columnPositions.clear();
         return;
       }
@@ -486,7 +510,7 @@ class TemplateReader {
     bag.number(QStringLiteral("Columns"), band.columns, 0, 1000);
     bag.number(QStringLiteral("ColumnWidth"), band.columnWidth, 0, kMaxLength);
     bag.number(QStringLiteral("ColumnGap"), band.columnGap, 0, kMaxLength);
-    bag.flag(QStringLiteral("Vertical"), band.vertical);
+    bag.readUnlessDefault(QStringLiteral("Vertical"), band.vertical, fr3::parseBool);
     bag.takeScriptEvents();
     band.extraAttributes = bag.rest();
     int position = 0;
@@ -594,7 +618,7 @@ class TemplateReader {
     readGeometry(bag, object.left, object.top, object.width, object.height);
     bag.flag(QStringLiteral("Visible"), object.visible);
     bag.flag(QStringLiteral("Printable"), object.printable);
-    bag.read(QStringLiteral("Align"), object.align, fr3::parseObjectAlign);
+    bag.readUnlessDefault(QStringLiteral("Align"), object.align, fr3::parseObjectAlign);
     bag.takeScriptEvents();
     object.extraAttributes = bag.rest();
   }

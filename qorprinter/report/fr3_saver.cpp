@@ -109,9 +109,6 @@ class TemplateWriter {
     if (page.columns > 1) {
       xml_.writeAttribute(QStringLiteral("Columns"), QString::number(page.columns));
       number(QStringLiteral("ColumnWidth"), page.columnWidth);
-      QStringList positions;
-      for (double position : page.columnPositions) positions << fr3::formatNumber(position);
-      text(QStringLiteral("ColumnPositions.Text"), positions.join(QStringLiteral("\r\n")));
     }
     writeAttributes(page.extraAttributes);
     // Bands first, then the objects lying on the page itself.

@@ -339,6 +339,7 @@ class ReportPage {
   // its left edge `columnPositions` mm from the left margin (side by side when none are given).
   int columns = 1;
   double columnWidth = 0;
+  // Read from the page's "ColumnPositions.Text", which stays among `extraAttributes` as written.
   std::vector<double> columnPositions;
   std::vector<Band> bands;
   // Objects placed on the page itself, outside every band (labels, forms with fixed fields):

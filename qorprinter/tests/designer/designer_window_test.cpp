@@ -104,9 +104,10 @@ TEST_F(DesignerWindowTest, SavedTemplateLoadsBackIdenticallyAndKeepsWhatTheDesig
 TEST_F(DesignerWindowTest, SavedTemplateKeepsAlignedObjectsPageColumnsAndVerticalBands) {
   const QString path = writeFile(dir, "Labels.fr3", R"(<?xml version="1.0" encoding="utf-8"?>
 <TfrxReport Version="4.9.72">
-  <TfrxReportPage Name="Page1" PaperWidth="210" PaperHeight="297" Columns="2" ColumnWidth="95" ColumnPositions.Text="0&#13;&#10;95">
-    <TfrxMasterData Name="Labels" Top="20" Width="359" Height="100" RowCount="8">
+  <TfrxReportPage Name="Page1" PaperWidth="210" PaperHeight="297" Columns="2" ColumnWidth="95" ColumnPositions.Text="0&#13;&#10;95,5">
+    <TfrxMasterData Name="Labels" Top="20" Width="359" Height="100" RowCount="8" Vertical="False">
       <TfrxMemoView Name="Price" Align="baRight" Left="259" Width="100" Height="20" Text="1"/>
+      <TfrxMemoView Name="Name" Align="baNone" Width="100" Height="20" Text="2"/>
     </TfrxMasterData>
     <TfrxMasterData Name="Months" Vertical="True" Left="200" Top="0" Width="60" Height="300" RowCount="3"/>
   </TfrxReportPage>
@@ -118,7 +119,8 @@ TEST_F(DesignerWindowTest, SavedTemplateKeepsAlignedObjectsPageColumnsAndVertica
   const QByteArray bytes = readFile(saved);
   EXPECT_EQ(serializeTemplate(loadTemplateFile(saved)), bytes);
   for (const char* kept : {"Align=\"baRight\"", "Columns=\"2\"", "ColumnWidth=\"95\"",
-                           "ColumnPositions.Text=\"0&#13;&#10;95\"", "Vertical=\"True\""})
+                           "ColumnPositions.Text=\"0&#13;&#10;95,5\"", "Vertical=\"True\"",
+                           "Align=\"baNone\"", "Vertical=\"False\""})
     EXPECT_TRUE(bytes.contains(kept)) << kept << "\n" << bytes.toStdString();
 }
 

@@ -115,6 +115,23 @@ TEST(HostileTemplates, EndlessRowsStopAtTheReportLimitWithAMessage) {
       << prepared.messages.join('\n').toStdString();
 }
 
+TEST(HostileTemplates, EndlessVerticalRowsStopAtThePagesEdge) {
+  for (const char* width : {"60", "0"}) {
+    SCOPED_TRACE(width);
+    const QByteArray xml = fr3Report(
+        QStringLiteral("<TfrxMasterData Name=\"Rows\" Height=\"20\" Width=\"718\" "
+                       "RowCount=\"3\"><TfrxMemoView Name=\"Cell\" Width=\"60\" "
+                       "Height=\"20\" Text=\"x\"/></TfrxMasterData>"
+                       "<TfrxMasterData Name=\"Columns\" Vertical=\"True\" Height=\"300\" "
+                       "Width=\"%1\" RowCount=\"2147483647\"/>")
+            .arg(width));
+    const PreparedReport prepared = prepareReport(parseTemplate(xml, "t.fr3"), nullptr);
+    ASSERT_EQ(prepared.pages.size(), 1u);
+    EXPECT_TRUE(prepared.messages.join('\n').contains("по ширине страницы"))
+        << prepared.messages.join('\n').toStdString();
+  }
+}
+
 TEST(HostileTemplates, AbsurdSizesAreReportedAndTheDefaultsKept) {
   struct Case {
     QString pageAttributes;
@@ -131,6 +148,8 @@ TEST(HostileTemplates, AbsurdSizesAreReportedAndTheDefaultsKept) {
       {"", "Font.Height=\"-1e9\"", "Font.Height"},
       {"", "Frame.Width=\"1e300\" Frame.Typ=\"15\"", "Frame.Width"},
       {"", "GapX=\"NaN\"", "GapX"},
+      {"Columns=\"3\" ColumnWidth=\"1e308\"", "", "ColumnWidth"},
+      {"Columns=\"3\" ColumnPositions.Text=\"0&#13;&#10;1e308\"", "", "ColumnPositions"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attribute);
