@@ -495,30 +495,32 @@ class GridBuilder {
   // Columns widen and rows grow so that every text fits on one line of its cell.
   void fitTexts() {
     for (const CrossTabGrid::Cell& cell : grid_.cells) {
-      if (cell.item.text.isEmpty()) continue;
-      const int lastColumn = cell.column + cell.columnSpan - 1,
-                lastRow = cell.row + cell.rowSpan - 1;
-      if (lastColumn >= grid_.columnCount() || lastRow >= grid_.rowCount()) continue;
-      const double width = std::accumulate(grid_.columnWidths.begin() + cell.column,
-                                           grid_.columnWidths.begin() + lastColumn + 1, 0.0);
+      if (!holdsText(cell)) continue;
+      const double width = spanned(grid_.columnWidths, cell.column, cell.columnSpan);
       // A long value widens its column up to the greatest width; past that it wraps and its row
       // grows instead.
       const double needed =
           std::min(textWidth(cell.item.text, cell.item.style), std::max(width, d_.maxWidth));
-      if (needed > width) grid_.columnWidths[lastColumn] += needed - width;
+      if (needed > width) grid_.columnWidths[cell.column + cell.columnSpan - 1] += needed - width;
     }
     for (const CrossTabGrid::Cell& cell : grid_.cells) {
-      if (cell.item.text.isEmpty()) continue;
-      const int lastColumn = cell.column + cell.columnSpan - 1,
-                lastRow = cell.row + cell.rowSpan - 1;
-      if (lastColumn >= grid_.columnCount() || lastRow >= grid_.rowCount()) continue;
-      const double width = std::accumulate(grid_.columnWidths.begin() + cell.column,
-                                           grid_.columnWidths.begin() + lastColumn + 1, 0.0);
-      const double height = std::accumulate(grid_.rowHeights.begin() + cell.row,
-                                            grid_.rowHeights.begin() + lastRow + 1, 0.0);
+      if (!holdsText(cell)) continue;
+      const double width = spanned(grid_.columnWidths, cell.column, cell.columnSpan);
+      const double height = spanned(grid_.rowHeights, cell.row, cell.rowSpan);
       const double needed = textHeight(cell.item.text, cell.item.style, width, 2000);
-      if (needed > height) grid_.rowHeights[lastRow] += needed - height;
+      if (needed > height) grid_.rowHeights[cell.row + cell.rowSpan - 1] += needed - height;
     }
+  }
+
+  // Whether the cell has a text to fit and lies wholly within the grid.
+  bool holdsText(const CrossTabGrid::Cell& cell) const {
+    return !cell.item.text.isEmpty() && cell.column + cell.columnSpan <= grid_.columnCount() &&
+           cell.row + cell.rowSpan <= grid_.rowCount();
+  }
+
+  // The width (or height) of `span` columns (or rows) from `first` on.
+  static double spanned(const std::vector<double>& sizes, int first, int span) {
+    return std::accumulate(sizes.begin() + first, sizes.begin() + first + span, 0.0);
   }
 
   const CrossTabDefinition& d_;
