@@ -24,20 +24,14 @@ constexpr std::size_t kMaxCells = 1000000;
 constexpr int kMaxLevels = 16;
 constexpr int kMaxNesting = 8;
 
-QString attribute(const RawElement& element, QStringView name) {
-  for (const Attribute& a : element.attributes)
-    if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value;
-  return {};
-}
-
 bool flag(const RawElement& element, QStringView name, bool fallback) {
-  return fr3::parseBool(attribute(element, name).trimmed()).value_or(fallback);
+  return fr3::parseBool(element.attribute(name).trimmed()).value_or(fallback);
 }
 
 // A list of field names as the designer keeps it: one name a line ("RowFields.Text").
 QStringList fieldList(const RawElement& element, const QString& name) {
-  QString text = attribute(element, name + QStringLiteral(".Text"));
-  if (text.isEmpty()) text = attribute(element, name);
+  QString text = element.attribute(name + QStringLiteral(".Text"));
+  if (text.isEmpty()) text = element.attribute(name);
   QStringList fields;
   for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
     if (!line.trimmed().isEmpty()) fields << line.trimmed();
@@ -110,10 +104,10 @@ RawElement parseMemoXml(QString text) {
 // The element holding the parts ("cellmemos"...): the decoded "Memos" property, a "Memos"
 // attribute or child elements of the cross-tab itself.
 RawElement memoParts(const RawElement& element) {
-  QString xmlText = attribute(element, u"Memos");
+  QString xmlText = element.attribute(u"Memos");
   if (xmlText.isEmpty()) {
     const QByteArray data =
-        streamedProperty(fr3::decodeHex(attribute(element, u"PropData")), "Memos");
+        streamedProperty(fr3::decodeHex(element.attribute(u"PropData")), "Memos");
     xmlText = QString::fromUtf8(data);
   }
   const RawElement parsed = xmlText.isEmpty() ? element : parseMemoXml(xmlText);
@@ -129,7 +123,7 @@ std::vector<Enum> codes(const RawElement& parts, QStringView part, int last) {
   for (const RawElement& p : parts.children) {
     if (p.name.compare(part, Qt::CaseInsensitive) != 0) continue;
     for (const RawElement& item : p.children) {
-      const int code = fr3::parseNumber(attribute(item, u"v")).value_or(0);
+      const int code = fr3::parseNumber(item.attribute(u"v")).value_or(0);
       result.push_back(static_cast<Enum>(std::clamp(code, 0, last)));
     }
   }
@@ -543,13 +537,13 @@ const MemoObject* CrossTabDefinition::memo(const QString& part, std::size_t inde
 CrossTabDefinition readCrossTab(const RawElement& element, const FontSpec& parentFont,
                                 QStringList& problems) {
   CrossTabDefinition d;
-  d.name = attribute(element, u"Name");
-  d.left = fr3::parseNumber(attribute(element, u"Left")).value_or(0);
-  d.top = fr3::parseNumber(attribute(element, u"Top")).value_or(0);
+  d.name = element.attribute(u"Name");
+  d.left = fr3::parseNumber(element.attribute(u"Left")).value_or(0);
+  d.top = fr3::parseNumber(element.attribute(u"Top")).value_or(0);
   d.visible = flag(element, u"Visible", true);
   if (element.name == u"TfrxDBCrossView") {
-    d.dataSetName = attribute(element, u"DataSetName");
-    if (d.dataSetName.isEmpty()) d.dataSetName = attribute(element, u"DataSet");
+    d.dataSetName = element.attribute(u"DataSetName");
+    if (d.dataSetName.isEmpty()) d.dataSetName = element.attribute(u"DataSet");
   }
   d.rowFields = fieldList(element, QStringLiteral("RowFields"));
   d.columnFields = fieldList(element, QStringLiteral("ColumnFields"));
@@ -563,7 +557,7 @@ CrossTabDefinition readCrossTab(const RawElement& element, const FontSpec& paren
   d.autoSize = flag(element, u"AutoSize", true);
   d.repeatHeaders = flag(element, u"RepeatHeaders", true);
   d.plainCells = flag(element, u"PlainCells", false);
-  if (const auto maxWidth = fr3::parseNumber(attribute(element, u"MaxWidth").trimmed());
+  if (const auto maxWidth = fr3::parseNumber(element.attribute(u"MaxWidth").trimmed());
       maxWidth && *maxWidth > 0 && *maxWidth < 100000)
     d.maxWidth = *maxWidth;
 

@@ -15,10 +15,9 @@ constexpr int kMaxColumns = 1000;
 constexpr int kMaxRows = 10000;
 constexpr int kMaxSpan = 1000;
 
+// Attribute values as the table's parts are read: spaces around them do not count.
 QString attribute(const RawElement& element, QStringView name) {
-  for (const Attribute& a : element.attributes)
-    if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value.trimmed();
-  return {};
+  return element.attribute(name).trimmed();
 }
 
 double number(const RawElement& element, QStringView name, double fallback) {

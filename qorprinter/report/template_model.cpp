@@ -4,6 +4,12 @@
 
 namespace qor::report {
 
+QString RawElement::attribute(QStringView name) const {
+  for (const Attribute& a : attributes)
+    if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value;
+  return {};
+}
+
 QString objectClassName(ObjectKind kind) {
   switch (kind) {
     case ObjectKind::Memo:

@@ -36,6 +36,10 @@ struct RawElement {
   // objects) before it, so that saving keeps the drawing order; -1 puts it after them all.
   int position = -1;
   bool operator==(const RawElement&) const = default;
+
+  // The value of its attribute of that name, whatever the case of the letters (as the designer
+  // reads names); empty when it has none.
+  QString attribute(QStringView name) const;
 };
 
 struct FontSpec {
