@@ -65,11 +65,10 @@ Attributes attributesOf(const QByteArray& xml) {
   return result;
 }
 
-bool sameNumber(QString saved, QString original) {
-  bool savedIsNumber = false, originalIsNumber = false;
-  const double a = saved.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&savedIsNumber);
-  const double b = original.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&originalIsNumber);
-  return savedIsNumber && originalIsNumber && qAbs(a - b) < 1e-6;
+// Read as the loader reads measures, a comma and a point alike.
+bool sameNumber(const QString& saved, const QString& original) {
+  const auto a = fr3::parseNumber(saved), b = fr3::parseNumber(original);
+  return a && b && qAbs(*a - *b) < 1e-6;
 }
 
 // Whether the saved attribute holds what the file held. The designer writes measures (alone, or
