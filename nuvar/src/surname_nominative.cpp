@@ -182,7 +182,7 @@ constexpr NominativeRow kManAccusative[] = {
 };
 
 constexpr NominativeRow kManInstrumental[] = {
-    {.Endings = u"йцем", .Remove = 4, .Append = u"ец"},
+    {.Endings = u"йцем йцом", .Remove = 4, .Append = u"ец"},
     {.Endings = u"вцом бцом", .Remove = 3, .Append = u"ец"},
     {.Endings = u"шком", .Remove = 3, .Append = u"ок"},
     {.Endings = u"ыным иным вком нцем", .Remove = 2},
