@@ -419,6 +419,7 @@ class TemplateReader {
     page.dataSetName = readDataSetName(bag);
     bag.flag(QStringLiteral("PrintOnPreviousPage"), page.printOnPreviousPage);
     bag.flag(QStringLiteral("TitleBeforeHeader"), page.titleBeforeHeader);
+    bag.flag(QStringLiteral("EndlessHeight"), page.endlessHeight);
     if (const auto data = bag.take(QStringLiteral("BackPicture.PropData")))
       page.backPicture = fr3::decodeHex(*data);
     readFrame(bag, page.frame);

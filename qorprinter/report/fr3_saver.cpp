@@ -104,6 +104,7 @@ class TemplateWriter {
     text(QStringLiteral("DataSetName"), page.dataSetName);
     if (page.printOnPreviousPage) flag(QStringLiteral("PrintOnPreviousPage"), true);
     if (!page.titleBeforeHeader) flag(QStringLiteral("TitleBeforeHeader"), false);
+    if (page.endlessHeight) flag(QStringLiteral("EndlessHeight"), true);
     if (page.frame != FrameSpec()) frame(page.frame);
     text(QStringLiteral("BackPicture.PropData"), fr3::encodeHex(page.backPicture));
     if (page.columns > 1) {

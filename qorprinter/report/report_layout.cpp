@@ -290,7 +290,10 @@ class Preparer : public PreparationContext {
     if (plan_.summary) printBand(*plan_.summary);
   }
 
-  double pageHeightPx() const { return page_->paperHeight * kPixelsPerMm; }
+  // The sheet being filled: the paper, or on a page of endless height as far as it has grown.
+  double pageHeightPx() const {
+    return (current_ ? current_->sizeMm.height() : page_->paperHeight) * kPixelsPerMm;
+  }
   double footerHeight() const {
     double height =
         plan_.columnFooter && plan_.columnFooter->visible ? plan_.columnFooter->height : 0;
@@ -299,7 +302,9 @@ class Preparer : public PreparationContext {
     return height + plan_.pageFooter->height;
   }
   double contentBottom() const {
-    return pageHeightPx() - page_->bottomMargin * kPixelsPerMm - footerHeight();
+    const double sheet =
+        page_->endlessHeight && !closingSheet_ ? kLongestSheetMm * kPixelsPerMm : pageHeightPx();
+    return sheet - page_->bottomMargin * kPixelsPerMm - footerHeight();
   }
 
   // A new sheet: what lies under everything (background picture, frame, the page's own
@@ -315,6 +320,7 @@ class Preparer : public PreparationContext {
     ++pageOfTemplate_;
     y_ = page_->topMargin * kPixelsPerMm;
     hasContent_ = false;
+    closingSheet_ = false;
     fire(page_->name, page_->extraAttributes, "OnBeforePrint");
     placePageBackground();
     pageColumn_ = 0;
@@ -385,13 +391,30 @@ class Preparer : public PreparationContext {
   };
 
   void placePageBackground() {
-    for (PreparedItem& item : drawer_->pageBackground(*page_, current_->sizePixels()))
-      current_->items.push_back(std::move(item));
+    std::vector<PreparedItem> background = drawer_->pageBackground(*page_, current_->sizePixels());
+    backgroundItems_ = background.size();
+    for (PreparedItem& item : background) current_->items.push_back(std::move(item));
+  }
+
+  // A sheet of endless height ends where its bands end, with room for its footers, and is never
+  // shorter than its paper; what lies under everything is laid again over the grown sheet.
+  void closeEndlessSheet() {
+    closingSheet_ = true;
+    const double needed = y_ + footerHeight() + page_->bottomMargin * kPixelsPerMm;
+    if (needed <= pageHeightPx()) return;
+    current_->sizeMm.setHeight(needed / kPixelsPerMm);
+    std::vector<PreparedItem> background = drawer_->pageBackground(*page_, current_->sizePixels());
+    auto& items = current_->items;
+    items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(backgroundItems_));
+    items.insert(items.begin(), std::make_move_iterator(background.begin()),
+                 std::make_move_iterator(background.end()));
+    backgroundItems_ = background.size();
   }
 
   void finishPage(bool last) {
     if (!current_) return;
     closeColumns();
+    if (page_->endlessHeight) closeEndlessSheet();
     endColumn();
     const AcrossPage across(acrossPage_);
     const Band* footer = plan_.pageFooter;
@@ -853,6 +876,12 @@ class Preparer : public PreparationContext {
   PreparedPage* current_ = nullptr;
   int pageOfTemplate_ = 0;
   double y_ = 0;
+  // The objects at the start of the sheet that lie under everything (see placePageBackground).
+  std::size_t backgroundItems_ = 0;
+  // On a page of endless height the bottom of the sheet is known only once its bands are all in;
+  // until then it may grow to the longest paper a template may ask for (and breaks there).
+  static constexpr double kLongestSheetMm = 5000;
+  bool closingSheet_ = false;
   int pageColumn_ = 0;       // the page column the bands flow in
   double columnTop_ = 0;     // where its columns start on this page
   bool acrossPage_ = false;  // see AcrossPage

@@ -132,6 +132,7 @@ ReportPage::ReportPage(const ReportPage& other)
       dataSetName(other.dataSetName),
       printOnPreviousPage(other.printOnPreviousPage),
       titleBeforeHeader(other.titleBeforeHeader),
+      endlessHeight(other.endlessHeight),
       backPicture(other.backPicture),
       frame(other.frame),
       dotMatrix(other.dotMatrix),

@@ -330,6 +330,9 @@ class ReportPage {
   bool printOnPreviousPage = false;
   // The report title comes above the page header on the first page unless this is off.
   bool titleBeforeHeader = true;
+  // A sheet of endless height (a till roll, a form that must stay on one sheet): the bands never
+  // break to a new sheet; the sheet grows to hold them, with its footer at the foot.
+  bool endlessHeight = false;
   // Drawn under everything on every page: a picture over the whole paper and a frame around the
   // printable area (inside the margins).
   QByteArray backPicture;  // stored like a picture object's

@@ -294,3 +294,60 @@ TEST(ReportLayout, UnknownVariablesAreSaidTogetherOnce) {
             QStringList{"Неизвестные переменные напечатаны пустыми: «Out1», «Out2»"});
   EXPECT_EQ(pageTexts(prepared)[0].count("Орлова"), 1);
 }
+
+// A data set's cursor stays on its last row once the rows run out, as a database cursor does: the
+// summary and the last page's footer print the last row's fields, not blanks.
+TEST(ReportLayout, FieldsReadAfterTheLastRowShowTheLastRow) {
+  TemplateBuilder t;
+  TemplateBuilder::memo(t.band(BandKind::MasterData, "MasterData1", 0, 20, "frxDBDataset1"), "Row",
+                        "[frxDBDataset1.\"NAME\"]");
+  TemplateBuilder::memo(t.band(BandKind::ReportSummary, "Summary", 30, 20), "Last",
+                        "Последний: [frxDBDataset1.\"NAME\"]");
+  TemplateBuilder::memo(t.band(BandKind::PageFooter, "PageFooter1", 200, 20), "Foot",
+                        "Школа [frxDBDataset1.\"SCHOOL\"]");
+  MemoryDataSet rows = participants();
+  DataSetRegistry registry;
+  registry.add(&rows);
+  const PreparedReport prepared = prepareReport(t.report, &registry);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  EXPECT_EQ(pageTexts(prepared)[0], (QStringList{"Иванов", "Петров", "Сидоров", "Орлова",
+                                                 "Последний: Орлова", "Школа 202"}));
+}
+
+// A page of endless height keeps every row on one sheet, which grows to hold them (never shorter
+// than its paper), with the page footer at its foot and the page frame around the grown sheet.
+TEST(ReportLayout, AnEndlessPageGrowsInsteadOfBreaking) {
+  for (const int rowCount : {2, 60}) {
+    SCOPED_TRACE(rowCount);
+    TemplateBuilder t;
+    ReportPage& page = t.page();
+    page.endlessHeight = true;
+    page.paperHeight = 100;
+    page.topMargin = page.bottomMargin = 10;
+    page.frame.sides = 15;
+    TemplateBuilder::memo(t.band(BandKind::MasterData, "MasterData1", 40, 40, "people"), "Row",
+                          "[people.\"N\"]");
+    TemplateBuilder::memo(t.band(BandKind::PageFooter, "PageFooter1", 200, 20), "F",
+                          "Страница [Page#] из [TotalPages#]", 0, 0, 300, 20);
+    MemoryDataSet people("people", {"N"});
+    for (int i = 1; i <= rowCount; ++i) people.appendRow({i});
+    DataSetRegistry registry;
+    registry.add(&people);
+    const PreparedReport prepared = prepareReport(t.report, &registry);
+
+    ASSERT_EQ(prepared.pages.size(), 1u);
+    const PreparedPage& sheet = prepared.pages[0];
+    const double rowsBottom = 10 * kPixelsPerMm + rowCount * 40;
+    const double expectedHeight = std::max(100.0, (rowsBottom + 20) / kPixelsPerMm + 10);
+    EXPECT_NEAR(sheet.sizeMm.height(), expectedHeight, 0.01);
+    QStringList texts = pageTexts(prepared)[0];
+    texts.removeAll(QString());  // the page frame
+    EXPECT_EQ(texts.size(), static_cast<qsizetype>(rowCount + 1));
+    EXPECT_EQ(texts.back(), "Страница 1 из 1");
+    const double sheetBottom = sheet.sizeMm.height() * kPixelsPerMm;
+    EXPECT_NEAR(sheet.items.back().rect.bottom(), sheetBottom - 10 * kPixelsPerMm, 0.01);
+    double lowest = 0;
+    for (const auto& item : sheet.items) lowest = std::max(lowest, item.rect.bottom());
+    EXPECT_NEAR(lowest, sheetBottom - 10 * kPixelsPerMm, 0.01) << "the frame reaches the foot";
+  }
+}
