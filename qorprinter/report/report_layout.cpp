@@ -239,7 +239,7 @@ class Preparer : public PreparationContext {
 
   static QString attributeValue(const QList<Attribute>& attributes, QStringView name) {
     for (const Attribute& a : attributes)
-      if (a.name == name) return a.value.trimmed();
+      if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value.trimmed();
     return {};
   }
 
@@ -516,15 +516,11 @@ class Preparer : public PreparationContext {
   void runSubreports(const Band& band, double bandTop) {
     for (const RawElement& element : band.extraElements) {
       if (element.name != u"TfrxSubreport" || subreportDepth_ >= kMaxSubreportDepth) continue;
-      const auto attribute = [&](QStringView name) {
-        for (const Attribute& a : element.attributes)
-          if (a.name == name) return a.value;
-        return QString();
-      };
+      const auto attribute = [&](QStringView name) { return element.attribute(name); };
       if (attribute(u"Visible").compare(u"False", Qt::CaseInsensitive) == 0) continue;
       const ReportPage* sub = nullptr;
       for (const ReportPage& page : report_->pages)
-        if (page.name == attribute(u"Page")) sub = &page;
+        if (page.name.compare(attribute(u"Page"), Qt::CaseInsensitive) == 0) sub = &page;
       if (!sub) {
         message(QStringLiteral("%1: страница «%2» не найдена")
                     .arg(attribute(u"Name"), attribute(u"Page")));
@@ -650,9 +646,9 @@ class Preparer : public PreparationContext {
     for (const ReportPage& other : report_->pages)
       for (const Band& band : other.bands)
         for (const RawElement& element : band.extraElements)
-          if (element.name == u"TfrxSubreport")
-            for (const Attribute& a : element.attributes)
-              if (a.name == u"Page" && a.value == page.name) return true;
+          if (element.name == u"TfrxSubreport" &&
+              element.attribute(u"Page").compare(page.name, Qt::CaseInsensitive) == 0)
+            return true;
     return false;
   }
 

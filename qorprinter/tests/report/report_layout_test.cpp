@@ -233,36 +233,41 @@ TEST(ReportLayout, AGroupHeaderDoesNotStayAloneAtTheFootOfAPage) {
   EXPECT_EQ(texts[1].mid(0, 2), (QStringList{"Класс 5", "Иванов"}));
 }
 
+// Component names are read whatever the case of their letters, as the designer reads them.
 TEST(ReportLayout, ASubreportPrintsItsPagesBandsInPlaceAndNotOnItsOwn) {
-  const QByteArray xml =
-      "<TfrxReport>"
-      "<TfrxReportPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\">"
-      "<TfrxReportTitle Name=\"Title\" Top=\"0\" Height=\"60\">"
-      "<TfrxMemoView Name=\"Head\" Width=\"300\" Height=\"18\" Text=\"Классы\"/>"
-      "<TfrxSubreport Name=\"Subreport1\" Left=\"40\" Top=\"20\" Width=\"400\" Height=\"20\" "
-      "Page=\"Page2\"/></TfrxReportTitle>"
-      "<TfrxReportSummary Name=\"Summary\" Top=\"100\" Height=\"20\">"
-      "<TfrxMemoView Name=\"End\" Width=\"300\" Height=\"18\" Text=\"Конец\"/></TfrxReportSummary>"
-      "</TfrxReportPage>"
-      "<TfrxReportPage Name=\"Page2\" PaperWidth=\"210\" PaperHeight=\"297\">"
-      "<TfrxMasterData Name=\"Rows\" Top=\"0\" Height=\"20\" DataSetName=\"frxDBDataset1\">"
-      "<TfrxMemoView Name=\"Name\" Width=\"300\" Height=\"18\" "
-      "Text=\"[frxDBDataset1.&quot;NAME&quot;]\"/></TfrxMasterData></TfrxReportPage>"
-      "</TfrxReport>";
-  const ReportTemplate report = parseTemplate(xml, "t.fr3");
-  EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
-  MemoryDataSet rows = participants();
-  DataSetRegistry registry;
-  registry.add(&rows);
-  const PreparedReport prepared = prepareReport(report, &registry);
-  ASSERT_EQ(prepared.pages.size(), 1u);
-  EXPECT_EQ(pageTexts(prepared)[0],
-            (QStringList{"Классы", "Иванов", "Петров", "Сидоров", "Орлова", "Конец"}));
-  const auto& items = prepared.pages[0].items;
-  const double margin = 10 * kPixelsPerMm;
-  EXPECT_NEAR(items[1].rect.left(), margin + 40, 0.5);
-  EXPECT_NEAR(items[1].rect.top(), margin + 20, 0.5);
-  EXPECT_NEAR(items[2].rect.top(), margin + 40, 0.5);
+  for (const QByteArray pageReference : {"Page=\"Page2\"", "PAGE=\"page2\""}) {
+    SCOPED_TRACE(pageReference.toStdString());
+    const QByteArray xml =
+        "<TfrxReport>"
+        "<TfrxReportPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\">"
+        "<TfrxReportTitle Name=\"Title\" Top=\"0\" Height=\"60\">"
+        "<TfrxMemoView Name=\"Head\" Width=\"300\" Height=\"18\" Text=\"Классы\"/>"
+        "<TfrxSubreport Name=\"Subreport1\" Left=\"40\" Top=\"20\" Width=\"400\" Height=\"20\" " +
+        pageReference +
+        "/></TfrxReportTitle>"
+        "<TfrxReportSummary Name=\"Summary\" Top=\"100\" Height=\"20\">"
+        "<TfrxMemoView Name=\"End\" Width=\"300\" Height=\"18\" Text=\"Конец\"/>"
+        "</TfrxReportSummary></TfrxReportPage>"
+        "<TfrxReportPage Name=\"Page2\" PaperWidth=\"210\" PaperHeight=\"297\">"
+        "<TfrxMasterData Name=\"Rows\" Top=\"0\" Height=\"20\" DataSetName=\"frxDBDataset1\">"
+        "<TfrxMemoView Name=\"Name\" Width=\"300\" Height=\"18\" "
+        "Text=\"[frxDBDataset1.&quot;NAME&quot;]\"/></TfrxMasterData></TfrxReportPage>"
+        "</TfrxReport>";
+    const ReportTemplate report = parseTemplate(xml, "t.fr3");
+    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    MemoryDataSet rows = participants();
+    DataSetRegistry registry;
+    registry.add(&rows);
+    const PreparedReport prepared = prepareReport(report, &registry);
+    ASSERT_EQ(prepared.pages.size(), 1u);
+    EXPECT_EQ(pageTexts(prepared)[0],
+              (QStringList{"Классы", "Иванов", "Петров", "Сидоров", "Орлова", "Конец"}));
+    const auto& items = prepared.pages[0].items;
+    const double margin = 10 * kPixelsPerMm;
+    EXPECT_NEAR(items[1].rect.left(), margin + 40, 0.5);
+    EXPECT_NEAR(items[1].rect.top(), margin + 20, 0.5);
+    EXPECT_NEAR(items[2].rect.top(), margin + 40, 0.5);
+  }
 }
 
 TEST(ReportLayout, ThePageHeadersChildBandPrintsUnderItOnEveryPage) {
