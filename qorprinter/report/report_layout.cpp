@@ -323,6 +323,7 @@ class Preparer : public PreparationContext {
     closingSheet_ = false;
     fire(page_->name, page_->extraAttributes, "OnBeforePrint");
     placePageBackground();
+    placeOverlay(false);
     pageColumn_ = 0;
     if (firstOfBody && plan_.title && page_->titleBeforeHeader) {
       printBand(*plan_.title);
@@ -426,7 +427,21 @@ class Preparer : public PreparationContext {
       place(std::move(rendered));
       texts_->resetAggregates(footer);
     }
+    placeOverlay(true);
     current_ = nullptr;
+  }
+
+  // The overlay band lies on every sheet from the top of its printable area (a watermark, a
+  // form's ruling): under the page's bands, or over them when it prints on top (a stamp).
+  void placeOverlay(bool onTop) {
+    const Band* overlay = plan_.overlay;
+    if (!overlay || overlay->printOnTop != onTop) return;
+    fire(overlay->name, overlay->extraAttributes, "OnBeforePrint");
+    if (!overlay->visible) return;
+    const AcrossPage across(acrossPage_);
+    const double flowY = std::exchange(y_, page_->topMargin * kPixelsPerMm);
+    place(renderBand(*overlay));
+    y_ = flowY;
   }
 
   // A band of the page's frame (the page header) with its child bands, which never break pages.

@@ -356,3 +356,32 @@ TEST(ReportLayout, AnEndlessPageGrowsInsteadOfBreaking) {
     EXPECT_NEAR(lowest, sheetBottom - 10 * kPixelsPerMm, 0.01) << "the frame reaches the foot";
   }
 }
+
+// The overlay band prints on every sheet from the top of the printable area: under the bands
+// (drawn first), or over them (drawn last) when it prints on top.
+TEST(ReportLayout, TheOverlayLiesOnEverySheetUnderOrOverTheBands) {
+  for (const bool onTop : {false, true}) {
+    SCOPED_TRACE(onTop);
+    TemplateBuilder t;
+    t.page().topMargin = 10;
+    Band& overlay = t.band(BandKind::Overlay, "Overlay1", 300, 200);
+    overlay.printOnTop = onTop;
+    TemplateBuilder::memo(overlay, "Stamp", "ОБРАЗЕЦ", 0, 100);
+    TemplateBuilder::memo(t.band(BandKind::MasterData, "MasterData1", 0, 40, "people"), "Row",
+                          "[people.\"N\"]");
+    MemoryDataSet people("people", {"N"});
+    for (int i = 1; i <= 30; ++i) people.appendRow({i});
+    DataSetRegistry registry;
+    registry.add(&people);
+    const PreparedReport prepared = prepareReport(t.report, &registry);
+
+    ASSERT_EQ(prepared.pages.size(), 2u);
+    for (const PreparedPage& sheet : prepared.pages) {
+      const auto& stamp = onTop ? sheet.items.back() : sheet.items.front();
+      EXPECT_EQ(stamp.text, "ОБРАЗЕЦ");
+      EXPECT_NEAR(stamp.rect.top(), 10 * kPixelsPerMm + 100, 0.01);
+      EXPECT_NEAR(sheet.items[onTop ? 0 : 1].rect.top(), 10 * kPixelsPerMm, 0.01)
+          << "the rows start at the top as if there were no overlay";
+    }
+  }
+}
