@@ -282,15 +282,24 @@ TEST(CppScript, ErrorsNameTheirLine) {
 }
 
 TEST(CppScript, HostileScriptsStopWithinTheirBounds) {
-  const char* sources[] = {
-      "{ for (;;) ; }",
-      "{ while (true) { continue; } }",
-      "void P() { P(); } { P(); }",
-      "{ string s = \"x\"; do s += s; while (true); }",
+  const struct {
+    const char* source;
+    const char* bound;
+  } cases[] = {
+      {"{ for (;;) ; }", "слишком долго"},
+      {"{ while (true) { continue; } }", "слишком долго"},
+      {"{ int i = 0; do { i++; continue; } while (i > 0); }", "слишком долго"},
+      {"void P() { P(); } { P(); }", "глубже"},
+      {"{ string s = \"x\"; do s += s; while (true); }", "длиннее"},
   };
-  for (const char* source : sources) {
-    SCOPED_TRACE(source);
-    EXPECT_THROW(resultOf(source, Language::Cpp), ScriptError);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    try {
+      resultOf(c.source, Language::Cpp);
+      ADD_FAILURE() << "no error";
+    } catch (const ScriptError& e) {
+      EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.bound))) << e.message().toStdString();
+    }
   }
   QString deep = "{ Set(\"R\", ";
   for (int i = 0; i < 5000; ++i) deep += "(";
