@@ -254,12 +254,19 @@ class Runner {
       }
       case Expr::Kind::Binary:
         return evaluateBinary(e);
+      case Expr::Kind::Conditional:
+        return evaluate(truth(*e.condition) ? *e.left : *e.right);
     }
     return {};
   }
 
   Value evaluateBinary(const Expr& e) {
     using Op = functions::BinaryOp;
+    if (e.logical) {
+      const bool left = truth(*e.left);
+      if (e.op == Op::And ? !left : left) return left;
+      return truth(*e.right);
+    }
     const Value left = evaluate(*e.left);
     // Booleans short-circuit as the language's scripts expect ("(i < n) and (s[i] = ...)").
     if (left.isBool() && e.op == Op::And && !left.asBool()) return false;

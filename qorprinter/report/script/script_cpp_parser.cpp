@@ -567,8 +567,10 @@ class Parser : TokenReader {
     }
     copy->unary = e.unary;
     copy->op = e.op;
+    copy->logical = e.logical;
     if (e.left) copy->left = clone(*e.left);
     if (e.right) copy->right = clone(*e.right);
+    if (e.condition) copy->condition = clone(*e.condition);
     copy->embedded = e.embedded;
     return copy;
   }
@@ -586,11 +588,28 @@ class Parser : TokenReader {
       const int line = peek().line;
       ++p_;
       left = binary(found->second, std::move(left), (this->*next)(), line);
+      // && and || work on truth values, never bitwise on numbers.
+      left->logical =
+          found->second == functions::BinaryOp::And || found->second == functions::BinaryOp::Or;
     }
   }
 
+  // c ? a : b
   ExprPtr expression() override {
     Nest nest(*this);
+    ExprPtr e = disjunction();
+    if (!at("?")) return e;
+    auto conditional = std::make_unique<Expr>();
+    conditional->kind = Expr::Kind::Conditional;
+    conditional->line = peek().line;
+    ++p_;
+    conditional->condition = std::move(e);
+    conditional->left = expression();
+    expect(":");
+    conditional->right = expression();
+    return conditional;
+  }
+  ExprPtr disjunction() {
     return binaryLevel(&Parser::conjunction, {{"||", functions::BinaryOp::Or}});
   }
   ExprPtr conjunction() {

@@ -26,7 +26,7 @@ struct NamePart {
 };
 
 struct Expr {
-  enum class Kind { Literal, Name, Unary, Binary, Embedded };
+  enum class Kind { Literal, Name, Unary, Binary, Embedded, Conditional };
   Kind kind = Kind::Literal;
   int line = 0;
   Value literal;
@@ -35,7 +35,10 @@ struct Expr {
   // applied by the interpreter itself so that the right side is not evaluated needlessly.
   QString unary;
   functions::BinaryOp op = functions::BinaryOp::Add;
-  ExprPtr left, right;
+  // And/Or of the C way (&&, ||): on the truth of any values, never bitwise on numbers.
+  bool logical = false;
+  // Conditional (c ? a : b): `condition`, then `left` or `right`.
+  ExprPtr left, right, condition;
   std::optional<Expression> embedded;  // a field, <Page#> or [expression] of the templates' texts
 };
 

@@ -183,6 +183,11 @@ TEST(CppScript, StatementsAndFunctionsComputeAsCDoes) {
       // precedence: && binds tighter than ||, comparisons tighter than both
       {"{ Set(\"R\", 1 == 2 && 1 == 1 || 2 != 3); }", Value(true)},
       {"{ Set(\"R\", !(1 < 2) || !true); }", Value(false)},
+      // && and || ask for truth, not bits (2 and 1 share none); only the branch taken is computed
+      {"{ Set(\"R\", 2 && 1); }", Value(true)},
+      {"{ Set(\"R\", 0 || 3 || StrToInt(\"x\")); }", Value(true)},
+      {"{ Set(\"R\", 1 && 0 && StrToInt(\"x\")); }", Value(false)},
+      {"{ Set(\"R\", 1 > 2 ? StrToInt(\"x\") : 2 > 1 ? \"b\" : \"c\"); }", Value("b")},
       {"{ Set(\"R\", 0x1F + -(2)); }", Value(29)},
       {"{ int s = 0; for (int i = 1; i <= 10; i++) if (i % 2 == 0) s += i; Set(\"R\", s); }",
        Value(30)},
