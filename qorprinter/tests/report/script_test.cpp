@@ -189,6 +189,7 @@ TEST(CppScript, StatementsAndFunctionsComputeAsCDoes) {
       {"{ Set(\"R\", 1 && 0 && StrToInt(\"x\")); }", Value(false)},
       {"{ Set(\"R\", 1 > 2 ? StrToInt(\"x\") : 2 > 1 ? \"b\" : \"c\"); }", Value("b")},
       {"{ Set(\"R\", 0x1F + -(2)); }", Value(29)},
+      {"{ Set(\"R\", 7 / 2); }", Value(3.5)},
       {"{ int s = 0; for (int i = 1; i <= 10; i++) if (i % 2 == 0) s += i; Set(\"R\", s); }",
        Value(30)},
       // continue in a for loop still runs the step
