@@ -68,26 +68,29 @@ QString joined(const QStringList& path, qsizetype from) {
 bool templateHasScript(const ReportTemplate& report) {
   QString code = report.scriptText.simplified().toLower();
   code.remove(u' ');
-  return !code.isEmpty() && code !=
-                                u"begin"
-                                "end.";
+  // The designer's empty script in either language.
+  return !code.isEmpty() && code != u"beginend." && code != u"{}";
 }
 
 ReportScript::ReportScript(ReportTemplate& report, ExpressionContext& data, ReportTexts& texts,
                            PreparationMessages& messages, Engine engine)
     : report_(report), data_(data), texts_(texts), messages_(messages), engine_(std::move(engine)) {
   if (!templateHasScript(report)) return;
+  script::Language language = script::Language::Pascal;
   for (const Attribute& a : report.extraAttributes) {
-    if (a.name == u"ScriptLanguage" && a.value.compare(u"PascalScript", Qt::CaseInsensitive) != 0) {
+    if (a.name != u"ScriptLanguage") continue;
+    if (a.value.compare(u"C++Script", Qt::CaseInsensitive) == 0) {
+      language = script::Language::Cpp;
+    } else if (a.value.compare(u"PascalScript", Qt::CaseInsensitive) != 0) {
       messages_.add(
-          QStringLiteral("Сценарий шаблона на языке %1 не выполняется: понятен только язык "
-                         "PascalScript")
+          QStringLiteral("Сценарий шаблона на языке %1 не выполняется: понятны только языки "
+                         "PascalScript и C++Script")
               .arg(a.value));
       return;
     }
   }
   try {
-    program_ = script::Program::compile(report.scriptText);
+    program_ = script::Program::compile(report.scriptText, {}, language);
   } catch (const script::ScriptError& e) {
     messages_.add(QStringLiteral("Сценарий шаблона не выполняется: ошибка, %1").arg(e.message()));
     return;

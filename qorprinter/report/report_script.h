@@ -14,7 +14,8 @@
 
 namespace qor::report {
 
-// Whether the template has script code to run; the designer's empty "begin end." is none.
+// Whether the template has script code to run; the designer's empty "begin end." (or "{ }") is
+// none.
 bool templateHasScript(const ReportTemplate& report);
 
 class ReportScript : public script::ScriptHost {

@@ -1,5 +1,6 @@
-// Template scripts on arbitrary input: compiling ends in a ScriptError or a program, and running
-// its main block and a handler ends in a ScriptError or returns, within the script's bounds.
+// Template scripts in either language on arbitrary input: compiling ends in a ScriptError or a
+// program, and running its main block and a handler ends in a ScriptError or returns, within the
+// script's bounds.
 #include "fuzz_common.h"
 #include "report_error.h"
 #include "script/script.h"
@@ -58,12 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   script::Limits limits;
   limits.maxSteps = 20000;
   limits.maxStringLength = 100000;
-  FuzzReport report;
-  try {
-    script::Program program = script::Program::compile(source, limits);
-    program.start(report);
-    program.call(QStringLiteral("Memo1OnBeforePrint"), QStringLiteral("Memo1"), report);
-  } catch (const ReportError&) {
+  // Each input is read as both languages: a seed of one is a near miss for the other's reader.
+  for (const auto language : {script::Language::Pascal, script::Language::Cpp}) {
+    FuzzReport report;
+    try {
+      script::Program program = script::Program::compile(source, limits, language);
+      program.start(report);
+      program.call(QStringLiteral("Memo1OnBeforePrint"), QStringLiteral("Memo1"), report);
+    } catch (const ReportError&) {
+    }
   }
   return 0;
 }

@@ -5,6 +5,8 @@
 
 #include "script_syntax.h"
 
+#include <algorithm>
+
 namespace qor::report::script {
 
 namespace {
@@ -119,6 +121,7 @@ class Runner {
           const Flow flow = run(*s.then);
           if (flow == Flow::Break) break;
           if (flow == Flow::Exit) return flow;
+          if (s.step) run(*s.step);
         }
         return Flow::Normal;
       case Stmt::Kind::Repeat:
@@ -167,16 +170,33 @@ class Runner {
 
   Flow runCase(const Stmt& s) {
     const Value v = evaluate(*s.value);
-    for (const CaseBranch& branch : s.branches) {
-      for (const auto& [first, last] : branch.labels) {
+    std::size_t found = s.branches.size();
+    for (std::size_t k = 0; k < s.branches.size() && found == s.branches.size(); ++k) {
+      for (const auto& [first, last] : s.branches[k].labels) {
         const Value low = evaluate(*first);
         const bool match =
             last ? compare(v, low, s.line) >= 0 && compare(v, evaluate(*last), s.line) <= 0
                  : compare(v, low, s.line) == 0;
-        if (match) return run(*branch.body);
+        if (match) {
+          found = k;
+          break;
+        }
       }
     }
-    return s.otherwise ? run(*s.otherwise) : Flow::Normal;
+    if (!s.fallThrough) {
+      if (found < s.branches.size()) return run(*s.branches[found].body);
+      return s.otherwise ? run(*s.otherwise) : Flow::Normal;
+    }
+    if (found == s.branches.size())
+      found = std::find_if(s.branches.begin(), s.branches.end(),
+                           [](const CaseBranch& b) { return b.labels.empty(); }) -
+              s.branches.begin();
+    for (std::size_t k = found; k < s.branches.size(); ++k) {
+      const Flow flow = run(*s.branches[k].body);
+      if (flow == Flow::Break) return Flow::Normal;
+      if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
   }
 
   Flow runFor(const Stmt& s) {
@@ -227,17 +247,26 @@ class Runner {
       case Expr::Kind::Unary: {
         const Value v = evaluate(*e.left);
         return guarded(e.line, [&] {
+          // "not" of the Pascal way is bitwise on numbers; "!" of the C way asks for truth.
+          if (e.unary == u"!") return Value(!v.toBool());
           return e.unary == u"not" ? functions::logicalNot(v) : functions::negate(v);
         });
       }
       case Expr::Kind::Binary:
         return evaluateBinary(e);
+      case Expr::Kind::Conditional:
+        return evaluate(truth(*e.condition) ? *e.left : *e.right);
     }
     return {};
   }
 
   Value evaluateBinary(const Expr& e) {
     using Op = functions::BinaryOp;
+    if (e.logical) {
+      const bool left = truth(*e.left);
+      if (e.op == Op::And ? !left : left) return left;
+      return truth(*e.right);
+    }
     const Value left = evaluate(*e.left);
     // Booleans short-circuit as the language's scripts expect ("(i < n) and (s[i] = ...)").
     if (left.isBool() && e.op == Op::And && !left.asBool()) return false;
@@ -403,9 +432,9 @@ class Runner {
 
 }  // namespace
 
-Program Program::compile(const QString& source, Limits limits) {
+Program Program::compile(const QString& source, Limits limits, Language language) {
   Program program;
-  program.data_ = parseProgram(source);
+  program.data_ = language == Language::Cpp ? parseCppProgram(source) : parseProgram(source);
   program.data_->maxSteps = limits.maxSteps;
   program.data_->maxCallDepth = limits.maxCallDepth;
   program.data_->maxStringLength = limits.maxStringLength;

@@ -60,10 +60,15 @@ class ScriptHost : public ExpressionContext {
 
 struct ProgramData;
 
+// The languages a template names in its ScriptLanguage: the same statements written the Pascal
+// way (begin ... end, :=) or the C way ({ ... }, =, ==).
+enum class Language { Pascal, Cpp };
+
 class Program {
  public:
   // Throws ScriptError at the first syntax error.
-  static Program compile(const QString& source, Limits limits = {});
+  static Program compile(const QString& source, Limits limits = {},
+                         Language language = Language::Pascal);
 
   bool hasRoutine(const QString& name) const;
   // Sets the global variables to their initial values and runs the main block (begin ... end.).

@@ -2,23 +2,13 @@
 
 #include "script.h"
 #include "script_syntax.h"
+#include "script_tokens.h"
 
 #include <QSet>
 
 namespace qor::report::script {
 
 namespace {
-
-// Deeper nesting than a person writes is a damaged or hostile file; it would exhaust the stack.
-constexpr int kMaxNesting = 200;
-
-struct Token {
-  enum class Kind { End, Name, Number, String, Symbol, Embedded };
-  Kind kind = Kind::End;
-  QString text;  // Name: as written; Symbol: the operator; Embedded: the expression's source
-  Value value;   // Number, String
-  int line = 1;
-};
 
 const QSet<QString>& keywords() {
   static const QSet<QString> words = {
@@ -54,8 +44,8 @@ class Lexer {
         number(t);
       } else if (c == u'\'' || c == u'#') {
         string(t);
-      } else if (operand && c == u'<' && embedded(t, u'<', u'>')) {
-      } else if (operand && c == u'[' && embedded(t, u'[', u']')) {
+      } else if (operand && c == u'<' && readEmbedded(s_, i_, line_, u'<', u'>', t)) {
+      } else if (operand && c == u'[' && readEmbedded(s_, i_, line_, u'[', u']', t)) {
       } else {
         symbol(t);
       }
@@ -127,34 +117,8 @@ class Lexer {
       t.value = v;
       return;
     }
-    while (i_ < s_.size() && s_[i_].isDigit()) ++i_;
-    bool isFloat = false;
-    if (i_ + 1 < s_.size() && s_[i_] == u'.' && s_[i_ + 1].isDigit()) {
-      isFloat = true;
-      ++i_;
-      while (i_ < s_.size() && s_[i_].isDigit()) ++i_;
-    }
-    if (i_ < s_.size() && (s_[i_] == u'e' || s_[i_] == u'E')) {
-      qsizetype k = i_ + 1;
-      if (k < s_.size() && (s_[k] == u'+' || s_[k] == u'-')) ++k;
-      if (k < s_.size() && s_[k].isDigit()) {
-        isFloat = true;
-        i_ = k;
-        while (i_ < s_.size() && s_[i_].isDigit()) ++i_;
-      }
-    }
-    const QString text = s_.mid(start, i_ - start);
-    bool ok = false;
-    if (!isFloat) {
-      const qint64 v = text.toLongLong(&ok);
-      if (ok) {
-        t.value = v;
-        return;
-      }
-    }
-    const double d = text.toDouble(&ok);
-    if (!ok) fail(QStringLiteral("неверное число «%1»").arg(text));
-    t.value = d;
+    if (!readNumber(s_, i_, t.value))
+      fail(QStringLiteral("неверное число «%1»").arg(s_.mid(start, i_ - start)));
   }
 
   // 'It''s', #13#10 and their runs: 'a'#13'b' is one string.
@@ -193,30 +157,6 @@ class Lexer {
     t.value = text;
   }
 
-  // <Data."FIELD">, <Page#>, [SUM(<Data."X">)]: kept whole for the texts' expression language.
-  bool embedded(Token& t, QChar open, QChar close) {
-    int nesting = 0;
-    bool quoted = false;
-    for (qsizetype k = i_; k < s_.size(); ++k) {
-      const QChar c = s_[k];
-      if (c == u'\n' && open == u'<') return false;
-      if (c == u'"') quoted = !quoted;
-      if (quoted) continue;
-      if (c == open) ++nesting;
-      if (c == close && --nesting == 0) {
-        const QString inner = s_.mid(i_ + 1, k - i_ - 1);
-        if (open == u'<' && (inner.isEmpty() || !(inner[0].isLetter() || inner[0] == u'_')))
-          return false;
-        t.kind = Token::Kind::Embedded;
-        t.text = open == u'<' ? s_.mid(i_, k - i_ + 1) : inner;
-        line_ += static_cast<int>(inner.count(u'\n'));
-        i_ = k + 1;
-        return true;
-      }
-    }
-    return false;
-  }
-
   void symbol(Token& t) {
     static const QStringList pairs = {":=", "<>", "<=", ">=", ".."};
     t.kind = Token::Kind::Symbol;
@@ -239,9 +179,9 @@ class Lexer {
   int line_ = 1;
 };
 
-class Parser {
+class Parser : TokenReader {
  public:
-  explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
+  explicit Parser(std::vector<Token> tokens) : TokenReader(std::move(tokens)) {}
 
   std::shared_ptr<ProgramData> program() {
     auto data = std::make_shared<ProgramData>();
@@ -270,49 +210,7 @@ class Parser {
   }
 
  private:
-  const Token& peek(int ahead = 0) const {
-    const std::size_t k = std::min(p_ + static_cast<std::size_t>(ahead), t_.size() - 1);
-    return t_[k];
-  }
-  bool at(const char* symbol) const {
-    return peek().kind == Token::Kind::Symbol && peek().text == QLatin1String(symbol);
-  }
-  bool isWord(const char* word, int ahead = 0) const {
-    return peek(ahead).kind == Token::Kind::Name &&
-           peek(ahead).text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-  }
-  [[noreturn]] void fail(const QString& message) const { throw ScriptError(message, peek().line); }
-  QString describe() const {
-    const Token& t = peek();
-    if (t.kind == Token::Kind::End) return QStringLiteral("конец сценария");
-    if (t.kind == Token::Kind::String) return QStringLiteral("строка");
-    if (t.kind == Token::Kind::Number) return QStringLiteral("число");
-    return QStringLiteral("«%1»").arg(t.text);
-  }
-  void expect(const char* symbol) {
-    if (!at(symbol)) fail(QStringLiteral("ожидалось «%1», а стоит %2").arg(symbol, describe()));
-    ++p_;
-  }
-  void expectWord(const char* word) {
-    if (!isWord(word))
-      fail(QStringLiteral("ожидалось «%1», а стоит %2")
-               .arg(QLatin1String(word).toString().toLower(), describe()));
-    ++p_;
-  }
-  QString name() {
-    if (peek().kind != Token::Kind::Name || keywords().contains(peek().text.toUpper()))
-      fail(QStringLiteral("ожидалось имя, а стоит %1").arg(describe()));
-    return t_[p_++].text;
-  }
-
-  struct Nest {
-    explicit Nest(Parser& p) : p_(p) {
-      if (++p_.nesting_ > kMaxNesting)
-        p_.fail(QStringLiteral("сценарий вложен глубже %1 уровней").arg(kMaxNesting));
-    }
-    ~Nest() { --p_.nesting_; }
-    Parser& p_;
-  };
+  bool isKeyword(const QString& word) const override { return keywords().contains(word.toUpper()); }
 
   // Skips a type: Integer, String, array [1..10] of Real...
   QString type() {
@@ -562,51 +460,7 @@ class Parser {
     return s;
   }
 
-  // Memo1.Font.Color, Engine.ShowBand(Child1), Copy(s, 1, 2)
-  ExprPtr nameExpression() {
-    auto e = std::make_unique<Expr>();
-    e->kind = Expr::Kind::Name;
-    e->line = peek().line;
-    for (;;) {
-      NamePart part;
-      part.name = name();
-      if (at("(")) {
-        ++p_;
-        part.called = true;
-        while (!at(")")) {
-          part.arguments.push_back(expression());
-          if (!at(")")) expect(",");
-        }
-        expect(")");
-      }
-      if (at("[")) {
-        ++p_;
-        part.index = expression();
-        expect("]");
-      }
-      // TfrxMemoView(Sender).Memo: a type cast names the object itself.
-      if (e->names.empty() && part.called && part.arguments.size() == 1 &&
-          part.name.startsWith(QLatin1String("Tfrx"), Qt::CaseInsensitive) &&
-          part.arguments.front()->kind == Expr::Kind::Name)
-        e->names = std::move(part.arguments.front()->names);
-      else
-        e->names.push_back(std::move(part));
-      if (!at(".")) return e;
-      ++p_;
-    }
-  }
-
-  static ExprPtr binary(functions::BinaryOp op, ExprPtr left, ExprPtr right, int line) {
-    auto e = std::make_unique<Expr>();
-    e->kind = Expr::Kind::Binary;
-    e->line = line;
-    e->op = op;
-    e->left = std::move(left);
-    e->right = std::move(right);
-    return e;
-  }
-
-  ExprPtr expression() {
+  ExprPtr expression() override {
     Nest nest(*this);
     using Op = functions::BinaryOp;
     static const QList<std::pair<const char*, Op>> ops = {
@@ -697,14 +551,7 @@ class Parser {
         ++p_;
         return e;
       case Token::Kind::Embedded:
-        e->kind = Expr::Kind::Embedded;
-        try {
-          e->embedded = Expression::parse(t.text);
-        } catch (const ReportError& error) {
-          fail(error.message());
-        }
-        ++p_;
-        return e;
+        return embeddedExpression();
       case Token::Kind::Name:
         if (isWord("TRUE") || isWord("FALSE")) {
           e->literal = isWord("TRUE");
@@ -729,10 +576,6 @@ class Parser {
     }
     fail(QStringLiteral("ожидалось значение, а стоит %1").arg(describe()));
   }
-
-  std::vector<Token> t_;
-  std::size_t p_ = 0;
-  int nesting_ = 0;
 };
 
 }  // namespace
@@ -742,17 +585,16 @@ std::shared_ptr<ProgramData> parseProgram(const QString& source) {
 }
 
 Value defaultValue(const QString& type) {
-  static const QSet<QString> numbers = {"INTEGER",  "LONGINT",  "BYTE",     "WORD",    "CARDINAL",
-                                        "INT64",    "SMALLINT", "SHORTINT", "REAL",    "DOUBLE",
-                                        "EXTENDED", "SINGLE",   "CURRENCY", "LONGWORD"};
-  if (numbers.contains(type))
-    return type == u"REAL" || type == u"DOUBLE" || type == u"EXTENDED" || type == u"SINGLE" ||
-                   type == u"CURRENCY"
-               ? Value(0.0)
-               : Value(qint64(0));
-  if (type == u"BOOLEAN") return false;
-  if (type == u"STRING" || type == u"CHAR" || type == u"WIDESTRING" || type == u"ANSISTRING")
-    return QString();
+  // Type names of both languages: Integer and int, Real and double, Boolean and bool...
+  static const QSet<QString> integers = {"INTEGER",  "LONGINT", "BYTE",     "WORD",
+                                         "CARDINAL", "INT64",   "SMALLINT", "SHORTINT",
+                                         "LONGWORD", "INT",     "LONG",     "SHORT"};
+  static const QSet<QString> reals = {"REAL", "DOUBLE", "EXTENDED", "SINGLE", "CURRENCY", "FLOAT"};
+  static const QSet<QString> texts = {"STRING", "CHAR", "WIDESTRING", "ANSISTRING"};
+  if (integers.contains(type)) return qint64(0);
+  if (reals.contains(type)) return 0.0;
+  if (type == u"BOOLEAN" || type == u"BOOL") return false;
+  if (texts.contains(type)) return QString();
   return Null{};
 }
 

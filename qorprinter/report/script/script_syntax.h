@@ -26,16 +26,19 @@ struct NamePart {
 };
 
 struct Expr {
-  enum class Kind { Literal, Name, Unary, Binary, Embedded };
+  enum class Kind { Literal, Name, Unary, Binary, Embedded, Conditional };
   Kind kind = Kind::Literal;
   int line = 0;
   Value literal;
   std::vector<NamePart> names;  // Name
-  // Unary: "not" or "-" on `left`; Binary: `op` on left and right. "and"/"or" on booleans are
+  // Unary: "not", "!" or "-" on `left`; Binary: `op` on left and right. "and"/"or" on booleans are
   // applied by the interpreter itself so that the right side is not evaluated needlessly.
   QString unary;
   functions::BinaryOp op = functions::BinaryOp::Add;
-  ExprPtr left, right;
+  // And/Or of the C way (&&, ||): on the truth of any values, never bitwise on numbers.
+  bool logical = false;
+  // Conditional (c ? a : b): `condition`, then `left` or `right`.
+  ExprPtr left, right, condition;
   std::optional<Expression> embedded;  // a field, <Page#> or [expression] of the templates' texts
 };
 
@@ -73,7 +76,12 @@ struct Stmt {
   std::vector<StmtPtr> handler;  // Try: except/finally part
   bool finally = false;
   StmtPtr then, otherwise;  // If; For/While body in `then`; Case else in `otherwise`
+  // While: what ends each turn, also one left by `continue` (the step of a C-like for loop).
+  StmtPtr step;
   std::vector<CaseBranch> branches;
+  // Case as a C-like switch: the branch found runs on into the next ones until a `break`, and
+  // the branch without labels is the default.
+  bool fallThrough = false;
 };
 
 struct VarDecl {
@@ -108,8 +116,9 @@ struct ProgramData {
   qsizetype maxStringLength = 0;
 };
 
-// Throws ScriptError.
+// Throw ScriptError.
 std::shared_ptr<ProgramData> parseProgram(const QString& source);
+std::shared_ptr<ProgramData> parseCppProgram(const QString& source);
 
 // The value a variable of a declared type starts with.
 Value defaultValue(const QString& type);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <algorithm>
+
 using namespace qor::report;
 using namespace qor::report::testing;
 
@@ -235,4 +239,87 @@ TEST(ReportScript, APictureLoadsTheImageFileTheScriptNames) {
   ASSERT_EQ(prepared.pages.size(), 1u);
   ASSERT_EQ(prepared.pages[0].items.size(), 1u) << prepared.messages.join('\n').toStdString();
   EXPECT_EQ(prepared.pages[0].items[0].image.pixelColor(1, 1), QColor(Qt::red));
+}
+
+// The same list written in the C-like script language, printed to PDF: handlers set texts and
+// hide an object row by row, a report variable counts, a loop builds a text and the main block
+// hides a band before the first page.
+TEST(CppScriptReport, HandlersWrittenTheCWayChangeWhatPrints) {
+  MemoryDataSet rows = goods();
+  DataSetRegistry registry;
+  registry.add(&rows);
+  const QString bands = QString(kListBands) +
+                        "<TfrxPageFooter Name=\"Footer\" Top=\"200\" Height=\"20\">"
+                        "<TfrxMemoView Name=\"FooterText\" Width=\"300\" Height=\"18\" "
+                        "Text=\"подвал\"/></TfrxPageFooter>";
+  const QString code =
+      "int number = 0;\n"
+      "\n"
+      "void MasterData1OnBeforePrint(TfrxComponent Sender)\n"
+      "{\n"
+      "  Price.Visible = <Goods.\"KIND\"> != \"0\";\n"
+      "  Set(\"Total\", Get(\"Total\") + <Goods.\"PRICE\">);\n"
+      "  Set(\"Caption\", \"'Итого'\");\n"
+      "}\n"
+      "\n"
+      "void RowOnBeforePrint(TfrxComponent Sender)\n"
+      "{\n"
+      "  if (<Goods.\"KIND\"> == \"0\")\n"
+      "    TfrxMemoView(Sender).Text = \"[Goods.\\\"NAME\\\"]:\";\n"
+      "  else {\n"
+      "    number++;\n"
+      "    string stars = \"\";\n"
+      "    for (int i = 0; i < number; i++) stars += \"*\";\n"
+      "    Row.Memo.Text = IntToStr(number) + \". [Goods.\\\"NAME\\\"] \" + stars;\n"
+      "  }\n"
+      "}\n"
+      "\n"
+      "{\n"
+      "  Set(\"Total\", 0);\n"
+      "  Footer.Visible = false;\n"
+      "}";
+  const QByteArray xml =
+      fr3Report(bands, {}, scriptAttribute(code) + " ScriptLanguage=\"C++Script\"");
+  QTemporaryDir dir;
+  QStringList messages;
+  const QString pdf = printToPdf(xml, dir, &registry, &messages);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  const QString text = pdfText(pdf);
+  for (const char* expected : {"Раздел:", "1. Мел *", "2. Тетрадь **", "25", "Итого: 35"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                            << text.toStdString();
+  const auto words = pdfWords(pdf);
+  EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](const auto& w) { return w.text == "0"; }))
+      << "the section row's price is hidden";
+  EXPECT_FALSE(text.contains("подвал"));
+}
+
+TEST(CppScriptReport, FaultsAreNamedWithHandlerAndLineAndTheReportStillPrints) {
+  const QString language = "ScriptLanguage=\"C++Script\"";
+  MemoryDataSet rows = goods();
+  const PreparedReport failing = prepare(kListBands,
+                                         "void MasterData1OnBeforePrint(TfrxComponent Sender)\n"
+                                         "{\n"
+                                         "  Price.Visible = true;\n"
+                                         "  NoSuchMemo.Text = \"x\";\n"
+                                         "}\n"
+                                         "{ }",
+                                         rows, language);
+  const QString messages = failing.messages.join('\n');
+  EXPECT_TRUE(messages.contains("MasterData1OnBeforePrint, строка 4")) << messages.toStdString();
+  EXPECT_TRUE(messages.contains("NoSuchMemo"));
+  EXPECT_EQ(pageTexts(failing)[0].count("Тетрадь"), 1);
+
+  const PreparedReport broken =
+      prepare(kListBands, "{\n  if (true) Set(\"A\", 1)\n}", rows, language);
+  EXPECT_TRUE(broken.messages.join('\n').contains("строка 3"))
+      << broken.messages.join('\n').toStdString();
+  EXPECT_EQ(pageTexts(broken)[0].count("Мел"), 1);
+
+  // Languages the engine does not speak still leave the report printed, with a warning.
+  const PreparedReport basic =
+      prepare(kListBands, "Sub Main\nEnd Sub", rows, "ScriptLanguage=\"BasicScript\"");
+  EXPECT_TRUE(basic.messages.join('\n').contains("BasicScript не выполняется"))
+      << basic.messages.join('\n').toStdString();
+  EXPECT_EQ(pageTexts(basic)[0].count("Мел"), 1);
 }

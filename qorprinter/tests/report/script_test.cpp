@@ -52,9 +52,9 @@ class FakeReport : public ScriptHost {
 };
 
 // Runs the main block of `source` and returns what it Set as R.
-Value resultOf(const QString& source) {
+Value resultOf(const QString& source, Language language = Language::Pascal) {
   FakeReport report;
-  Program program = Program::compile(source);
+  Program program = Program::compile(source, {}, language);
   program.start(report);
   return report.variables.value("R");
 }
@@ -171,4 +171,146 @@ TEST(Script, HostileScriptsStopWithinTheirBounds) {
   QString deep = "begin Set('R', ";
   for (int i = 0; i < 5000; ++i) deep += "(";
   EXPECT_THROW(Program::compile(deep), ScriptError);
+}
+
+TEST(CppScript, StatementsAndFunctionsComputeAsCDoes) {
+  const struct {
+    const char* source;
+    Value expected;
+  } cases[] = {
+      {"{ Set(\"R\", 2 + 3 * 4 - 10 % 3); }", Value(13)},
+      {"{ Set(\"R\", \"a\\tb\\n\" + 'c' + \"\\\"q\\\"\"); }", Value("a\tb\nc\"q\"")},
+      // precedence: && binds tighter than ||, comparisons tighter than both
+      {"{ Set(\"R\", 1 == 2 && 1 == 1 || 2 != 3); }", Value(true)},
+      {"{ Set(\"R\", !(1 < 2) || !true); }", Value(false)},
+      // && and || ask for truth, not bits (2 and 1 share none); only the branch taken is computed
+      {"{ Set(\"R\", 2 && 1); }", Value(true)},
+      {"{ Set(\"R\", 0 || 3 || StrToInt(\"x\")); }", Value(true)},
+      {"{ Set(\"R\", 1 && 0 && StrToInt(\"x\")); }", Value(false)},
+      {"{ Set(\"R\", 1 > 2 ? StrToInt(\"x\") : 2 > 1 ? \"b\" : \"c\"); }", Value("b")},
+      {"{ Set(\"R\", 0x1F + -(2)); }", Value(29)},
+      {"{ Set(\"R\", 7 / 2); }", Value(3.5)},
+      {"{ int s = 0; for (int i = 1; i <= 10; i++) if (i % 2 == 0) s += i; Set(\"R\", s); }",
+       Value(30)},
+      // continue in a for loop still runs the step
+      {"{ var s = \"\"; for (var i = 0; i < 6; ++i) { if (i == 2) continue; if (i == 4) break; "
+       "s = s + IntToStr(i); } Set(\"R\", s); }",
+       Value("013")},
+      {"{ int i = 10; while (i > 3) i -= 3; Set(\"R\", i); }", Value(1)},
+      {"{ int i = 0; do { i++; } while (i < 0); Set(\"R\", i); }", Value(1)},
+      {"{ int i = 0; do i += 2; while (i < 7); Set(\"R\", i); }", Value(8)},
+      // a declaration in a loop starts afresh each turn
+      {"{ int n = 0; for (int i = 0; i < 3; i++) { int k; k++; n += k; } Set(\"R\", n); }",
+       Value(3)},
+      // switch: stacked labels, fall-through until break, default wherever it stands
+      {"{ string s; for (int n = 0; n < 6; n++) switch (n) { case 1: case 2: s += \"b\"; break; "
+       "default: s += \".\"; case 4: s += \"f\"; break; case 5: s += \"e\"; } Set(\"R\", s); }",
+       Value(".fbb.ffe")},
+      {"{ switch (\"x\") { case \"y\": Set(\"R\", 1); } Set(\"R\", 2); }", Value(2)},
+      {"int F(int n) { if (n <= 1) return 1; return n * F(n - 1); } { Set(\"R\", F(6)); }",
+       Value(720)},
+      {"void Twice(int &x) { x = x * 2; return; x = 0; } var v = 4; { Twice(v); Set(\"R\", v); }",
+       Value(8)},
+      {"var count = 5; string title = \"N\"; { Set(\"R\", title + IntToStr(count)); }",
+       Value("N5")},
+      {"{ Set(\"R\", Copy(UpperCase(\"привет\"), 1, 3) + IntToStr(Length(\"abc\"))); }",
+       Value("ПРИ3")},
+      {"{ if (<Data.\"KIND\"> == \"0\") Set(\"R\", [SUM(<Data.\"KIND\">)] + <Page>); }", Value(17)},
+      {"{ Report.Variables[\"R\"] = 6 * 7; }", Value(42)},
+      {"{ if (null == null && Page == 2) Set(\"R\", \"p\"); else Set(\"R\", \"q\"); }", Value("p")},
+      {"#include \"lib.cpp\"\n/* block\n comment */ { // to the end of line\n Set(\"R\", 1); }",
+       Value(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    try {
+      const Value result = resultOf(c.source, Language::Cpp);
+      EXPECT_EQ(result, c.expected) << result.toText().toStdString();
+    } catch (const ReportError& e) {
+      ADD_FAILURE() << e.message().toStdString();
+    }
+  }
+}
+
+TEST(CppScript, HandlersChangeObjectsThroughTheirSender) {
+  FakeReport report;
+  Program program = Program::compile(
+      "int count = 10;\n"
+      "void Memo1OnBeforePrint(TfrxComponent Sender)\n"
+      "{\n"
+      "  count++;\n"
+      "  Memo1.Memo.Text = \"row \" + IntToStr(count);\n"
+      "  Sender.Font.Style = 1;\n"
+      "  TfrxMemoView(Sender).Visible = count != 11;\n"
+      "  if (count == 12) Engine.NewPage();\n"
+      "}\n"
+      "{ }",
+      {}, Language::Cpp);
+  program.start(report);
+  EXPECT_TRUE(program.hasRoutine("memo1onbeforeprint"));
+  program.call("Memo1OnBeforePrint", "Memo1", report);
+  EXPECT_EQ(report.properties.value("VISIBLE"), Value(false));
+  program.call("Memo1OnBeforePrint", "Memo1", report);
+  EXPECT_EQ(report.properties.value("MEMO.TEXT"), Value("row 12"));
+  EXPECT_EQ(report.properties.value("VISIBLE"), Value(true));
+  EXPECT_EQ(report.newPages, 1);
+  EXPECT_EQ(report.properties.value("FONT.STYLE"), Value(1));
+}
+
+TEST(CppScript, ErrorsNameTheirLine) {
+  const struct {
+    const char* source;
+    int line;
+    const char* reason;
+  } cases[] = {
+      {"{\n  x = 1;\n}", 2, "x"},
+      {"{\n  if (1 == 1\n  Set(\"R\", 1);\n}", 3, ")"},
+      {"{\n  Set(\"R\", 1)\n}", 3, ";"},
+      {"{\n  string s = \"open;\n}", 2, "не закрыта"},
+      {"{\n /* open\n\n", 2, "комментарий"},
+      {"void P(int a) { }\n{\n  P(1, 2);\n}", 3, "параметров"},
+      {"{\n  Memo1.Text = Nope.Height;\n}", 2, "Nope"},
+      {"void P() {\n  return 1;\n}", 2, "return"},
+      {"{ switch (1) {\n default: ;\n default: ; } }", 3, "default"},
+      {"{\n  int i = 1 @ 2;\n}", 2, "@"},
+      {"{\n\n  Set(\"R\", 1);", 3, "}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    try {
+      resultOf(c.source, Language::Cpp);
+      ADD_FAILURE() << "no error";
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line(), c.line) << e.message().toStdString();
+      EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.reason))) << e.message().toStdString();
+    }
+  }
+}
+
+TEST(CppScript, HostileScriptsStopWithinTheirBounds) {
+  const struct {
+    const char* source;
+    const char* bound;
+  } cases[] = {
+      {"{ for (;;) ; }", "слишком долго"},
+      {"{ while (true) { continue; } }", "слишком долго"},
+      {"{ int i = 0; do { i++; continue; } while (i > 0); }", "слишком долго"},
+      {"void P() { P(); } { P(); }", "глубже"},
+      {"{ string s = \"x\"; do s += s; while (true); }", "длиннее"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    try {
+      resultOf(c.source, Language::Cpp);
+      ADD_FAILURE() << "no error";
+    } catch (const ScriptError& e) {
+      EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.bound))) << e.message().toStdString();
+    }
+  }
+  QString deep = "{ Set(\"R\", ";
+  for (int i = 0; i < 5000; ++i) deep += "(";
+  EXPECT_THROW(Program::compile(deep, {}, Language::Cpp), ScriptError);
+  QString blocks;
+  for (int i = 0; i < 5000; ++i) blocks += "{";
+  EXPECT_THROW(Program::compile(blocks, {}, Language::Cpp), ScriptError);
 }

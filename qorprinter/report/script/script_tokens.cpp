@@ -1,0 +1,122 @@
+#include "script_tokens.h"
+
+namespace qor::report::script {
+
+bool readEmbedded(const QString& s, qsizetype& i, int& line, QChar open, QChar close, Token& t) {
+  int nesting = 0;
+  bool quoted = false;
+  for (qsizetype k = i; k < s.size(); ++k) {
+    const QChar c = s[k];
+    if (c == u'\n' && open == u'<') return false;
+    if (c == u'"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == open) ++nesting;
+    if (c == close && --nesting == 0) {
+      const QString inner = s.mid(i + 1, k - i - 1);
+      if (open == u'<' && (inner.isEmpty() || !(inner[0].isLetter() || inner[0] == u'_')))
+        return false;
+      t.kind = Token::Kind::Embedded;
+      t.text = open == u'<' ? s.mid(i, k - i + 1) : inner;
+      line += static_cast<int>(inner.count(u'\n'));
+      i = k + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool readNumber(const QString& s, qsizetype& i, Value& value) {
+  const qsizetype start = i;
+  while (i < s.size() && s[i].isDigit()) ++i;
+  bool isFloat = false;
+  if (i + 1 < s.size() && s[i] == u'.' && s[i + 1].isDigit()) {
+    isFloat = true;
+    ++i;
+    while (i < s.size() && s[i].isDigit()) ++i;
+  }
+  if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+    qsizetype k = i + 1;
+    if (k < s.size() && (s[k] == u'+' || s[k] == u'-')) ++k;
+    if (k < s.size() && s[k].isDigit()) {
+      isFloat = true;
+      i = k;
+      while (i < s.size() && s[i].isDigit()) ++i;
+    }
+  }
+  const QString text = s.mid(start, i - start);
+  bool ok = false;
+  if (!isFloat) {
+    const qint64 v = text.toLongLong(&ok);
+    if (ok) {
+      value = v;
+      return true;
+    }
+  }
+  const double d = text.toDouble(&ok);
+  if (ok) value = d;
+  return ok;
+}
+
+QString TokenReader::name() {
+  if (peek().kind != Token::Kind::Name || isKeyword(peek().text))
+    fail(QStringLiteral("ожидалось имя, а стоит %1").arg(describe()));
+  return t_[p_++].text;
+}
+
+ExprPtr TokenReader::nameExpression() {
+  auto e = std::make_unique<Expr>();
+  e->kind = Expr::Kind::Name;
+  e->line = peek().line;
+  for (;;) {
+    NamePart part;
+    part.name = name();
+    if (at("(")) {
+      ++p_;
+      part.called = true;
+      while (!at(")")) {
+        part.arguments.push_back(expression());
+        if (!at(")")) expect(",");
+      }
+      expect(")");
+    }
+    if (at("[")) {
+      ++p_;
+      part.index = expression();
+      expect("]");
+    }
+    // TfrxMemoView(Sender).Memo: a type cast names the object itself.
+    if (e->names.empty() && part.called && part.arguments.size() == 1 &&
+        part.name.startsWith(QLatin1String("Tfrx"), Qt::CaseInsensitive) &&
+        part.arguments.front()->kind == Expr::Kind::Name)
+      e->names = std::move(part.arguments.front()->names);
+    else
+      e->names.push_back(std::move(part));
+    if (!at(".")) return e;
+    ++p_;
+  }
+}
+
+ExprPtr TokenReader::embeddedExpression() {
+  auto e = std::make_unique<Expr>();
+  e->kind = Expr::Kind::Embedded;
+  e->line = peek().line;
+  try {
+    e->embedded = Expression::parse(peek().text);
+  } catch (const ReportError& error) {
+    fail(error.message());
+  }
+  ++p_;
+  return e;
+}
+
+ExprPtr TokenReader::binary(functions::BinaryOp op, ExprPtr left, ExprPtr right, int line) {
+  auto e = std::make_unique<Expr>();
+  e->kind = Expr::Kind::Binary;
+  e->line = line;
+  e->op = op;
+  e->left = std::move(left);
+  e->right = std::move(right);
+  return e;
+}
+
+}  // namespace qor::report::script
