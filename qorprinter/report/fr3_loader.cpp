@@ -420,6 +420,7 @@ class TemplateReader {
     bag.flag(QStringLiteral("PrintOnPreviousPage"), page.printOnPreviousPage);
     bag.flag(QStringLiteral("TitleBeforeHeader"), page.titleBeforeHeader);
     bag.flag(QStringLiteral("EndlessHeight"), page.endlessHeight);
+    bag.flag(QStringLiteral("MirrorMargins"), page.mirrorMargins);
     if (const auto data = bag.take(QStringLiteral("BackPicture.PropData")))
       page.backPicture = fr3::decodeHex(*data);
     readFrame(bag, page.frame);
@@ -495,6 +496,7 @@ class TemplateReader {
     bag.flag(QStringLiteral("Visible"), band.visible);
     bag.flag(QStringLiteral("Stretched"), band.stretched);
     bag.flag(QStringLiteral("KeepTogether"), band.keepTogether);
+    bag.flag(QStringLiteral("KeepChild"), band.keepChild);
     bag.flag(QStringLiteral("StartNewPage"), band.startNewPage);
     bag.flag(QStringLiteral("PrintOnFirstPage"), band.printOnFirstPage);
     bag.flag(QStringLiteral("PrintOnLastPage"), band.printOnLastPage);

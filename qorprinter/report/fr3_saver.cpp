@@ -105,6 +105,7 @@ class TemplateWriter {
     if (page.printOnPreviousPage) flag(QStringLiteral("PrintOnPreviousPage"), true);
     if (!page.titleBeforeHeader) flag(QStringLiteral("TitleBeforeHeader"), false);
     if (page.endlessHeight) flag(QStringLiteral("EndlessHeight"), true);
+    if (page.mirrorMargins) flag(QStringLiteral("MirrorMargins"), true);
     if (page.frame != FrameSpec()) frame(page.frame);
     text(QStringLiteral("BackPicture.PropData"), fr3::encodeHex(page.backPicture));
     if (page.columns > 1) {
@@ -129,6 +130,7 @@ class TemplateWriter {
     if (!band.visible) flag(QStringLiteral("Visible"), false);
     if (band.stretched) flag(QStringLiteral("Stretched"), true);
     if (band.keepTogether) flag(QStringLiteral("KeepTogether"), true);
+    if (band.keepChild) flag(QStringLiteral("KeepChild"), true);
     if (band.startNewPage) flag(QStringLiteral("StartNewPage"), true);
     if (!band.printOnFirstPage) flag(QStringLiteral("PrintOnFirstPage"), false);
     if (!band.printOnLastPage) flag(QStringLiteral("PrintOnLastPage"), false);

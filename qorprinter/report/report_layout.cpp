@@ -428,7 +428,18 @@ class Preparer : public PreparationContext {
       texts_->resetAggregates(footer);
     }
     placeOverlay(true);
+    if (page_->mirrorMargins && out_.pages.size() % 2 == 0) mirrorMargins();
     current_ = nullptr;
+  }
+
+  // An even sheet of a page printed on both sides: everything within the margins moves over by
+  // the difference of the margins; a picture over the whole paper stays.
+  void mirrorMargins() {
+    const double shift = (page_->rightMargin - page_->leftMargin) * kPixelsPerMm;
+    const QRectF paper(QPointF(0, 0), current_->sizePixels());
+    for (PreparedItem& item : current_->items)
+      if (item.kind != PreparedItem::Kind::Picture || item.rect != paper)
+        item.rect.translate(shift, 0);
   }
 
   // The overlay band lies on every sheet from the top of its printable area (a watermark, a
@@ -498,7 +509,7 @@ class Preparer : public PreparationContext {
     if (band.startNewPage && hasContent_) newPage();
     std::vector<RenderedBand> rendered;
     for (const Band* b : chain) rendered.push_back(renderBand(*b));
-    if (band.keepTogether && hasContent_) {
+    if ((band.keepTogether || (band.keepChild && rendered.size() > 1)) && hasContent_) {
       double total = 0;
       for (const auto& r : rendered) total += r.height;
       if (!fits(total)) {

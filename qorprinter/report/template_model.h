@@ -318,6 +318,7 @@ class Band {
   bool visible = true;
   bool stretched = false;
   bool keepTogether = false;
+  bool keepChild = false;  // the band and its child bands go onto one page
   bool startNewPage = false;
   bool printOnFirstPage = true;   // page header and footer
   bool printOnLastPage = true;    // page header and footer
@@ -367,6 +368,8 @@ class ReportPage {
   // A sheet of endless height (a till roll, a form that must stay on one sheet): the bands never
   // break to a new sheet; the sheet grows to hold them, with its footer at the foot.
   bool endlessHeight = false;
+  // For printing on both sides: on even sheets the left and right margins change places.
+  bool mirrorMargins = false;
   // Drawn under everything on every page: a picture over the whole paper and a frame around the
   // printable area (inside the margins).
   QByteArray backPicture;  // stored like a picture object's

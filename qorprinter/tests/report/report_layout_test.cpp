@@ -129,27 +129,63 @@ TEST(ReportLayout, StretchingTextGrowsTheBandAndPushesObjectsBelowIt) {
               0.01);  // the next band follows the grown one
 }
 
-TEST(ReportLayout, KeepTogetherStartNewPageAndChildBands) {
-  TemplateBuilder t;
-  Band& first = t.band(BandKind::MasterData, "MasterData1", 0, 900);
-  first.rowCount = 1;
-  TemplateBuilder::memo(first, "Big", "большой");
-  Band& kept = t.band(BandKind::MasterData, "MasterData2", 1000, 100);
-  kept.rowCount = 1;
-  kept.keepTogether = true;
-  kept.childName = "Child1";
-  TemplateBuilder::memo(kept, "Kept", "вместе");
-  TemplateBuilder::memo(t.band(BandKind::Child, "Child1", 2000, 100), "ChildText", "продолжение");
-  Band& fresh = t.band(BandKind::MasterData, "MasterData3", 3000, 20);
-  fresh.rowCount = 1;
-  fresh.startNewPage = true;
-  TemplateBuilder::memo(fresh, "Fresh", "с новой страницы");
+// A band kept together, or kept with its child, moves to the next page with the child when the
+// two do not fit; a band without either leaves its child to the next page alone.
+TEST(ReportLayout, KeepTogetherKeepChildStartNewPageAndChildBands) {
+  enum class Keep { Nothing, Together, Child };
+  for (const Keep keep : {Keep::Nothing, Keep::Together, Keep::Child}) {
+    SCOPED_TRACE(static_cast<int>(keep));
+    TemplateBuilder t;
+    Band& first = t.band(BandKind::MasterData, "MasterData1", 0, 900);
+    first.rowCount = 1;
+    TemplateBuilder::memo(first, "Big", "большой");
+    Band& kept = t.band(BandKind::MasterData, "MasterData2", 1000, 100);
+    kept.rowCount = 1;
+    kept.keepTogether = keep == Keep::Together;
+    kept.keepChild = keep == Keep::Child;
+    kept.childName = "Child1";
+    TemplateBuilder::memo(kept, "Kept", "вместе");
+    TemplateBuilder::memo(t.band(BandKind::Child, "Child1", 2000, 100), "ChildText", "продолжение");
+    Band& fresh = t.band(BandKind::MasterData, "MasterData3", 3000, 20);
+    fresh.rowCount = 1;
+    fresh.startNewPage = true;
+    TemplateBuilder::memo(fresh, "Fresh", "с новой страницы");
 
-  const auto texts = pageTexts(prepareReport(t.report, nullptr));
-  ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[0], QStringList{"большой"});
-  EXPECT_EQ(texts[1], (QStringList{"вместе", "продолжение"}));
-  EXPECT_EQ(texts[2], QStringList{"с новой страницы"});
+    const auto texts = pageTexts(prepareReport(t.report, nullptr));
+    ASSERT_EQ(texts.size(), 3u);
+    if (keep == Keep::Nothing) {
+      EXPECT_EQ(texts[0], (QStringList{"большой", "вместе"}));
+      EXPECT_EQ(texts[1], QStringList{"продолжение"});
+    } else {
+      EXPECT_EQ(texts[0], QStringList{"большой"});
+      EXPECT_EQ(texts[1], (QStringList{"вместе", "продолжение"}));
+    }
+    EXPECT_EQ(texts[2], QStringList{"с новой страницы"});
+  }
+}
+
+// Printed on both sides, an even sheet has the left and right margins changed over.
+TEST(ReportLayout, MirroredMarginsChangeOverOnEvenSheets) {
+  TemplateBuilder t;
+  ReportPage& page = t.page();
+  page.mirrorMargins = true;
+  page.leftMargin = 30;
+  page.rightMargin = 10;
+  page.frame.sides = 15;
+  Band& rows = t.band(BandKind::MasterData, "MasterData1", 0, 600);
+  rows.rowCount = 3;
+  TemplateBuilder::memo(rows, "Row", "[Line#]");
+  const PreparedReport prepared = prepareReport(t.report, nullptr);
+  ASSERT_EQ(prepared.pages.size(), 3u);
+  for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+    SCOPED_TRACE(sheet);
+    const double left = (sheet % 2 == 1 ? 10 : 30) * kPixelsPerMm;
+    const auto& items = prepared.pages[sheet].items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NEAR(items[0].rect.left(), left, 0.01) << "the page frame";
+    EXPECT_NEAR(items[0].rect.width(), 170 * kPixelsPerMm, 0.01);
+    EXPECT_NEAR(items[1].rect.left(), left, 0.01) << "the row";
+  }
 }
 
 TEST(ReportLayout, PageWithDataSetPrintsOnePagePerRowAndHidesInvisibleObjects) {
