@@ -17,13 +17,33 @@ struct BarcodeSymbol {
   // What a reader sees printed under a linear barcode (with the check digit where one is added).
   QString humanText;
   bool twoDimensional = false;
+  // The data printed otherwise than given (a wrong check digit replaced, a wide-bar ratio no
+  // reader takes), for the report's messages; empty when it printed as given.
+  QString warning;
+};
+
+// How wide the wide bars and spaces of two-width symbologies (Code 39, 2 of 5, Codabar, MSI,
+// Code 11) are, in narrow ones.
+constexpr double kDefaultWideBarRatio = 2;
+constexpr double kMinWideBarRatio = 2;
+constexpr double kMaxWideBarRatio = 3;
+
+struct BarcodeOptions {
+  // Add the optional check character of symbologies that have one (Code 39, 2 of 5, Codabar,
+  // MSI). EAN and UPC always end with their check digit: with this set, a check digit in the
+  // data is replaced without a word.
+  bool calcCheckSum = false;
+  double wideBarRatio = kDefaultWideBarRatio;
 };
 
 // Whether the bar type is one this program can draw.
 bool isKnownBarType(const QString& barType);
 
 // Encodes `data`; a bar type that is not known or data the symbology cannot hold (letters in an
-// EAN-13...) throws ReportError with the reason.
-BarcodeSymbol encodeBarcode(const QString& barType, const QString& data, bool addCheckDigit);
+// EAN-13...) throws ReportError with the reason. EAN-13, EAN-8, UPC-A and UPC-E take their
+// digits with or without the check digit (12 or 13 for EAN-13); shorter numbers are padded with
+// leading zeros.
+BarcodeSymbol encodeBarcode(const QString& barType, const QString& data,
+                            const BarcodeOptions& options = {});
 
 }  // namespace qor::report
