@@ -127,7 +127,10 @@ BarcodeSymbol encodeBarcode(const QString& barType, const QString& data,
   if (!symbol) throw ReportError(QStringLiteral("не хватает памяти для штрихкода"));
   symbol->symbology = type->symbology;
   symbol->input_mode = UNICODE_MODE;
-  symbol->show_hrt = 0;  // the text under the bars is drawn by the report in its own font
+  // The text under the bars is drawn by the report in its own font; for EAN and UPC the encoder
+  // lays it out (where each group of digits goes, the longer guard bars, the quiet zones).
+  const bool groupedDigits = type->digits && options.withText;
+  symbol->show_hrt = groupedDigits ? 1 : 0;
   if (options.calcCheckSum && type->optionalCheck) symbol->option_2 = 1;
   QString givenCheck;
   const QString encoded = type->digits ? digitsBeforeCheck(*type, data, givenCheck) : data;
@@ -158,6 +161,22 @@ BarcodeSymbol encodeBarcode(const QString& barType, const QString& data,
   out.size = QSizeF(symbol->vector->width, symbol->vector->height);
   for (const zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
     out.bars.emplace_back(r->x, r->y, r->width, r->height);
+  if (groupedDigits) {
+    // The symbol ends at the foot of its ordinary bars; the guards go on under it.
+    double barsHeight = out.size.height();
+    for (const QRectF& bar : out.bars) barsHeight = std::min(barsHeight, bar.bottom());
+    out.size.setHeight(barsHeight);
+    double largest = 0;
+    for (const zint_vector_string* s = symbol->vector->strings; s; s = s->next)
+      largest = std::max(largest, double(s->fsize));
+    for (const zint_vector_string* s = symbol->vector->strings; s; s = s->next)
+      out.textPieces.push_back({s->x,
+                                s->halign == 1   ? Qt::AlignLeft
+                                : s->halign == 2 ? Qt::AlignRight
+                                                 : Qt::AlignHCenter,
+                                QString::fromUtf8(reinterpret_cast<const char*>(s->text)),
+                                s->fsize < largest});
+  }
   // An EAN or UPC symbol with a wrong check digit is no code at all: it prints with the right
   // one, said in the messages unless the template asked for the digit to be computed.
   if (!givenCheck.isEmpty() && !options.calcCheckSum && !out.humanText.endsWith(givenCheck))

@@ -11,9 +11,21 @@
 namespace qor::report {
 
 struct BarcodeSymbol {
-  // Dark rectangles in the symbol's own units, inside (0, 0, size).
+  // Dark rectangles in the symbol's own units, inside (0, 0, size); the guard bars of EAN and
+  // UPC reach further down, into the line of text under the others.
   std::vector<QRectF> bars;
   QSizeF size;
+  // EAN and UPC print their digits in groups placed by their standards: the first one left of
+  // the bars, in the quiet zone that `size` includes, the others under the bars between the
+  // guards (UPC's first and last ones smaller, outside). Empty for other symbols, whose text is
+  // one line centred under the bars.
+  struct TextPiece {
+    double x = 0;                                // in the symbol's units
+    Qt::Alignment alignment = Qt::AlignHCenter;  // of the text at x
+    QString text;
+    bool small = false;
+  };
+  std::vector<TextPiece> textPieces;
   // What a reader sees printed under a linear barcode (with the check digit where one is added).
   QString humanText;
   bool twoDimensional = false;
@@ -34,6 +46,8 @@ struct BarcodeOptions {
   // data is replaced without a word.
   bool calcCheckSum = false;
   double wideBarRatio = kDefaultWideBarRatio;
+  // EAN and UPC symbols printed with their digits are laid out for them (see TextPiece).
+  bool withText = true;
 };
 
 // Whether the bar type is one this program can draw.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace qor::report;
@@ -84,6 +85,42 @@ TEST(Barcode, CheckDigitsAreTheStandardsOwn) {
   }
   EXPECT_EQ(encodeBarcode("bcCodeEAN13", "4006381333932").warning,
             "в коде «4006381333932» неверная контрольная цифра 2, напечатан код 4006381333931");
+}
+
+TEST(Barcode, EanAndUpcDigitsStandInTheirGroupsWithLongerGuardBars) {
+  struct Case {
+    const char* barType;
+    const char* data;
+    QStringList groups;  // left to right; UPC's outer digits smaller
+    int guardBars;
+  };
+  const Case cases[] = {
+      {"bcCodeEAN13", "400638133393", {"4", "006381", "333931"}, 6},
+      {"bcCodeEAN8", "9638507", {"9638", "5074"}, 6},
+      {"bcCodeUPC_A", "03600029145", {"0", "36000", "29145", "2"}, 10},
+      {"bcCodeUPC_E0", "425261", {"0", "425261", "4"}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.barType);
+    const BarcodeSymbol symbol = encodeBarcode(c.barType, c.data);
+    QStringList groups;
+    for (const auto& piece : symbol.textPieces) groups << piece.text;
+    EXPECT_EQ(groups, c.groups);
+    const auto guards = std::count_if(symbol.bars.begin(), symbol.bars.end(), [&](const QRectF& r) {
+      return r.bottom() > symbol.size.height() + 0.01;
+    });
+    EXPECT_EQ(guards, c.guardBars);
+    // The first digit stands in the quiet zone left of the bars.
+    double firstBar = symbol.size.width();
+    for (const QRectF& r : symbol.bars) firstBar = std::min(firstBar, r.left());
+    const auto& first = symbol.textPieces.front();
+    EXPECT_TRUE(first.alignment == Qt::AlignRight ? first.x <= firstBar : first.x > firstBar);
+    EXPECT_EQ(symbol.textPieces.back().small, QString(c.barType).startsWith("bcCodeUPC"));
+  }
+  // Without its text the symbol is its bars alone, the guards' ends inside it.
+  const BarcodeSymbol bare = encodeBarcode("bcCodeEAN13", "400638133393", {false, 2, false});
+  EXPECT_TRUE(bare.textPieces.empty());
+  for (const QRectF& r : bare.bars) EXPECT_LE(r.bottom(), bare.size.height() + 0.01);
 }
 
 TEST(Barcode, WideBarsOfTwoWidthSymbologiesFollowTheRatio) {
