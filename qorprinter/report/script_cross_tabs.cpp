@@ -8,9 +8,17 @@ namespace qor::report {
 
 namespace {
 
-// Values a script may pile into its cross-tabs, all together: a script adding in an endless
-// loop stops here rather than at the end of the memory.
+// Values a script may pile into its cross-tabs, all together, each text counting a value per
+// hundred characters: a script adding in an endless loop stops here rather than at the end of
+// the memory.
 constexpr std::size_t kMaxValues = 1'000'000;
+
+std::size_t weight(const std::vector<Value>& values) {
+  std::size_t total = 0;
+  for (const Value& v : values)
+    total += 1 + (v.isString() ? static_cast<std::size_t>(v.asString().size()) / 100 : 0);
+  return total;
+}
 
 // The index just after a quoted text ('It''s', or a field's "NAME") or a comment starting at
 // `i`; `i` itself when none starts there.
@@ -135,10 +143,9 @@ QString spreadValueLists(const QString& source) {
     const std::vector<Span> arguments = open < source.size() && source[open] == u'('
                                             ? partsUntilClosed(source, open + 1, close)
                                             : std::vector<Span>{};
-    if (close < 0) {
-      i = nameEnd;
-      continue;
-    }
+    // A call that never closes leaves the rest as written, for the parser to report; looking
+    // for the end of every later one would take time growing with the square of the script.
+    if (close < 0) break;
     out += QStringView(source).mid(copied, open + 1 - copied);
     for (std::size_t k = 0; k < arguments.size(); ++k)
       out += (k ? QStringLiteral(",") : QString()) + spreadArgument(source, arguments[k]);
@@ -174,7 +181,7 @@ std::optional<Value> ScriptCrossTabs::call(const QStringList& path,
   const QString method = path.back().toUpper();
   if (method == u"CLEARVALUES") {
     for (const CrossTabRecord& r : filled.records)
-      values_ -= r.row.size() + r.column.size() + r.cells.size();
+      values_ -= weight(r.row) + weight(r.column) + weight(r.cells);
     filled.records.clear();
     return Value();
   }
@@ -200,7 +207,7 @@ std::optional<Value> ScriptCrossTabs::call(const QStringList& path,
   record.column = list(filled.levels.columns, QStringLiteral("столбца"));
   record.cells = list(filled.levels.cells, QStringLiteral("ячеек"));
   if (at != arguments.size()) wrongLists(filled.name);
-  const std::size_t added = record.row.size() + record.column.size() + record.cells.size();
+  const std::size_t added = weight(record.row) + weight(record.column) + weight(record.cells);
   if (values_ + added > kMaxValues)
     throw ReportError(
         QStringLiteral("%1.AddValue: в перекрёстных таблицах больше %2 значений, остальные не "
