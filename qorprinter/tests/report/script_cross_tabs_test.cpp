@@ -50,8 +50,9 @@ TEST(ScriptCrossTabs, BracketedListsAreSpreadIntoAddValuesArgumentsAndNothingEls
        "// Cross1.AddValue([a], [b], [c])\n{ X.AddValue([1]) } s := 'x.AddValue([1])';"},
       {"Memo1.Text := [Total]; Cross1.AddValueLater([a]);",
        "Memo1.Text := [Total]; Cross1.AddValueLater([a]);"},
+      // A call that never closes is left as written, for the parser to report.
       {"Cross1.AddValue([a], [b]; Cross1.AddValue([c], [d], [e])",
-       "Cross1.AddValue([a], [b]; Cross1.AddValue([c], [d], [e])"},  // left for the parser to report
+       "Cross1.AddValue([a], [b]; Cross1.AddValue([c], [d], [e])"},
   };
   for (const auto& [source, spread] : cases)
     EXPECT_EQ(spreadValueLists(QString::fromUtf8(source)), QString::fromUtf8(spread)) << source;
