@@ -57,7 +57,7 @@ PreparedItem designItem(const ReportObject& object, QRectF rect, const FontSpec&
     try {
       item.barcode = std::make_shared<BarcodeSymbol>(
           encodeBarcode(barcode.barType, fixed ? barcode.text : QStringLiteral("123456789012"),
-                        barcode.calcCheckSum));
+                        {barcode.calcCheckSum, barcode.wideBarRatio, barcode.showText}));
     } catch (const ReportError&) {
       // Data the symbology cannot hold: the outline alone shows where the barcode goes.
     }

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 
@@ -525,7 +526,23 @@ class GridBuilder {
 }  // namespace
 
 bool isCrossTab(const RawElement& element) {
-  return element.name == u"TfrxDBCrossView" || element.name == u"TfrxCrossView";
+  return element.name == u"TfrxDBCrossView" || isScriptFilledCrossTab(element);
+}
+
+bool isScriptFilledCrossTab(const RawElement& element) {
+  return element.name == u"TfrxCrossView";
+}
+
+CrossTabLevels crossTabLevels(const RawElement& element) {
+  const auto levels = [&](const QString& fields, QStringView attribute) {
+    const qsizetype listed = fieldList(element, fields).size();
+    if (listed > 0 || !isScriptFilledCrossTab(element)) return static_cast<int>(listed);
+    const double given = fr3::parseNumber(element.attribute(attribute).trimmed()).value_or(1);
+    return std::isfinite(given) ? static_cast<int>(std::clamp(given, 0.0, double(kMaxLevels))) : 1;
+  };
+  return {levels(QStringLiteral("RowFields"), u"RowLevels"),
+          levels(QStringLiteral("ColumnFields"), u"ColumnLevels"),
+          std::max(1, levels(QStringLiteral("CellFields"), u"CellLevels"))};
 }
 
 const MemoObject* CrossTabDefinition::memo(const QString& part, std::size_t index) const {
@@ -548,6 +565,15 @@ CrossTabDefinition readCrossTab(const RawElement& element, const FontSpec& paren
   d.rowFields = fieldList(element, QStringLiteral("RowFields"));
   d.columnFields = fieldList(element, QStringLiteral("ColumnFields"));
   d.cellFields = fieldList(element, QStringLiteral("CellFields"));
+  if (isScriptFilledCrossTab(element)) {
+    const CrossTabLevels levels = crossTabLevels(element);
+    const auto named = [](QStringList& fields, int count) {
+      while (fields.size() < count) fields << QString();
+    };
+    named(d.rowFields, levels.rows);
+    named(d.columnFields, levels.columns);
+    named(d.cellFields, levels.cells);
+  }
   d.showTitle = flag(element, u"ShowTitle", true);
   d.showCorner = flag(element, u"ShowCorner", true);
   d.showColumnHeader = flag(element, u"ShowColumnHeader", true);

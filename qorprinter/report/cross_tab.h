@@ -28,6 +28,16 @@
 namespace qor::report {
 
 bool isCrossTab(const RawElement& element);
+// A cross-tab that the template's script fills ("TfrxCrossView") rather than a data set.
+bool isScriptFilledCrossTab(const RawElement& element);
+
+// How many values make a record's row, its column and its cells: as many as the fields listed,
+// and for a cross-tab the script fills, its "RowLevels", "ColumnLevels" and "CellLevels" (one
+// each unless the template says otherwise).
+struct CrossTabLevels {
+  int rows = 1, columns = 1, cells = 1;
+};
+CrossTabLevels crossTabLevels(const RawElement& element);
 
 struct CrossTabDefinition {
   // What a cell makes of the values of its field: the stored codes are the positions here.
@@ -37,9 +47,9 @@ struct CrossTabDefinition {
   QString name;
   double left = 0, top = 0;
   bool visible = true;
-  // Empty for a cross-tab that the template's script fills ("TfrxCrossView"): only its headers
-  // print.
+  // Empty for a cross-tab that the template's script fills ("TfrxCrossView").
   QString dataSetName;
+  // A cross-tab the script fills has no fields: each level is named by an empty text.
   QStringList rowFields, columnFields, cellFields;
   std::vector<Function> functions;  // one for each cell field
   std::vector<Sort> rowSort, columnSort;

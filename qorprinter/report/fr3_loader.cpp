@@ -438,10 +438,6 @@ class TemplateReader {
         page.objects.push_back(readObject(*object));
         ++position;
       } else {
-        if (name == u"TfrxDBCrossView" || name == u"TfrxCrossView")
-          log_.warn(QStringLiteral("%1: перекрёстная таблица печатается только с бэнда, вне "
-                                   "бэнда она пропущена")
-                        .arg(xml_.attributes().value(QStringLiteral("Name")).toString()));
         page.extraElements.append(readRaw(true, position, 2));
       }
     }
@@ -681,6 +677,8 @@ class TemplateReader {
     bag.string(QStringLiteral("DataField"), barcode->dataField);
     bag.flag(QStringLiteral("ShowText"), barcode->showText);
     bag.flag(QStringLiteral("CalcCheckSum"), barcode->calcCheckSum);
+    if (const auto ratio = bag.readInPlace(QStringLiteral("WideBarRatio")))
+      barcode->wideBarRatio = fr3::parseNumber(*ratio).value_or(barcode->wideBarRatio);
     bag.number(QStringLiteral("Rotation"), barcode->rotation, -360, 360);
     readFont(bag, barcode->font);
     readFrame(bag, barcode->frame);

@@ -133,8 +133,10 @@ QImage ObjectDrawer::backPicture(const ReportPage& page) {
 void ObjectDrawer::encodeBarcodeItem(const BarcodeObject& barcode, PreparedItem& item) {
   const QString data = texts_.evaluate(barcode, context_);
   try {
-    auto symbol =
-        std::make_shared<BarcodeSymbol>(encodeBarcode(barcode.barType, data, barcode.calcCheckSum));
+    auto symbol = std::make_shared<BarcodeSymbol>(encodeBarcode(
+        barcode.barType, data, {barcode.calcCheckSum, barcode.wideBarRatio, barcode.showText}));
+    if (!symbol->warning.isEmpty())
+      messages_.add(QStringLiteral("%1: %2").arg(barcode.name, symbol->warning));
     item.text = barcode.showText && !symbol->twoDimensional ? symbol->humanText : QString();
     item.barcode = std::move(symbol);
   } catch (const ReportError& e) {

@@ -132,23 +132,45 @@ void drawBarcode(QPainter& painter, const PreparedItem& item) {
     box = QRectF(QPointF(-size.width() / 2, -size.height() / 2), size);
   }
   QRectF bars = box;
+  double textLine = 0;
   if (symbol.twoDimensional) {
     bars.setSize(symbol.size.scaled(box.size(), Qt::KeepAspectRatio));
     bars.moveCenter(box.center());
-  } else if (!item.text.isEmpty()) {
-    const double textLine = std::abs(item.style.font.height) * 1.25;
-    if (box.height() > 2 * textLine) {
-      bars.setBottom(box.bottom() - textLine);
-      drawText(painter, QRectF(box.left(), bars.bottom(), box.width(), textLine), item.text,
-               item.style);
-    }
+  } else if (!item.text.isEmpty() && box.height() > 2.5 * std::abs(item.style.font.height)) {
+    textLine = std::abs(item.style.font.height) * 1.25;
+    bars.setBottom(box.bottom() - textLine);
   }
   const double sx = bars.width() / symbol.size.width(), sy = bars.height() / symbol.size.height();
+  if (textLine > 0 && symbol.textPieces.empty())
+    drawText(painter, QRectF(box.left(), bars.bottom(), box.width(), textLine), item.text,
+             item.style);
+  for (const BarcodeSymbol::TextPiece& piece : symbol.textPieces) {
+    if (textLine == 0) break;
+    // A piece is placed by one of its edges or its middle, as wide as it needs.
+    TextStyle style = item.style;
+    if (piece.small) style.font.height *= 0.7;
+    const double x = bars.left() + piece.x * sx, width = box.width();
+    QRectF place(x - width / 2, bars.bottom(), width, textLine);
+    style.hAlign = HAlign::Center;
+    if (piece.alignment == Qt::AlignLeft) {
+      place.moveLeft(x);
+      style.hAlign = HAlign::Left;
+    } else if (piece.alignment == Qt::AlignRight) {
+      place.moveRight(x);
+      style.hAlign = HAlign::Right;
+    }
+    drawText(painter, place, piece.text, style);
+  }
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  for (const QRectF& r : symbol.bars)
-    painter.drawRect(
-        QRectF(bars.left() + r.x() * sx, bars.top() + r.y() * sy, r.width() * sx, r.height() * sy));
+  // Guard bars reach half way down the line of digits, or end with the others without it.
+  const double guardsEnd = bars.bottom() + textLine / 2;
+  for (const QRectF& r : symbol.bars) {
+    QRectF drawn(bars.left() + r.x() * sx, bars.top() + r.y() * sy, r.width() * sx,
+                 r.height() * sy);
+    if (drawn.bottom() > bars.bottom() + 0.01) drawn.setBottom(guardsEnd);
+    painter.drawRect(drawn);
+  }
   painter.restore();
 }
 

@@ -5,6 +5,7 @@
 #include "fr3_values.h"
 #include "message_merging.h"
 #include "object_drawing.h"
+#include "page_cross_tabs.h"
 #include "report_error.h"
 #include "report_script.h"
 #include "report_texts.h"
@@ -285,9 +286,14 @@ class Preparer : public PreparationContext {
   }
 
   void runPageBody() {
+    using After = PageCrossTab::After;
+    const std::vector<PageCrossTab> crossTabs = pageCrossTabs(*page_);
     if (plan_.title && !std::exchange(titlePrinted_, false)) printBand(*plan_.title);
+    runPageCrossTabs(crossTabs, After::Title);
     for (const DataNode& master : plan_.masters) runData(master);
+    runPageCrossTabs(crossTabs, After::DataBands);
     if (plan_.summary) printBand(*plan_.summary);
+    runPageCrossTabs(crossTabs, After::Summary);
   }
 
   // The sheet being filled: the paper, or on a page of endless height as far as it has grown.
@@ -578,6 +584,8 @@ class Preparer : public PreparationContext {
   void runCrossTabs(const Band& band, double bandTop) {
     for (const RawElement& element : band.extraElements) {
       if (!isCrossTab(element)) continue;
+      // The script fills its cross-tabs here at the latest.
+      fire(element.attribute(u"Name"), element.attributes, "OnBeforePrint");
       QStringList problems;
       const CrossTabDefinition definition =
           readCrossTab(element, band.parentFont ? page_->font : band.font, problems);
@@ -595,12 +603,29 @@ class Preparer : public PreparationContext {
     }
   }
 
+  // A cross-tab on the page itself prints as if in a band of its own that starts where it
+  // stands (see PageCrossTab).
+  void runPageCrossTabs(const std::vector<PageCrossTab>& crossTabs, PageCrossTab::After after) {
+    for (const PageCrossTab& crossTab : crossTabs) {
+      if (crossTab.after != after || !current_) continue;
+      Band area(BandKind::Child);
+      area.extraElements = {*crossTab.element};
+      y_ = std::min(y_ + crossTab.gap, contentBottom());
+      runCrossTabs(area, y_ - crossTab.top);
+    }
+  }
+
   std::vector<CrossTabRecord> crossTabRecords(const CrossTabDefinition& definition) {
     if (definition.dataSetName.isEmpty()) {
-      message(QStringLiteral("%1: перекрёстную таблицу заполняет сценарий, напечатаны только её "
-                             "заголовки")
-                  .arg(definition.name));
-      return {};
+      const std::vector<CrossTabRecord>* filled =
+          script_ ? script_->crossTabRecords(definition.name) : nullptr;
+      if (!filled || filled->empty())
+        message((filled ? QStringLiteral("%1: сценарий не добавил в перекрёстную таблицу ни одного "
+                                         "значения, напечатаны только её заголовки")
+                        : QStringLiteral("%1: перекрёстную таблицу заполняет сценарий, напечатаны "
+                                         "только её заголовки"))
+                    .arg(definition.name));
+      return filled ? *filled : std::vector<CrossTabRecord>{};
     }
     ReportDataSet* rows = dataSet_(definition.dataSetName);
     if (!rows) {

@@ -74,7 +74,12 @@ bool templateHasScript(const ReportTemplate& report) {
 
 ReportScript::ReportScript(ReportTemplate& report, ExpressionContext& data, ReportTexts& texts,
                            PreparationMessages& messages, Engine engine)
-    : report_(report), data_(data), texts_(texts), messages_(messages), engine_(std::move(engine)) {
+    : report_(report),
+      data_(data),
+      texts_(texts),
+      messages_(messages),
+      engine_(std::move(engine)),
+      crossTabs_(report) {
   if (!templateHasScript(report)) return;
   script::Language language = script::Language::Pascal;
   for (const Attribute& a : report.extraAttributes) {
@@ -90,7 +95,11 @@ ReportScript::ReportScript(ReportTemplate& report, ExpressionContext& data, Repo
     }
   }
   try {
-    program_ = script::Program::compile(report.scriptText, {}, language);
+    // Value lists of script-filled cross-tabs are spread out for the Pascal-like language.
+    const QString source = language == script::Language::Pascal
+                               ? spreadValueLists(report.scriptText)
+                               : report.scriptText;
+    program_ = script::Program::compile(source, {}, language);
   } catch (const script::ScriptError& e) {
     messages_.add(QStringLiteral("Сценарий шаблона не выполняется: ошибка, %1").arg(e.message()));
     return;
@@ -190,7 +199,8 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
   }
   const Target target = find(path.front());
   if (path.size() == 1) {
-    if (target.object || target.band || target.page) return path.front();
+    if (target.object || target.band || target.page || crossTabs_.contains(path.front()))
+      return path.front();
     if (const auto c = constant(path.front())) return c;
     return std::nullopt;
   }
@@ -371,6 +381,7 @@ std::optional<Value> ReportScript::callMethod(const QStringList& path,
     band.band->visible = visible;
     return Value();
   }
+  if (const auto result = crossTabs_.call(path, arguments)) return result;
   if (path.size() >= 2) {
     const Target target = find(path.front());
     auto* picture = target.object ? dynamic_cast<PictureObject*>(target.object) : nullptr;

@@ -5,6 +5,7 @@
 
 #include "report_texts.h"
 #include "script/script.h"
+#include "script_cross_tabs.h"
 #include "template_model.h"
 
 #include <QHash>
@@ -42,6 +43,10 @@ class ReportScript : public script::ScriptHost {
 
   // A report variable set by the script (Set), for the texts' expressions.
   std::optional<Value> reportVariable(const QString& name) const;
+  // What the script has added to a cross-tab it fills; null for a name that is none.
+  const std::vector<CrossTabRecord>* crossTabRecords(const QString& name) const {
+    return crossTabs_.records(name);
+  }
 
   // Script host.
   Value fieldValue(const QString& dataSet, const QString& field) override;
@@ -72,6 +77,7 @@ class ReportScript : public script::ScriptHost {
   int nesting_ = 0;                   // handlers running inside one another
   bool stopped_ = false;              // a handler ran out of time: no more handlers run
   QHash<QString, QString> controls_;  // the dialogs' controls and their texts, by upper-case name
+  ScriptCrossTabs crossTabs_;
 };
 
 }  // namespace qor::report

@@ -258,6 +258,9 @@ class BarcodeObject : public ReportObject {
   QString dataField;
   bool showText = true;
   bool calcCheckSum = false;
+  // Wide bars of two-width symbologies in narrow ones. The designer does not edit it: the
+  // attribute also stays among `extraAttributes` and is saved back as the file had it.
+  double wideBarRatio = 2;
   int rotation = 0;
   FontSpec font;
   FrameSpec frame;

@@ -179,12 +179,6 @@ TEST(CrossTab, IsReadWithoutWarningsAndSavedBackAsItStood) {
   const RawElement& after = again.pages[0].bands[0].extraElements.at(0);
   EXPECT_EQ(after.name, "TfrxDBCrossView");
   EXPECT_EQ(after.attributes, before.attributes);
-
-  // Only a band gives a cross-tab its place in the flow of the page.
-  const ReportTemplate onPage = parseTemplate(fr3Report(crossTab(scoresParts())), "t.fr3");
-  EXPECT_EQ(onPage.warnings,
-            QStringList{"Cross1: перекрёстная таблица печатается только с бэнда, вне бэнда она "
-                        "пропущена"});
 }
 
 TEST(CrossTab, AHugeOneIsCutWithAWarning) {
@@ -328,4 +322,74 @@ TEST(CrossTab, HeaderRowsRepeatOnEveryPageUnlessTheTemplateSaysOtherwise) {
     EXPECT_EQ(pdfText(path, 2).contains("Баллы по предметам"), repeat);
     EXPECT_TRUE(pdfText(path, 2).contains("Класс60"));
   }
+}
+
+TEST(CrossTab, OnThePageItPrintsWhereItStandsAmongTheBands) {
+  // Its top in the designer puts it under the title, under the list or under the summary.
+  struct Case {
+    int top;
+    QStringList printed;
+  };
+  const QStringList crossTabLines = {"Баллы по предметам", "Класс Математика Физика Химия Всего",
+                                     "5А 30 7 37", "6Б 5 8 13", "Итого 35 7 8 50"};
+  const QStringList rows = {"Запись 1", "Запись 2"};
+  const Case cases[] = {
+      {40, QStringList{"Сводка"} + crossTabLines + rows + QStringList{"Конец отчёта"}},
+      {110, QStringList{"Сводка"} + rows + crossTabLines + QStringList{"Конец отчёта"}},
+      {260, QStringList{"Сводка"} + rows + QStringList{"Конец отчёта"} + crossTabLines},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.top);
+    MemoryDataSet data = scores();
+    MemoryDataSet records("Записи", {"N"}, {{1}, {2}});
+    DataSetRegistry registry;
+    registry.add(&data);
+    registry.add(&records);
+    const QString page =
+        "<TfrxReportTitle Name=\"Title\" Top=\"0\" Height=\"30\" Width=\"718\">"
+        "<TfrxMemoView Name=\"Head\" Width=\"300\" Height=\"20\" Text=\"Сводка\"/>"
+        "</TfrxReportTitle><TfrxMasterData Name=\"Data\" Top=\"80\" Height=\"20\" Width=\"718\" "
+        "DataSetName=\"Записи\"><TfrxMemoView Name=\"Row\" Width=\"300\" Height=\"20\" "
+        "Text=\"Запись [Записи.&quot;N&quot;]\"/></TfrxMasterData>"
+        "<TfrxReportSummary Name=\"Summary\" Top=\"200\" Height=\"20\" Width=\"718\">"
+        "<TfrxMemoView Name=\"End\" Width=\"300\" Height=\"20\" Text=\"Конец отчёта\"/>"
+        "</TfrxReportSummary>" +
+        crossTab(scoresParts()).replace("Top=\"30\"", QStringLiteral("Top=\"%1\"").arg(c.top));
+    const ReportTemplate report = parseTemplate(fr3Report(page), "t.fr3");
+    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.pdf");
+    const PreparedReport prepared = prepareReport(report, &registry);
+    EXPECT_TRUE(prepared.messages.isEmpty()) << prepared.messages.join('\n').toStdString();
+    exportPdf(prepared, path);
+    EXPECT_EQ(lines(path), c.printed);
+    // As far below the bands above it as the designer shows: 10 pixels under the title.
+    if (c.top == 40) {
+      const QRectF title = wordBox(pdfWords(path), "Сводка");
+      const QRectF caption = wordBox(pdfWords(path), "Баллы");
+      EXPECT_NEAR(caption.top() - title.top(), 40 * 72.0 / 96.0, 2);
+    }
+    // Saved back as the file had it.
+    const ReportTemplate again = parseTemplate(serializeTemplate(report), "t.fr3");
+    ASSERT_EQ(again.pages[0].extraElements.size(), 1);
+    EXPECT_EQ(again.pages[0].extraElements[0].attributes,
+              report.pages[0].extraElements[0].attributes);
+  }
+}
+
+TEST(CrossTab, OnThePageItBreaksPagesLikeInABand) {
+  QList<QVariantList> rows;
+  for (int c = 1; c <= 80; ++c)
+    rows.append({QStringLiteral("Класс%1").arg(c, 2, 10, QChar('0')), "Физика", 1});
+  MemoryDataSet data("Оценки", {"CLASS", "SUBJECT", "SCORE"}, rows);
+  DataSetRegistry registry;
+  registry.add(&data);
+  QTemporaryDir dir;
+  const QString path = printToPdf(fr3Report(crossTab(scoresParts())), dir, &registry);
+  ASSERT_EQ(pdfPageCount(path), 2);
+  for (int page = 1; page <= 2; ++page)
+    EXPECT_TRUE(pdfText(path, page).contains("Баллы по предметам"));
+  EXPECT_TRUE(pdfText(path, 1).contains("Класс01"));
+  EXPECT_TRUE(pdfText(path, 2).contains("Класс80"));
+  EXPECT_TRUE(lines(path, 2).contains("Итого 80 80"));
 }

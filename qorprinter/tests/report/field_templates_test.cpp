@@ -157,8 +157,8 @@ TEST(FieldTemplates, BarcodesDrawTheirBarsAndTheTextUnderThem) {
   const Case cases[] = {
       {"TfrxBarCodeView", "bcCode128", "Text=\"QOR-2025\"", "QOR-2025"},
       {"TfrxBarCodeView", "bcCode_2_5_interleaved", "Text=\"12345678\"", "12345678"},
-      // The check digit is added to twelve digits.
-      {"TfrxBarCodeView", "bcCodeEAN13", "Text=\"460123456789\"", "4601234567893"},
+      // The check digit is added to twelve digits, printed in the standard's groups.
+      {"TfrxBarCodeView", "bcCodeEAN13", "Text=\"460123456789\"", "4 601234 567893"},
       {"TfrxBarCodeView", "bcCode128", "Expression=\"'AB' + 'C7'\"", "ABC7"},
       {"TfrxBarCodeView", "bcCode128", "DataSetName=\"Коды\" DataField=\"CODE\"", "K-77"},
       {"TfrxBarcode2DView", "bcCodeQR", "Text=\"Привет, Qor\"", ""},
