@@ -1,6 +1,7 @@
 #include "report_layout.h"
 
 #include "band_plan.h"
+#include "band_split.h"
 #include "cross_tab.h"
 #include "fr3_values.h"
 #include "message_merging.h"
@@ -408,14 +409,26 @@ class Preparer : public PreparationContext {
 
   // A band of the page's frame (the page header) with its child bands, which never break pages.
   void placeWithChildren(const Band& band) {
-    place(renderBand(band));
-    int count = 0;
-    for (const Band* b = &band; ++count < 16 && !b->childName.isEmpty();) {
+    for (const Band* b : withChildren(band)) place(renderBand(*b));
+  }
+
+  // The band and the child bands printed under it, told "OnBeforePrint" one by one (the band
+  // itself already was): each may hide itself. A hidden band hides the rest of the chain with
+  // it, unless it prints its child anyway (PrintChildIfInvisible). A chain that loops stops.
+  std::vector<const Band*> withChildren(const Band& band, bool events = true) {
+    std::vector<const Band*> chain;
+    const Band* b = &band;
+    for (int count = 1;; ++count) {
+      if (b->visible)
+        chain.push_back(b);
+      else if (!b->printChildIfInvisible)
+        break;
+      if (count >= 16 || b->childName.isEmpty()) break;
       b = findBand(b->childName);
-      if (b) fire(b->name, b->extraAttributes, "OnBeforePrint");
-      if (!b || !b->visible) break;
-      place(renderBand(*b));
+      if (!b) break;
+      if (events) fire(b->name, b->extraAttributes, "OnBeforePrint");
     }
+    return chain;
   }
 
   void newPage() {
@@ -442,25 +455,19 @@ class Preparer : public PreparationContext {
   void printBand(const Band& band) {
     spend();
     fire(band.name, band.extraAttributes, "OnBeforePrint");
-    if (!band.visible) return;
-    if (band.isDataBand() && band.columns > 1) {
+    if (band.visible && band.isDataBand() && band.columns > 1) {
       printInColumn(band);
       return;
     }
+    const std::vector<const Band*> chain = withChildren(band);
+    if (chain.empty()) return;
     closeColumns();
     std::optional<AcrossPage> across;
     if (band.kind == BandKind::ReportTitle) across.emplace(acrossPage_);
-    std::vector<const Band*> chain{&band};
-    for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
-      b = findBand(b->childName);
-      if (b) fire(b->name, b->extraAttributes, "OnBeforePrint");
-      if (!b || !b->visible) break;
-      chain.push_back(b);
-    }
-    if (band.startNewPage && hasContent_) newPage();
+    if (chain.front()->startNewPage && hasContent_) newPage();
     std::vector<RenderedBand> rendered;
     for (const Band* b : chain) rendered.push_back(renderBand(*b));
-    if (band.keepTogether && hasContent_) {
+    if (chain.front()->keepTogether && hasContent_) {
       double total = 0;
       for (const auto& r : rendered) total += r.height;
       if (!fits(total)) {
@@ -470,11 +477,17 @@ class Preparer : public PreparationContext {
       }
     }
     for (RenderedBand& r : rendered) {
+      const Band& placed = *r.band;
+      if (placed.allowSplit && !fits(r.height)) {
+        const double top = placeSplitting(std::move(r));
+        runSubreports(placed, top);
+        runCrossTabs(placed, top);
+        continue;
+      }
       if (!fits(r.height) && hasContent_) {
         continueFlow();
         r = renderAgain(*r.band);  // page numbers in it have changed
       }
-      const Band& placed = *r.band;
       const double top = y_;
       place(std::move(r));
       hasContent_ = true;
@@ -483,6 +496,26 @@ class Preparer : public PreparationContext {
     }
     // On a page in columns, the columns start under the title.
     if (across && pageColumn_ == 0) columnTop_ = std::max(columnTop_, y_);
+  }
+
+  // A band that may be split prints what fits in what is left of the page and goes on at the top
+  // of the next (as many pages as it needs); returns where its last part starts. A band of which
+  // nothing would fit even on a page of its own (a picture taller than the page) prints whole,
+  // cut at the page's foot.
+  double placeSplitting(RenderedBand rendered) {
+    while (!fits(rendered.height)) {
+      spend();
+      auto [first, rest] = splitBand(rendered, contentBottom() - y_);
+      if (!hasContent_ && rest.height >= rendered.height - 0.01) break;
+      place(std::move(first));
+      hasContent_ = true;
+      continueFlow();
+      rendered = std::move(rest);
+    }
+    const double top = y_;
+    place(std::move(rendered));
+    hasContent_ = true;
+    return top;
   }
 
   // --- subreports -----------------------------------------------------------------------------
@@ -639,9 +672,7 @@ class Preparer : public PreparationContext {
   void printInColumn(const Band& band) {
     if (columns_.band != &band) closeColumns();
     std::vector<RenderedBand> rendered;
-    for (const Band* b = &band; b && b->visible && rendered.size() < 16;
-         b = b->childName.isEmpty() ? nullptr : page_->findBand(b->childName))
-      rendered.push_back(renderBand(*b));
+    for (const Band* b : withChildren(band, /*events=*/false)) rendered.push_back(renderBand(*b));
     double height = 0;
     for (const auto& r : rendered) height += r.height;
     if (columns_.band != &band) {
@@ -702,6 +733,7 @@ class Preparer : public PreparationContext {
     std::vector<Value> groupValues(node.groupHeaders.size());
     const bool needsSnapshot = rows && (node.footer || !node.groupHeaders.empty());
     bool first = true;
+    PlaceMark lastRow;  // where the row printed last began, with its group headers
     for (int fixed = 0; rows ? !rows->eof() : fixed < fixedRows; ++fixed) {
       spend();
       fire(band.name, band.extraAttributes, "OnAfterData");
@@ -716,8 +748,12 @@ class Preparer : public PreparationContext {
             break;
           }
       }
-      if (!first && breakLevel < node.groupHeaders.size()) closeGroups(node, breakLevel, rows);
+      if (!first && breakLevel < node.groupHeaders.size()) {
+        keepFootersWithLastRow(footersKeptWithRow(node, breakLevel, false), lastRow, rows);
+        closeGroups(node, breakLevel, rows);
+      }
       keepHeadersWithFirstRow(node, first, breakLevel);
+      lastRow = mark();
       if (first && node.header) openHeader(*node.header);
       for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g) {
         openHeader(*node.groupHeaders[g]);
@@ -739,6 +775,7 @@ class Preparer : public PreparationContext {
         throw PreparationCancelled();
     }
     if (!first) {
+      keepFootersWithLastRow(footersKeptWithRow(node, 0, true), lastRow, rows);
       closeGroups(node, 0, rows);
       if (node.footer) closeFooter(*node.footer, rows);
       if (node.header) std::erase(reprint_, node.header);
@@ -765,6 +802,71 @@ class Preparer : public PreparationContext {
     for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g)
       if (node.groupHeaders[g]->visible) needed += renderAgain(*node.groupHeaders[g]).height;
     if (needed > node.band->height && !fits(needed)) continueFlow();
+  }
+
+  // A place in the flow of bands: the page and column, the first item placed from there, and
+  // whether something was printed above it on that page.
+  struct PlaceMark {
+    std::size_t page = 0;  // counted from 1; 0 for none
+    int column = 0;
+    std::size_t item = 0;
+    double y = 0;
+    bool afterContent = false;
+  };
+  PlaceMark mark() const {
+    if (!current_ || columns_.band) return {};
+    return {out_.pages.size(), pageColumn_, current_->items.size(), y_, hasContent_};
+  }
+
+  // The footers about to close, from the innermost group's, that must not open a page without
+  // the last row above them: up to the outermost one whose group header (or data band, for the
+  // band's own footer) keeps its footer.
+  static std::vector<const Band*> footersKeptWithRow(const DataNode& node, std::size_t fromLevel,
+                                                     bool withBandFooter) {
+    std::vector<const Band*> kept, pending;
+    const auto keepPending = [&] {
+      kept.insert(kept.end(), pending.begin(), pending.end());
+      pending.clear();
+    };
+    for (std::size_t g = node.groupHeaders.size(); g-- > fromLevel;) {
+      if (node.groupFooters[g]) pending.push_back(node.groupFooters[g]);
+      if (node.groupHeaders[g]->keepFooter) keepPending();
+    }
+    if (withBandFooter && node.footer) {
+      pending.push_back(node.footer);
+      if (node.band->keepFooter) keepPending();
+    }
+    return kept;
+  }
+
+  // When the footers do not fit under the last row, the row (with its details and the headers
+  // it opened) moves to the next page and they follow it there.
+  void keepFootersWithLastRow(const std::vector<const Band*>& footers, const PlaceMark& lastRow,
+                              ReportDataSet* rows) {
+    if (footers.empty() || !lastRow.afterContent || lastRow.page != out_.pages.size() ||
+        lastRow.column != pageColumn_ || columns_.band)
+      return;
+    double needed = 0;
+    if (rows) snapshotActive(rows, true);
+    for (const Band* footer : footers)
+      if (footer->visible) needed += renderAgain(*footer).height;
+    if (rows) snapshotActive(rows, false);
+    if (fits(needed)) return;
+    std::vector<PreparedItem>& items = current_->items;
+    std::vector<PreparedItem> moved(std::make_move_iterator(items.begin() + lastRow.item),
+                                    std::make_move_iterator(items.end()));
+    items.erase(items.begin() + lastRow.item, items.end());
+    const double height = y_ - lastRow.y;
+    const double left = pageColumnLeft();
+    y_ = lastRow.y;
+    continueFlow();
+    const QPointF offset(pageColumnLeft() - left, y_ - lastRow.y);
+    for (PreparedItem& item : moved) {
+      item.rect.translate(offset);
+      current_->items.push_back(std::move(item));
+    }
+    y_ += height;
+    hasContent_ = true;
   }
 
   void openHeader(const Band& header) {

@@ -1,0 +1,126 @@
+#include "band_split.h"
+
+#include "text_layout.h"
+
+#include <algorithm>
+
+namespace qor::report {
+
+namespace {
+
+// The remaining lines of a cut text are measured this far at most (a text of megabytes).
+constexpr double kMaxGrowth = 100000;
+
+QString chopTrailingSpace(QStringView text) {
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  return text.toString();
+}
+
+// A box cut at `cut`: its upper part stays, the lower part goes to `rest` from its top.
+void cutBox(PreparedItem& item, double cut, PreparedItem& rest) {
+  rest = item;
+  rest.rect = QRectF(item.rect.left(), 0, item.rect.width(), item.rect.bottom() - cut);
+  item.rect.setBottom(cut);
+}
+
+}  // namespace
+
+qsizetype linesFitting(const QString& text, const TextStyle& style, double width, double height) {
+  // Where a line may end: before a word, after a paragraph, at the text's end. The longest run
+  // of whole words that fits ends with the last line that fits, since one more word would
+  // start a line of its own.
+  std::vector<qsizetype> ends;
+  for (qsizetype i = 1; i < text.size(); ++i)
+    if (text[i - 1].isSpace() && !text[i].isSpace()) ends.push_back(i);
+  ends.push_back(text.size());
+  const auto fits = [&](qsizetype end) {
+    return textHeight(chopTrailingSpace(QStringView(text).left(end)), style, width, height) <=
+           height + 0.01;
+  };
+  // The heights of longer beginnings never fall: the last end that fits is found by halving.
+  std::size_t low = 0, high = ends.size();  // ends[0, low) fit, ends[high, size) do not
+  while (low < high) {
+    const std::size_t middle = (low + high) / 2;
+    if (fits(ends[middle]))
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low == 0 ? 0 : ends[low - 1];
+}
+
+std::pair<RenderedBand, RenderedBand> splitBand(RenderedBand band, double cut) {
+  RenderedBand first, rest;
+  first.band = rest.band = band.band;
+  first.height = cut;
+  // The cut texts whose remaining lines need more room than their boxes had under the cut: what
+  // lies under them moves down by the difference.
+  struct Grown {
+    double left, right, growth;
+  };
+  std::vector<Grown> grown;
+  std::vector<char> wholeBelow;  // per item of `rest`
+  for (PreparedItem& item : band.items) {
+    if (item.rect.bottom() <= cut + 0.01) {
+      first.items.push_back(std::move(item));
+      continue;
+    }
+    if (item.rect.top() >= cut - 0.01) {
+      item.rect.translate(0, -cut);
+      rest.items.push_back(std::move(item));
+      wholeBelow.push_back(1);
+      continue;
+    }
+    PreparedItem lower;
+    switch (item.kind) {
+      case PreparedItem::Kind::Text:
+        if (item.style.rotation == 0) {
+          const QString text = item.text;
+          const qsizetype shown =
+              linesFitting(text, item.style, item.rect.width(), cut - item.rect.top());
+          cutBox(item, cut, lower);
+          item.text = chopTrailingSpace(QStringView(text).left(shown));
+          lower.text = text.mid(shown);
+          const double needed = textHeight(lower.text, lower.style, lower.rect.width(),
+                                           lower.rect.height() + kMaxGrowth);
+          if (needed > lower.rect.height()) {
+            grown.push_back({lower.rect.left(), lower.rect.right(), needed - lower.rect.height()});
+            lower.rect.setHeight(needed);
+          }
+          first.items.push_back(std::move(item));
+          rest.items.push_back(std::move(lower));
+          wholeBelow.push_back(0);
+          break;
+        }
+        [[fallthrough]];  // turned text is not cut: it moves whole like a picture
+      case PreparedItem::Kind::Picture:
+      case PreparedItem::Kind::Barcode:
+        item.rect.moveTop(0);
+        rest.items.push_back(std::move(item));
+        wholeBelow.push_back(0);
+        break;
+      case PreparedItem::Kind::Line:
+      case PreparedItem::Kind::Shape:
+      case PreparedItem::Kind::Gradient:
+        cutBox(item, cut, lower);
+        first.items.push_back(std::move(item));
+        rest.items.push_back(std::move(lower));
+        wholeBelow.push_back(0);
+        break;
+    }
+  }
+  rest.height = std::max(0.0, band.height - cut);
+  for (std::size_t i = 0; i < rest.items.size(); ++i) {
+    QRectF& rect = rest.items[i].rect;
+    if (wholeBelow[i]) {
+      double shift = 0;
+      for (const Grown& g : grown)
+        if (g.left < rect.right() && rect.left() < g.right) shift = std::max(shift, g.growth);
+      rect.translate(0, shift);
+    }
+    rest.height = std::max(rest.height, rect.bottom());
+  }
+  return {std::move(first), std::move(rest)};
+}
+
+}  // namespace qor::report

@@ -1,0 +1,72 @@
+// A band taller than what is left of the page: split between pages when it allows it (its long
+// text cut between whole lines), moved whole to the next page when it does not.
+#include "fr3_fixture.h"
+#include "fr3_saver.h"
+
+#include <gtest/gtest.h>
+
+using namespace qor::report;
+using namespace qor::report::testing;
+
+namespace {
+
+// A page 100 mm tall: 80 mm (302 px) between the margins. A title fills two thirds of it; the
+// remarks under it, 300 numbered words, take more than the third left.
+QByteArray remarks(bool allowSplit) {
+  QString words;
+  for (int i = 1; i <= 300; ++i) words += QStringLiteral("w%1 ").arg(i, 3, 10, QChar('0'));
+  return fr3Report(
+      QStringLiteral(
+          "<TfrxReportTitle Name=\"Title\" Width=\"700\" Height=\"200\">"
+          "<TfrxMemoView Name=\"Intro\" Width=\"200\" Height=\"20\" Text=\"intro\"/>"
+          "</TfrxReportTitle>"
+          "<TfrxReportSummary Name=\"Remarks\" Top=\"220\" Width=\"700\" Height=\"60\" "
+          "Stretched=\"True\" %1>"
+          "<TfrxMemoView Name=\"Long\" Width=\"700\" Height=\"20\" "
+          "StretchMode=\"smActualHeight\" Text=\"%2\"/>"
+          "<TfrxMemoView Name=\"Signed\" Top=\"40\" Width=\"200\" Height=\"20\" Text=\"signed\"/>"
+          "</TfrxReportSummary>")
+          .arg(allowSplit ? "AllowSplit=\"True\"" : "", words),
+      "PaperHeight=\"100\"");
+}
+
+}  // namespace
+
+TEST(BandSplit, ABandThatMaySplitPrintsWhatFitsAndGoesOnOnTheNextPage) {
+  QTemporaryDir dir;
+  const QByteArray saved = serializeTemplate(parseTemplate(remarks(true), "t.fr3"));
+  ASSERT_TRUE(saved.contains("AllowSplit=\"True\""));
+  const QString path = printToPdf(saved, dir);
+  ASSERT_EQ(pdfPageCount(path), 2);
+  const double contentBottom = 90 * 72 / 25.4;  // points
+  QStringList printed;
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(page);
+    const auto words = pdfWords(path, page);
+    int numbered = 0;
+    for (const auto& w : words) {
+      EXPECT_LE(w.box.bottom(), contentBottom) << w.text.toStdString();
+      if (w.text.startsWith('w')) {
+        printed << w.text;
+        ++numbered;
+      }
+    }
+    EXPECT_GT(numbered, 20);  // both pages hold several lines of it
+  }
+  // Every word once, in order: the text goes on from the line where the first page ended.
+  QStringList expected;
+  for (int i = 1; i <= 300; ++i) expected << QStringLiteral("w%1").arg(i, 3, 10, QChar('0'));
+  EXPECT_EQ(printed, expected);
+  // What lay under the text in the band follows its last line.
+  const auto last = pdfWords(path, 2);
+  EXPECT_GT(wordBox(last, "signed").top(), wordBox(last, "w300").bottom());
+}
+
+TEST(BandSplit, ABandThatMayNotSplitMovesWholeToTheNextPage) {
+  QTemporaryDir dir;
+  const QString path = printToPdf(remarks(false), dir);
+  ASSERT_EQ(pdfPageCount(path), 2);
+  EXPECT_EQ(pdfText(path, 1).simplified(), "intro");
+  const auto words = pdfWords(path, 2);
+  EXPECT_NEAR(wordBox(words, "w001").top(), wordBox(pdfWords(path, 1), "intro").top(), 0.5);
+}
