@@ -3,6 +3,7 @@
 #include "text_layout.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qor::report {
 
@@ -21,6 +22,28 @@ void cutBox(PreparedItem& item, double cut, PreparedItem& rest) {
   rest = item;
   rest.rect = QRectF(item.rect.left(), 0, item.rect.width(), item.rect.bottom() - cut);
   item.rect.setBottom(cut);
+}
+
+// A text cut at `cut` between whole lines: the lines above it stay in `item`, the rest go to
+// `lower`; returns how much taller `lower` grew than the box's part under the cut, or nothing
+// when not even the first line fits above it.
+std::optional<double> cutText(PreparedItem& item, double cut, PreparedItem& lower) {
+  const QString text = item.text;
+  const qsizetype shown = linesFitting(text, item.style, item.rect.width(), cut - item.rect.top());
+  if (shown == 0 && !text.isEmpty()) return std::nullopt;
+  // A text longer than its box (one that does not stretch) stays cut at the box's bottom on the
+  // next page too; one its box held whole takes the room its lines need.
+  const bool heldWhole = textHeight(text, item.style, item.rect.width(), item.rect.height() + 1) <=
+                         item.rect.height() + 0.5;
+  cutBox(item, cut, lower);
+  item.text = chopTrailingSpace(QStringView(text).left(shown));
+  lower.text = text.mid(shown);
+  const double needed =
+      textHeight(lower.text, lower.style, lower.rect.width(), lower.rect.height() + kMaxGrowth);
+  if (!heldWhole || needed <= lower.rect.height()) return 0.0;
+  const double growth = needed - lower.rect.height();
+  lower.rect.setHeight(needed);
+  return growth;
 }
 
 }  // namespace
@@ -74,25 +97,16 @@ std::pair<RenderedBand, RenderedBand> splitBand(RenderedBand band, double cut) {
     PreparedItem lower;
     switch (item.kind) {
       case PreparedItem::Kind::Text:
-        if (item.style.rotation == 0) {
-          const QString text = item.text;
-          const qsizetype shown =
-              linesFitting(text, item.style, item.rect.width(), cut - item.rect.top());
-          cutBox(item, cut, lower);
-          item.text = chopTrailingSpace(QStringView(text).left(shown));
-          lower.text = text.mid(shown);
-          const double needed = textHeight(lower.text, lower.style, lower.rect.width(),
-                                           lower.rect.height() + kMaxGrowth);
-          if (needed > lower.rect.height()) {
-            grown.push_back({lower.rect.left(), lower.rect.right(), needed - lower.rect.height()});
-            lower.rect.setHeight(needed);
-          }
+        if (const auto growth =
+                item.style.rotation == 0 ? cutText(item, cut, lower) : std::nullopt) {
+          if (*growth > 0) grown.push_back({lower.rect.left(), lower.rect.right(), *growth});
           first.items.push_back(std::move(item));
           rest.items.push_back(std::move(lower));
           wholeBelow.push_back(0);
           break;
         }
-        [[fallthrough]];  // turned text is not cut: it moves whole like a picture
+        // A turned text, or one whose first line does not fit above the cut, moves whole.
+        [[fallthrough]];
       case PreparedItem::Kind::Picture:
       case PreparedItem::Kind::Barcode:
         item.rect.moveTop(0);

@@ -2,7 +2,8 @@
 // A band that may be split across pages ("AllowSplit"): a long remark, the terms under an
 // invoice. What lies above the page's end prints there; the rest goes on at the top of the next
 // page. Texts crossing the page's end are cut between whole lines, boxes and frames are cut in
-// two, and a picture or barcode that would be cut moves whole to the next page.
+// two, and a picture, a barcode or a text whose first line would be cut moves whole to the next
+// page.
 
 #include "object_drawing.h"
 

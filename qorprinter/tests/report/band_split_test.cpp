@@ -1,9 +1,12 @@
 // A band taller than what is left of the page: split between pages when it allows it (its long
 // text cut between whole lines), moved whole to the next page when it does not.
+#include "band_split.h"
 #include "fr3_fixture.h"
 #include "fr3_saver.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace qor::report;
 using namespace qor::report::testing;
@@ -69,4 +72,39 @@ TEST(BandSplit, ABandThatMayNotSplitMovesWholeToTheNextPage) {
   EXPECT_EQ(pdfText(path, 1).simplified(), "intro");
   const auto words = pdfWords(path, 2);
   EXPECT_NEAR(wordBox(words, "w001").top(), wordBox(pdfWords(path, 1), "intro").top(), 0.5);
+}
+
+// Cut 30 px from the band's top: what crosses the cut is cut in two, or moves whole when it
+// cannot be cut (a picture, a text whose first line would not fit above the cut).
+TEST(BandSplit, WhatCrossesTheCutIsCutInTwoOrMovesWhole) {
+  const auto item = [](PreparedItem::Kind kind, const char* name, double top, double height,
+                       const char* text = "") {
+    PreparedItem i;
+    i.kind = kind;
+    i.objectName = name;
+    i.rect = QRectF(0, top, 200, height);
+    i.text = text;
+    return i;
+  };
+  RenderedBand band;
+  band.height = 100;
+  band.items = {item(PreparedItem::Kind::Shape, "Frame", 0, 100),
+                item(PreparedItem::Kind::Text, "Above", 0, 20, "above"),
+                item(PreparedItem::Kind::Text, "Late", 25, 20, "late"),
+                item(PreparedItem::Kind::Picture, "Photo", 20, 40),
+                item(PreparedItem::Kind::Text, "Below", 60, 20, "below")};
+  const auto [first, rest] = splitBand(band, 30);
+  EXPECT_EQ(first.height, 30);
+  const auto rects = [](const RenderedBand& part) {
+    std::map<QString, QRectF> byName;
+    for (const PreparedItem& i : part.items) byName[i.objectName] = i.rect;
+    return byName;
+  };
+  EXPECT_EQ(rects(first), (std::map<QString, QRectF>{{"Frame", QRectF(0, 0, 200, 30)},
+                                                     {"Above", QRectF(0, 0, 200, 20)}}));
+  EXPECT_EQ(rects(rest), (std::map<QString, QRectF>{{"Frame", QRectF(0, 0, 200, 70)},
+                                                    {"Late", QRectF(0, 0, 200, 20)},
+                                                    {"Photo", QRectF(0, 0, 200, 40)},
+                                                    {"Below", QRectF(0, 30, 200, 20)}}));
+  EXPECT_EQ(rest.height, 70);
 }
