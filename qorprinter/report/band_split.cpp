@@ -72,6 +72,13 @@ qsizetype linesFitting(const QString& text, const TextStyle& style, double width
   return low == 0 ? 0 : ends[low - 1];
 }
 
+bool printsNothing(const RenderedBand& part) {
+  return std::all_of(part.items.begin(), part.items.end(), [](const PreparedItem& item) {
+    return item.kind == PreparedItem::Kind::Text && item.text.isEmpty() && item.frame.sides == 0 &&
+           item.fill == kNoColor;
+  });
+}
+
 std::pair<RenderedBand, RenderedBand> splitBand(RenderedBand band, double cut) {
   RenderedBand first, rest;
   first.band = rest.band = band.band;

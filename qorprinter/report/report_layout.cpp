@@ -507,8 +507,10 @@ class Preparer : public PreparationContext {
       spend();
       auto [first, rest] = splitBand(rendered, contentBottom() - y_);
       if (!hasContent_ && rest.height >= rendered.height - 0.01) break;
+      const double top = y_;
       place(std::move(first));
       hasContent_ = true;
+      if (printsNothing(rest)) return top;
       continueFlow();
       rendered = std::move(rest);
     }

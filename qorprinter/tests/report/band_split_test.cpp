@@ -74,6 +74,22 @@ TEST(BandSplit, ABandThatMayNotSplitMovesWholeToTheNextPage) {
   EXPECT_NEAR(wordBox(words, "w001").top(), wordBox(pdfWords(path, 1), "intro").top(), 0.5);
 }
 
+TEST(BandSplit, TheEmptyRoomAtABandsFootTakesNoPageOfItsOwn) {
+  QTemporaryDir dir;
+  // 250 px of title leave 52 for a band 100 tall whose only text is at its top.
+  const QString path = printToPdf(
+      fr3Report("<TfrxReportTitle Name=\"Title\" Width=\"700\" Height=\"250\"/>"
+                "<TfrxReportSummary Name=\"Signatures\" Top=\"260\" Width=\"700\" "
+                "Height=\"100\" AllowSplit=\"True\">"
+                "<TfrxMemoView Name=\"Sign\" Width=\"200\" Height=\"20\" Text=\"signed\"/>"
+                "<TfrxMemoView Name=\"Empty\" Top=\"60\" Width=\"200\" Height=\"20\"/>"
+                "</TfrxReportSummary>",
+                "PaperHeight=\"100\""),
+      dir);
+  EXPECT_EQ(pdfPageCount(path), 1);
+  EXPECT_EQ(pdfText(path, 1).simplified(), "signed");
+}
+
 // Cut 30 px from the band's top: what crosses the cut is cut in two, or moves whole when it
 // cannot be cut (a picture, a text whose first line would not fit above the cut).
 TEST(BandSplit, WhatCrossesTheCutIsCutInTwoOrMovesWhole) {
