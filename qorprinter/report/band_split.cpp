@@ -74,8 +74,20 @@ qsizetype linesFitting(const QString& text, const TextStyle& style, double width
 
 bool printsNothing(const RenderedBand& part) {
   return std::all_of(part.items.begin(), part.items.end(), [](const PreparedItem& item) {
-    return item.kind == PreparedItem::Kind::Text && item.text.isEmpty() && item.frame.sides == 0 &&
-           item.fill == kNoColor;
+    if (item.frame.sides != 0 || item.fill != kNoColor) return false;
+    switch (item.kind) {
+      case PreparedItem::Kind::Text:
+        return item.text.isEmpty();
+      case PreparedItem::Kind::Barcode:  // one that could not be encoded
+        return !item.barcode && item.text.isEmpty();
+      case PreparedItem::Kind::Picture:
+        return item.image.isNull();
+      case PreparedItem::Kind::Line:
+      case PreparedItem::Kind::Shape:
+      case PreparedItem::Kind::Gradient:
+        break;
+    }
+    return false;
   });
 }
 

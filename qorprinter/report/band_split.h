@@ -16,8 +16,8 @@ namespace qor::report {
 // remaining lines take more room than the text had below the cut move down by the difference.
 std::pair<RenderedBand, RenderedBand> splitBand(RenderedBand band, double cut);
 
-// Whether a part of a band prints nothing: only empty texts without frame or fill. The empty
-// room left at a band's foot does not take a page of its own.
+// Whether a part of a band prints nothing: only empty texts, pictures and barcodes, without
+// frame or fill. The empty room left at a band's foot does not take a page of its own.
 bool printsNothing(const RenderedBand& part);
 
 // How much of `text` fills a text box `height` tall, whole lines only: the characters of the
