@@ -292,8 +292,21 @@ void PropertyPanel::buildBandGroup() {
   bandKeepTogether_ = checkBox(bandGroup_, "bandKeepTogether", QStringLiteral("Не разрывать"));
   form->addRow(QStringLiteral("Набор данных"), bandDataSet_);
   form->addRow(QStringLiteral("Условие группы"), bandCondition_);
+  bandAllowSplit_ =
+      checkBox(bandGroup_, "bandAllowSplit", QStringLiteral("Разрывать между страницами"));
+  bandAllowSplit_->setToolTip(QStringLiteral(
+      "Бэнд, не поместившийся на странице, печатается частично и продолжается на следующей"));
+  bandKeepFooter_ =
+      checkBox(bandGroup_, "bandKeepFooter", QStringLiteral("Подвал вместе с последней строкой"));
+  bandKeepFooter_->setToolTip(QStringLiteral(
+      "Подвал не начинает страницу один: последняя строка переносится на новую страницу с ним"));
+  bandPrintChildIfInvisible_ = checkBox(bandGroup_, "bandPrintChildIfInvisible",
+                                        QStringLiteral("Печатать дочерний, если скрыт"));
   form->addRow(bandStartNewPage_);
   form->addRow(bandKeepTogether_);
+  form->addRow(bandAllowSplit_);
+  form->addRow(bandKeepFooter_);
+  form->addRow(bandPrintChildIfInvisible_);
 
   const auto editBand = [this](const QString& undoText, const std::function<void(Band&)>& edit,
                                const QString& mergeKey = {}) {
@@ -313,6 +326,17 @@ void PropertyPanel::buildBandGroup() {
   });
   connect(bandKeepTogether_, &QCheckBox::toggled, this, [=](bool on) {
     editBand(QStringLiteral("Не разрывать"), [on](Band& b) { b.keepTogether = on; });
+  });
+  connect(bandAllowSplit_, &QCheckBox::toggled, this, [=](bool on) {
+    editBand(QStringLiteral("Разрывать между страницами"), [on](Band& b) { b.allowSplit = on; });
+  });
+  connect(bandKeepFooter_, &QCheckBox::toggled, this, [=](bool on) {
+    editBand(QStringLiteral("Подвал вместе с последней строкой"),
+             [on](Band& b) { b.keepFooter = on; });
+  });
+  connect(bandPrintChildIfInvisible_, &QCheckBox::toggled, this, [=](bool on) {
+    editBand(QStringLiteral("Печатать дочерний, если скрыт"),
+             [on](Band& b) { b.printChildIfInvisible = on; });
   });
 }
 
@@ -656,6 +680,11 @@ void PropertyPanel::refreshBand(const Band& band) {
   bandCondition_->setEnabled(band.kind == BandKind::GroupHeader);
   setChecked(bandStartNewPage_, band.startNewPage);
   setChecked(bandKeepTogether_, band.keepTogether);
+  setChecked(bandAllowSplit_, band.allowSplit);
+  setChecked(bandKeepFooter_, band.keepFooter);
+  // Only a data band's footer and a group's footer can be kept with the last row.
+  bandKeepFooter_->setEnabled(band.isDataBand() || band.kind == BandKind::GroupHeader);
+  setChecked(bandPrintChildIfInvisible_, band.printChildIfInvisible);
 }
 
 void PropertyPanel::refreshObject(const ReportObject& object) {

@@ -87,6 +87,9 @@ class PropertyPanel : public QWidget {
   QLineEdit* bandCondition_;
   QCheckBox* bandStartNewPage_;
   QCheckBox* bandKeepTogether_;
+  QCheckBox* bandAllowSplit_;
+  QCheckBox* bandKeepFooter_;
+  QCheckBox* bandPrintChildIfInvisible_;
 
   QGroupBox* textGroup_;
   QPlainTextEdit* text_;

@@ -364,6 +364,33 @@ TEST_F(DesignerWindowTest, PropertyPanelEditsTheSelectedTextObject) {
   EXPECT_FALSE(panel->findChild<QCheckBox*>("frameBottom")->isChecked());
 }
 
+// How a band flows between pages: split, its footer kept with its last row, its child printed
+// when it is hidden; the flags are saved with the template.
+TEST_F(DesignerWindowTest, PropertyPanelSetsHowABandBreaksBetweenPages) {
+  const ElementRef title = document().addBand(BandKind::ReportTitle);
+  const ElementRef rows = document().addBand(BandKind::MasterData);
+  PropertyPanel* panel = window.propertyPanel();
+  const auto box = [&](const char* name) { return panel->findChild<QCheckBox*>(name); };
+  document().select(title);
+  EXPECT_FALSE(box("bandKeepFooter")->isEnabled());  // a title has no footer
+  box("bandPrintChildIfInvisible")->setChecked(true);
+  document().select(rows);
+  ASSERT_TRUE(box("bandKeepFooter")->isEnabled());
+  EXPECT_FALSE(box("bandPrintChildIfInvisible")->isChecked());
+  box("bandAllowSplit")->setChecked(true);
+  box("bandKeepFooter")->setChecked(true);
+  ASSERT_TRUE(window.saveToFile(dir.filePath("flags.fr3")));
+  const ReportTemplate saved = loadTemplateFile(dir.filePath("flags.fr3"));
+  const Band& savedTitle = saved.pages[0].bands[title.band];
+  const Band& savedRows = saved.pages[0].bands[rows.band];
+  EXPECT_TRUE(savedTitle.printChildIfInvisible);
+  EXPECT_FALSE(savedTitle.allowSplit);
+  EXPECT_TRUE(savedRows.allowSplit);
+  EXPECT_TRUE(savedRows.keepFooter);
+  document().undoStack().undo();
+  EXPECT_FALSE(box("bandKeepFooter")->isChecked());
+}
+
 TEST_F(DesignerWindowTest, PagePanelSetsMarginsInMillimetres) {
   auto* left = window.propertyPanel()->findChild<QDoubleSpinBox*>("leftMargin");
   ASSERT_NE(left, nullptr);
