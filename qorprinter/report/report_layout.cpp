@@ -325,8 +325,7 @@ class Preparer : public PreparationContext {
     }
     if (plan_.pageHeader)
       fire(plan_.pageHeader->name, plan_.pageHeader->extraAttributes, "OnBeforePrint");
-    if (plan_.pageHeader && plan_.pageHeader->visible &&
-        (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage)) {
+    if (plan_.pageHeader && (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage)) {
       const AcrossPage across(acrossPage_);
       placeWithChildren(*plan_.pageHeader);
     }
@@ -407,7 +406,8 @@ class Preparer : public PreparationContext {
     current_ = nullptr;
   }
 
-  // A band of the page's frame (the page header) with its child bands, which never break pages.
+  // A band of the page's frame (the page header) with its child bands, which never break pages;
+  // hidden, it hides them too unless it prints its child anyway.
   void placeWithChildren(const Band& band) {
     for (const Band* b : withChildren(band)) place(renderBand(*b));
   }

@@ -75,8 +75,8 @@ TEST(KeepFooter, AGroupsFooterTakesTheGroupsLastRowWithItAndTheRestOfTheGroupsSt
             QStringList({"A a1 a2 a3 a4", "a5 end A B b1 end B"}));
 }
 
-// A title with two child bands under it, each hidden or not, printing its child when hidden or
-// not.
+// A title (or a page header) with two child bands under it, each hidden or not, printing its
+// child when hidden or not.
 TEST(PrintChildIfInvisible, AHiddenBandHidesItsChildrenUnlessItPrintsThemAnyway) {
   const struct {
     const char* title;
@@ -89,20 +89,22 @@ TEST(PrintChildIfInvisible, AHiddenBandHidesItsChildrenUnlessItPrintsThemAnyway)
       {"", "Visible=\"False\"", "title body"},
       {"", "Visible=\"False\" PrintChildIfInvisible=\"True\"", "title second body"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.title) + " / " + c.first);
-    const QByteArray xml = fr3Report(
-        QStringLiteral("<TfrxReportTitle Name=\"Title\" Width=\"700\" Height=\"20\" "
-                       "Child=\"First\" %1>%2</TfrxReportTitle>"
-                       "<TfrxChild Name=\"First\" Top=\"30\" Width=\"700\" Height=\"20\" "
-                       "Child=\"Second\" %3>%4</TfrxChild>"
-                       "<TfrxChild Name=\"Second\" Top=\"60\" Width=\"700\" Height=\"20\">%5"
-                       "</TfrxChild>"
-                       "<TfrxMasterData Name=\"Body\" Top=\"90\" Width=\"700\" Height=\"20\" "
-                       "RowCount=\"1\">%6</TfrxMasterData>")
-            .arg(c.title, memo("title"), c.first, memo("first"), memo("second"), memo("body")));
-    EXPECT_EQ(pagesOf(xml), QStringList({c.printed}));
-  }
+  for (const char* parent : {"TfrxReportTitle", "TfrxPageHeader"})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(parent) + ": " + c.title + " / " + c.first);
+      const QByteArray xml = fr3Report(
+          QStringLiteral("<%7 Name=\"Title\" Width=\"700\" Height=\"20\" "
+                         "Child=\"First\" %1>%2</%7>"
+                         "<TfrxChild Name=\"First\" Top=\"30\" Width=\"700\" Height=\"20\" "
+                         "Child=\"Second\" %3>%4</TfrxChild>"
+                         "<TfrxChild Name=\"Second\" Top=\"60\" Width=\"700\" Height=\"20\">%5"
+                         "</TfrxChild>"
+                         "<TfrxMasterData Name=\"Body\" Top=\"90\" Width=\"700\" Height=\"20\" "
+                         "RowCount=\"1\">%6</TfrxMasterData>")
+              .arg(c.title, memo("title"), c.first, memo("first"), memo("second"), memo("body"),
+                   parent));
+      EXPECT_EQ(pagesOf(xml), QStringList({c.printed}));
+    }
 }
 
 // The script hides the rows of sections; each row's note prints under it, and under the hidden
