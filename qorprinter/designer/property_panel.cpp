@@ -228,6 +228,12 @@ void PropertyPanel::buildGeometryGroup() {
     geometry_[i] = millimetreBox(geometryGroup_, names[i], i < 2 ? -2000 : 0);
   visible_ = checkBox(geometryGroup_, "visible", QStringLiteral("Видимый"));
   printable_ = checkBox(geometryGroup_, "printable", QStringLiteral("Печатается"));
+  shiftMode_ = comboBox(
+      geometryGroup_, "shiftMode",
+      {QStringLiteral("Всегда"), QStringLiteral("Не сдвигать"), QStringLiteral("При перекрытии")});
+  shiftMode_->setToolTip(QStringLiteral(
+      "Как объект сдвигается вниз, когда растягивается текст над ним: на его прирост, никак "
+      "или только если текст теперь заходит на объект"));
   form->addRow(QStringLiteral("Имя"), name_);
   form->addRow(QStringLiteral("Слева"), geometry_[0]);
   form->addRow(QStringLiteral("Сверху"), geometry_[1]);
@@ -235,6 +241,7 @@ void PropertyPanel::buildGeometryGroup() {
   form->addRow(QStringLiteral("Высота"), geometry_[3]);
   form->addRow(visible_);
   form->addRow(printable_);
+  form->addRow(QStringLiteral("Сдвиг"), shiftMode_);
 
   connect(name_, &QLineEdit::editingFinished, this, [this] {
     const QString name = name_->text().trimmed();
@@ -257,6 +264,10 @@ void PropertyPanel::buildGeometryGroup() {
   });
   connect(printable_, &QCheckBox::toggled, this, [this](bool on) {
     editSelected(QStringLiteral("Печать объекта"), {}, [on](ReportObject& o) { o.printable = on; });
+  });
+  connect(shiftMode_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    editSelected(QStringLiteral("Сдвиг"), {},
+                 [index](ReportObject& o) { o.shiftMode = static_cast<ShiftMode>(index); });
   });
 }
 
@@ -656,6 +667,7 @@ void PropertyPanel::refreshGeometry() {
     for (int i = 0; i < 4; ++i) setValue(geometry_[i], pixelsToMillimetres(values[i]));
     setChecked(visible_, object->visible);
     setChecked(printable_, object->printable);
+    setIndex(shiftMode_, static_cast<int>(object->shiftMode));
   } else if (band) {
     setText(name_, band->name);
     setValue(geometry_[0], pixelsToMillimetres(rect.left() - printable.left()));
@@ -668,6 +680,7 @@ void PropertyPanel::refreshGeometry() {
   geometry_[0]->setEnabled(object);
   geometry_[2]->setEnabled(object);
   printable_->setVisible(object);
+  shiftMode_->setEnabled(object);
 }
 
 void PropertyPanel::refreshBand(const Band& band) {

@@ -81,6 +81,7 @@ class PropertyPanel : public QWidget {
   QDoubleSpinBox* geometry_[4];  // left, top, width, height
   QCheckBox* visible_;
   QCheckBox* printable_;
+  QComboBox* shiftMode_;  // in the order of ShiftMode
 
   QGroupBox* bandGroup_;
   QComboBox* bandDataSet_;

@@ -751,7 +751,7 @@ class Preparer : public PreparationContext {
           }
       }
       if (!first && breakLevel < node.groupHeaders.size()) {
-        keepFootersWithLastRow(footersKeptWithRow(node, breakLevel, false), lastRow, rows);
+        keepFootersWithLastRow(footersKeptWithLastRow(node, breakLevel, false), lastRow, rows);
         closeGroups(node, breakLevel, rows);
       }
       keepHeadersWithFirstRow(node, first, breakLevel);
@@ -777,7 +777,7 @@ class Preparer : public PreparationContext {
         throw PreparationCancelled();
     }
     if (!first) {
-      keepFootersWithLastRow(footersKeptWithRow(node, 0, true), lastRow, rows);
+      keepFootersWithLastRow(footersKeptWithLastRow(node, 0, true), lastRow, rows);
       closeGroups(node, 0, rows);
       if (node.footer) closeFooter(*node.footer, rows);
       if (node.header) std::erase(reprint_, node.header);
@@ -818,27 +818,6 @@ class Preparer : public PreparationContext {
   PlaceMark mark() const {
     if (!current_ || columns_.band) return {};
     return {out_.pages.size(), pageColumn_, current_->items.size(), y_, hasContent_};
-  }
-
-  // The footers about to close, from the innermost group's, that must not open a page without
-  // the last row above them: up to the outermost one whose group header (or data band, for the
-  // band's own footer) keeps its footer.
-  static std::vector<const Band*> footersKeptWithRow(const DataNode& node, std::size_t fromLevel,
-                                                     bool withBandFooter) {
-    std::vector<const Band*> kept, pending;
-    const auto keepPending = [&] {
-      kept.insert(kept.end(), pending.begin(), pending.end());
-      pending.clear();
-    };
-    for (std::size_t g = node.groupHeaders.size(); g-- > fromLevel;) {
-      if (node.groupFooters[g]) pending.push_back(node.groupFooters[g]);
-      if (node.groupHeaders[g]->keepFooter) keepPending();
-    }
-    if (withBandFooter && node.footer) {
-      pending.push_back(node.footer);
-      if (node.band->keepFooter) keepPending();
-    }
-    return kept;
   }
 
   // When the footers do not fit under the last row, the row (with its details and the headers

@@ -12,6 +12,7 @@
 #include "template_locator.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -351,10 +352,13 @@ TEST_F(DesignerWindowTest, PropertyPanelEditsTheSelectedTextObject) {
   ASSERT_NE(panel->findChild<QCheckBox*>("shrinkToFit"), nullptr);
   panel->findChild<QCheckBox*>("shrinkToFit")->setChecked(true);
   EXPECT_TRUE(memo1().shrinkToFit);
+  panel->findChild<QComboBox*>("shiftMode")->setCurrentIndex(1);
+  EXPECT_EQ(memo1().shiftMode, ShiftMode::DontShift);
   ASSERT_TRUE(window.saveToFile(dir.filePath("shrunk.fr3")));
-  EXPECT_TRUE(static_cast<const MemoObject*>(
-                  loadTemplateFile(dir.filePath("shrunk.fr3")).findObject("Memo1"))
-                  ->shrinkToFit);
+  const ReportTemplate saved = loadTemplateFile(dir.filePath("shrunk.fr3"));
+  EXPECT_TRUE(static_cast<const MemoObject*>(saved.findObject("Memo1"))->shrinkToFit);
+  EXPECT_EQ(saved.findObject("Memo1")->shiftMode, ShiftMode::DontShift);
+  document().undoStack().undo();
   document().undoStack().undo();
   EXPECT_FALSE(panel->findChild<QCheckBox*>("shrinkToFit")->isChecked());
 
