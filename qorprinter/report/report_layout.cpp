@@ -814,10 +814,12 @@ class Preparer : public PreparationContext {
     std::size_t item = 0;
     double y = 0;
     bool afterContent = false;
+    std::size_t reprinted = 0;  // headers repeated on every page, opened before it
   };
   PlaceMark mark() const {
     if (!current_ || columns_.band) return {};
-    return {out_.pages.size(), pageColumn_, current_->items.size(), y_, hasContent_};
+    return {out_.pages.size(), pageColumn_,    current_->items.size(), y_,
+            hasContent_,       reprint_.size()};
   }
 
   // When the footers do not fit under the last row, the row (with its details and the headers
@@ -840,7 +842,11 @@ class Preparer : public PreparationContext {
     const double height = y_ - lastRow.y;
     const double left = pageColumnLeft();
     y_ = lastRow.y;
+    // The headers the row opened move with it: they are not repeated above it as well.
+    std::vector<const Band*> reprinted = reprint_;
+    reprint_.resize(std::min(reprint_.size(), lastRow.reprinted));
     continueFlow();
+    reprint_ = std::move(reprinted);
     const QPointF offset(pageColumnLeft() - left, y_ - lastRow.y);
     for (PreparedItem& item : moved) {
       item.rect.translate(offset);

@@ -75,6 +75,24 @@ TEST(KeepFooter, AGroupsFooterTakesTheGroupsLastRowWithItAndTheRestOfTheGroupsSt
             QStringList({"A a1 a2 a3 a4", "a5 end A B b1 end B"}));
 }
 
+TEST(KeepFooter, AGroupThatMovesWholeIsNotHeadedTwiceByItsRepeatedHeader) {
+  MemoryDataSet data("D", {"G", "NAME"}, {{"A", "a1"}, {"A", "a2"}, {"A", "a3"}, {"B", "b1"}});
+  DataSetRegistry registry;
+  registry.add(&data);
+  // Group A takes 210 px, B's header and row 80 more: 12 px are left for B's footer of 30.
+  const QByteArray xml = fr3Report(
+      QStringLiteral("<TfrxGroupHeader Name=\"Group\" Width=\"700\" Height=\"30\" "
+                     "Condition=\"D.&#34;G&#34;\" KeepFooter=\"True\" "
+                     "ReprintOnNewPage=\"True\">%1</TfrxGroupHeader>"
+                     "<TfrxMasterData Name=\"Rows\" Top=\"40\" Width=\"700\" Height=\"50\" "
+                     "DataSetName=\"D\">%2</TfrxMasterData>"
+                     "<TfrxGroupFooter Name=\"GroupEnd\" Top=\"100\" Width=\"700\" "
+                     "Height=\"30\">%3</TfrxGroupFooter>")
+          .arg(memo("[D.\"G\"]"), memo("[D.\"NAME\"]"), memo("end [D.\"G\"]")),
+      "PaperHeight=\"100\"");
+  EXPECT_EQ(pagesOf(xml, &registry), QStringList({"A a1 a2 a3 end A", "B b1 end B"}));
+}
+
 // A title (or a page header) with two child bands under it, each hidden or not, printing its
 // child when hidden or not.
 TEST(PrintChildIfInvisible, AHiddenBandHidesItsChildrenUnlessItPrintsThemAnyway) {
