@@ -9,9 +9,6 @@ namespace qor::report {
 
 namespace {
 
-// The remaining lines of a cut text are measured this far at most (a text of megabytes).
-constexpr double kMaxGrowth = 100000;
-
 QString chopTrailingSpace(QStringView text) {
   while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
   return text.toString();
@@ -27,20 +24,23 @@ void cutBox(PreparedItem& item, double cut, PreparedItem& rest) {
 // A text cut at `cut` between whole lines: the lines above it stay in `item`, the rest go to
 // `lower`; returns how much taller `lower` grew than the box's part under the cut, or nothing
 // when not even the first line fits above it.
-std::optional<double> cutText(PreparedItem& item, double cut, PreparedItem& lower) {
+std::optional<double> cutText(PreparedItem& item, double cut, double pageHeight,
+                              PreparedItem& lower) {
   const QString text = item.text;
   const qsizetype shown = linesFitting(text, item.style, item.rect.width(), cut - item.rect.top());
   if (shown == 0 && !text.isEmpty()) return std::nullopt;
   // A text longer than its box (one that does not stretch) stays cut at the box's bottom on the
-  // next page too; one its box held whole takes the room its lines need.
-  const bool heldWhole = textHeight(text, item.style, item.rect.width(), item.rect.height() + 1) <=
+  // next page too; one its box held whole takes the room its lines need, and so does a growing
+  // text as tall as a page: it was measured no further, the rest of it is its own all the same.
+  const bool grows = item.rect.height() >= pageHeight ||
+                     textHeight(text, item.style, item.rect.width(), item.rect.height() + 1) <=
                          item.rect.height() + 0.5;
   cutBox(item, cut, lower);
   item.text = chopTrailingSpace(QStringView(text).left(shown));
   lower.text = text.mid(shown);
   const double needed =
-      textHeight(lower.text, lower.style, lower.rect.width(), lower.rect.height() + kMaxGrowth);
-  if (!heldWhole || needed <= lower.rect.height()) return 0.0;
+      textHeight(lower.text, lower.style, lower.rect.width(), std::max(pageHeight, 1.0));
+  if (!grows || needed <= lower.rect.height()) return 0.0;
   const double growth = needed - lower.rect.height();
   lower.rect.setHeight(needed);
   return growth;
@@ -91,7 +91,7 @@ bool printsNothing(const RenderedBand& part) {
   });
 }
 
-std::pair<RenderedBand, RenderedBand> splitBand(RenderedBand band, double cut) {
+std::pair<RenderedBand, RenderedBand> splitBand(RenderedBand band, double cut, double pageHeight) {
   RenderedBand first, rest;
   first.band = rest.band = band.band;
   first.height = cut;
@@ -117,7 +117,7 @@ std::pair<RenderedBand, RenderedBand> splitBand(RenderedBand band, double cut) {
     switch (item.kind) {
       case PreparedItem::Kind::Text:
         if (const auto growth =
-                item.style.rotation == 0 ? cutText(item, cut, lower) : std::nullopt) {
+                item.style.rotation == 0 ? cutText(item, cut, pageHeight, lower) : std::nullopt) {
           if (*growth > 0) grown.push_back({lower.rect.left(), lower.rect.right(), *growth});
           first.items.push_back(std::move(item));
           rest.items.push_back(std::move(lower));

@@ -14,7 +14,9 @@ namespace qor::report {
 // Splits the drawn band at `cut` pixels from its top: the first part is `cut` tall and prints
 // on this page, the second continues on the next one from its top. Objects under a text whose
 // remaining lines take more room than the text had below the cut move down by the difference.
-std::pair<RenderedBand, RenderedBand> splitBand(RenderedBand band, double cut);
+// Those lines are measured `pageHeight` down at most, as a growing text is: what is longer goes
+// on when the second part is split in its turn.
+std::pair<RenderedBand, RenderedBand> splitBand(RenderedBand band, double cut, double pageHeight);
 
 // Whether a part of a band prints nothing: only empty texts, pictures and barcodes, without
 // frame or fill. The empty room left at a band's foot does not take a page of its own.

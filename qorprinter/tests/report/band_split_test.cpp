@@ -14,10 +14,12 @@ using namespace qor::report::testing;
 namespace {
 
 // A page 100 mm tall: 80 mm (302 px) between the margins. A title fills two thirds of it; the
-// remarks under it, 300 numbered words, take more than the third left.
+// remarks under it, 600 numbered words, take more than the third left and the next page.
+constexpr int kWords = 600;
+
 QByteArray remarks(bool allowSplit) {
   QString words;
-  for (int i = 1; i <= 300; ++i) words += QStringLiteral("w%1 ").arg(i, 3, 10, QChar('0'));
+  for (int i = 1; i <= kWords; ++i) words += QStringLiteral("w%1 ").arg(i, 3, 10, QChar('0'));
   return fr3Report(
       QStringLiteral(
           "<TfrxReportTitle Name=\"Title\" Width=\"700\" Height=\"200\">"
@@ -40,10 +42,10 @@ TEST(BandSplit, ABandThatMaySplitPrintsWhatFitsAndGoesOnOnTheNextPage) {
   const QByteArray saved = serializeTemplate(parseTemplate(remarks(true), "t.fr3"));
   ASSERT_TRUE(saved.contains("AllowSplit=\"True\""));
   const QString path = printToPdf(saved, dir);
-  ASSERT_EQ(pdfPageCount(path), 2);
+  ASSERT_EQ(pdfPageCount(path), 3);
   const double contentBottom = 90 * 72 / 25.4;  // points
   QStringList printed;
-  for (int page = 1; page <= 2; ++page) {
+  for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE(page);
     const auto words = pdfWords(path, page);
     int numbered = 0;
@@ -54,15 +56,15 @@ TEST(BandSplit, ABandThatMaySplitPrintsWhatFitsAndGoesOnOnTheNextPage) {
         ++numbered;
       }
     }
-    EXPECT_GT(numbered, 20);  // both pages hold several lines of it
+    EXPECT_GT(numbered, 20);  // every page holds several lines of it
   }
   // Every word once, in order: the text goes on from the line where the first page ended.
   QStringList expected;
-  for (int i = 1; i <= 300; ++i) expected << QStringLiteral("w%1").arg(i, 3, 10, QChar('0'));
+  for (int i = 1; i <= kWords; ++i) expected << QStringLiteral("w%1").arg(i, 3, 10, QChar('0'));
   EXPECT_EQ(printed, expected);
   // What lay under the text in the band follows its last line.
-  const auto last = pdfWords(path, 2);
-  EXPECT_GT(wordBox(last, "signed").top(), wordBox(last, "w300").bottom());
+  const auto last = pdfWords(path, 3);
+  EXPECT_GT(wordBox(last, "signed").top(), wordBox(last, "w600").bottom());
 }
 
 TEST(BandSplit, ABandThatMayNotSplitMovesWholeToTheNextPage) {
@@ -109,7 +111,7 @@ TEST(BandSplit, WhatCrossesTheCutIsCutInTwoOrMovesWhole) {
                 item(PreparedItem::Kind::Text, "Late", 25, 20, "late"),
                 item(PreparedItem::Kind::Picture, "Photo", 20, 40),
                 item(PreparedItem::Kind::Text, "Below", 60, 20, "below")};
-  const auto [first, rest] = splitBand(band, 30);
+  const auto [first, rest] = splitBand(band, 30, 1000);
   EXPECT_EQ(first.height, 30);
   const auto rects = [](const RenderedBand& part) {
     std::map<QString, QRectF> byName;
