@@ -505,7 +505,7 @@ class Preparer : public PreparationContext {
   double placeSplitting(RenderedBand rendered) {
     while (!fits(rendered.height)) {
       spend();
-      auto [first, rest] = splitBand(rendered, contentBottom() - y_, pageHeightPx());
+      auto [first, rest] = splitBand(rendered, std::max(0.0, contentBottom() - y_), pageHeightPx());
       if (!hasContent_ && rest.height >= rendered.height - 0.01) break;
       const double top = y_;
       place(std::move(first));
