@@ -236,7 +236,7 @@ QString formatDateTime(const QString& picture, const QDateTime& value) {
     } else if (c == u'd') {
       n = run(c);
       out += n == 2 ? two(date.day()) : QString::number(date.day());
-      afterDay = true;
+      afterDay = afterDay || n <= 2;  // "ddd" and longer name the weekday, not the day
     } else if (c == u'h') {
       n = run(c);
       out += n == 2 ? two(time.hour()) : QString::number(time.hour());
