@@ -232,6 +232,12 @@ void PropertyPanel::buildGeometryGroup() {
     geometry_[i] = millimetreBox(geometryGroup_, names[i], i < 2 ? -2000 : 0);
   visible_ = checkBox(geometryGroup_, "visible", QStringLiteral("Видимый"));
   printable_ = checkBox(geometryGroup_, "printable", QStringLiteral("Печатается"));
+  shiftMode_ = comboBox(
+      geometryGroup_, "shiftMode",
+      {QStringLiteral("Всегда"), QStringLiteral("Не сдвигать"), QStringLiteral("При перекрытии")});
+  shiftMode_->setToolTip(QStringLiteral(
+      "Как объект сдвигается вниз, когда растягивается текст над ним: на его прирост, никак "
+      "или только если текст теперь заходит на объект"));
   form->addRow(QStringLiteral("Имя"), name_);
   form->addRow(QStringLiteral("Слева"), geometry_[0]);
   form->addRow(QStringLiteral("Сверху"), geometry_[1]);
@@ -239,6 +245,7 @@ void PropertyPanel::buildGeometryGroup() {
   form->addRow(QStringLiteral("Высота"), geometry_[3]);
   form->addRow(visible_);
   form->addRow(printable_);
+  form->addRow(QStringLiteral("Сдвиг"), shiftMode_);
 
   connect(name_, &QLineEdit::editingFinished, this, [this] {
     const QString name = name_->text().trimmed();
@@ -261,6 +268,10 @@ void PropertyPanel::buildGeometryGroup() {
   });
   connect(printable_, &QCheckBox::toggled, this, [this](bool on) {
     editSelected(QStringLiteral("Печать объекта"), {}, [on](ReportObject& o) { o.printable = on; });
+  });
+  connect(shiftMode_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    editSelected(QStringLiteral("Сдвиг"), {},
+                 [index](ReportObject& o) { o.shiftMode = static_cast<ShiftMode>(index); });
   });
 }
 
@@ -296,8 +307,21 @@ void PropertyPanel::buildBandGroup() {
   bandKeepTogether_ = checkBox(bandGroup_, "bandKeepTogether", QStringLiteral("Не разрывать"));
   form->addRow(QStringLiteral("Набор данных"), bandDataSet_);
   form->addRow(QStringLiteral("Условие группы"), bandCondition_);
+  bandAllowSplit_ =
+      checkBox(bandGroup_, "bandAllowSplit", QStringLiteral("Разрывать между страницами"));
+  bandAllowSplit_->setToolTip(QStringLiteral(
+      "Бэнд, не поместившийся на странице, печатается частично и продолжается на следующей"));
+  bandKeepFooter_ =
+      checkBox(bandGroup_, "bandKeepFooter", QStringLiteral("Подвал вместе с последней строкой"));
+  bandKeepFooter_->setToolTip(QStringLiteral(
+      "Подвал не начинает страницу один: последняя строка переносится на новую страницу с ним"));
+  bandPrintChildIfInvisible_ = checkBox(bandGroup_, "bandPrintChildIfInvisible",
+                                        QStringLiteral("Печатать дочерний, если скрыт"));
   form->addRow(bandStartNewPage_);
   form->addRow(bandKeepTogether_);
+  form->addRow(bandAllowSplit_);
+  form->addRow(bandKeepFooter_);
+  form->addRow(bandPrintChildIfInvisible_);
 
   const auto editBand = [this](const QString& undoText, const std::function<void(Band&)>& edit,
                                const QString& mergeKey = {}) {
@@ -317,6 +341,17 @@ void PropertyPanel::buildBandGroup() {
   });
   connect(bandKeepTogether_, &QCheckBox::toggled, this, [=](bool on) {
     editBand(QStringLiteral("Не разрывать"), [on](Band& b) { b.keepTogether = on; });
+  });
+  connect(bandAllowSplit_, &QCheckBox::toggled, this, [=](bool on) {
+    editBand(QStringLiteral("Разрывать между страницами"), [on](Band& b) { b.allowSplit = on; });
+  });
+  connect(bandKeepFooter_, &QCheckBox::toggled, this, [=](bool on) {
+    editBand(QStringLiteral("Подвал вместе с последней строкой"),
+             [on](Band& b) { b.keepFooter = on; });
+  });
+  connect(bandPrintChildIfInvisible_, &QCheckBox::toggled, this, [=](bool on) {
+    editBand(QStringLiteral("Печатать дочерний, если скрыт"),
+             [on](Band& b) { b.printChildIfInvisible = on; });
   });
 }
 
@@ -636,6 +671,7 @@ void PropertyPanel::refreshGeometry() {
     for (int i = 0; i < 4; ++i) setValue(geometry_[i], pixelsToMillimetres(values[i]));
     setChecked(visible_, object->visible);
     setChecked(printable_, object->printable);
+    setIndex(shiftMode_, static_cast<int>(object->shiftMode));
   } else if (band) {
     setText(name_, band->name);
     setValue(geometry_[0], pixelsToMillimetres(rect.left() - printable.left()));
@@ -648,6 +684,7 @@ void PropertyPanel::refreshGeometry() {
   geometry_[0]->setEnabled(object);
   geometry_[2]->setEnabled(object);
   printable_->setVisible(object);
+  shiftMode_->setEnabled(object);
 }
 
 void PropertyPanel::refreshBand(const Band& band) {
@@ -660,6 +697,11 @@ void PropertyPanel::refreshBand(const Band& band) {
   bandCondition_->setEnabled(band.kind == BandKind::GroupHeader);
   setChecked(bandStartNewPage_, band.startNewPage);
   setChecked(bandKeepTogether_, band.keepTogether);
+  setChecked(bandAllowSplit_, band.allowSplit);
+  setChecked(bandKeepFooter_, band.keepFooter);
+  // Only a data band's footer and a group's footer can be kept with the last row.
+  bandKeepFooter_->setEnabled(band.isDataBand() || band.kind == BandKind::GroupHeader);
+  setChecked(bandPrintChildIfInvisible_, band.printChildIfInvisible);
 }
 
 void PropertyPanel::refreshObject(const ReportObject& object) {

@@ -81,12 +81,16 @@ class PropertyPanel : public QWidget {
   QDoubleSpinBox* geometry_[4];  // left, top, width, height
   QCheckBox* visible_;
   QCheckBox* printable_;
+  QComboBox* shiftMode_;  // in the order of ShiftMode
 
   QGroupBox* bandGroup_;
   QComboBox* bandDataSet_;
   QLineEdit* bandCondition_;
   QCheckBox* bandStartNewPage_;
   QCheckBox* bandKeepTogether_;
+  QCheckBox* bandAllowSplit_;
+  QCheckBox* bandKeepFooter_;
+  QCheckBox* bandPrintChildIfInvisible_;
 
   QGroupBox* textGroup_;
   QPlainTextEdit* text_;

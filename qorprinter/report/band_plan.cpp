@@ -141,4 +141,22 @@ const Band* dataBandOf(const PagePlan& plan, const Band* owner) {
   return plan.masters.empty() ? nullptr : plan.masters.front().band;
 }
 
+std::vector<const Band*> footersKeptWithLastRow(const DataNode& node, std::size_t fromLevel,
+                                                bool withBandFooter) {
+  std::vector<const Band*> kept, pending;
+  const auto keepPending = [&] {
+    kept.insert(kept.end(), pending.begin(), pending.end());
+    pending.clear();
+  };
+  for (std::size_t g = node.groupHeaders.size(); g-- > fromLevel;) {
+    if (node.groupFooters[g]) pending.push_back(node.groupFooters[g]);
+    if (node.groupHeaders[g]->keepFooter) keepPending();
+  }
+  if (withBandFooter && node.footer) {
+    pending.push_back(node.footer);
+    if (node.band->keepFooter) keepPending();
+  }
+  return kept;
+}
+
 }  // namespace qor::report

@@ -34,6 +34,13 @@ PagePlan planPage(const ReportPage& page);
 // The page's vertical bands, read left to right: data bands with their headers and footers.
 PagePlan planVerticalBands(const ReportPage& page);
 
+// The footers closing after the last row of `node` (its groups' from `fromLevel` in, innermost
+// first, then the band's own footer when `withBandFooter`) that must not open a page without that
+// row above them: up to the outermost one whose group header (or data band, for the band's own
+// footer) keeps its footer ("KeepFooter").
+std::vector<const Band*> footersKeptWithLastRow(const DataNode& node, std::size_t fromLevel,
+                                                bool withBandFooter);
+
 // The data band whose rows a header or footer band sums up; the page's first data band for the
 // rest (the summary, page footers).
 const Band* dataBandOf(const PagePlan& plan, const Band* owner);

@@ -194,9 +194,15 @@ QString formatPrintf(const QString& format, double value, const QString& decimal
 }
 
 QString formatDateTime(const QString& picture, const QDateTime& value) {
+  // A Russian month name standing alone is in the nominative ("декабрь 2026"); after a day
+  // number it says "of the month" and takes the genitive ("13 декабря 2026", "«13» декабря").
   static const char* const kMonths[] = {"январь",   "февраль", "март",   "апрель",
                                         "май",      "июнь",    "июль",   "август",
                                         "сентябрь", "октябрь", "ноябрь", "декабрь"};
+  static const char* const kMonthsOfDay[] = {"января",   "февраля", "марта",  "апреля",
+                                             "мая",      "июня",    "июля",   "августа",
+                                             "сентября", "октября", "ноября", "декабря"};
+  bool afterDay = false;
   const QDate date = value.date();
   const QTime time = value.time();
   QString out;
@@ -223,13 +229,14 @@ QString formatDateTime(const QString& picture, const QDateTime& value) {
     } else if (c == u'm') {
       n = run(c);
       if (n >= 3) {
-        out += QString::fromUtf8(kMonths[date.month() - 1]);
+        out += QString::fromUtf8((afterDay ? kMonthsOfDay : kMonths)[date.month() - 1]);
       } else {
         out += n == 2 ? two(date.month()) : QString::number(date.month());
       }
     } else if (c == u'd') {
       n = run(c);
       out += n == 2 ? two(date.day()) : QString::number(date.day());
+      afterDay = afterDay || n <= 2;  // "ddd" and longer name the weekday, not the day
     } else if (c == u'h') {
       n = run(c);
       out += n == 2 ? two(time.hour()) : QString::number(time.hour());

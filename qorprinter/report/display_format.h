@@ -24,7 +24,9 @@ QString formatFloat(const QString& picture, double value,
 QString formatPrintf(const QString& format, double value,
                      const QString& decimalSeparator = kDecimalComma);
 
-// Date picture: yyyy, yy, mmmm, mm, m, dd, d, hh, h, nn, n, ss, s, quoted text.
+// Date picture: yyyy, yy, mmmm, mm, m, dd, d, hh, h, nn, n, ss, s, quoted text. The month's name
+// is in the genitive after a day number ("13 декабря 2026"), in the nominative without one
+// ("декабрь 2026").
 QString formatDateTime(const QString& picture, const QDateTime& value);
 QString dateTimeToStr(const QDateTime& value);
 

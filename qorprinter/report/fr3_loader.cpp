@@ -499,6 +499,10 @@ class TemplateReader {
     bag.flag(QStringLiteral("PrintOnTop"), band.printOnTop);
     bag.flag(QStringLiteral("ReprintOnNewPage"), band.reprintOnNewPage);
     bag.flag(QStringLiteral("PrintIfDetailEmpty"), band.printIfDetailEmpty);
+    bag.readUnlessDefault(QStringLiteral("AllowSplit"), band.allowSplit, fr3::parseBool);
+    bag.readUnlessDefault(QStringLiteral("KeepFooter"), band.keepFooter, fr3::parseBool);
+    bag.readUnlessDefault(QStringLiteral("PrintChildIfInvisible"), band.printChildIfInvisible,
+                          fr3::parseBool);
     band.dataSetName = readDataSetName(bag);
     bag.number(QStringLiteral("RowCount"), band.rowCount, 0, std::numeric_limits<int>::max());
     bag.string(QStringLiteral("Condition"), band.condition);
@@ -633,6 +637,7 @@ class TemplateReader {
     bag.flag(QStringLiteral("Visible"), object.visible);
     bag.flag(QStringLiteral("Printable"), object.printable);
     bag.readUnlessDefault(QStringLiteral("Align"), object.align, fr3::parseObjectAlign);
+    bag.readUnlessDefault(QStringLiteral("ShiftMode"), object.shiftMode, fr3::parseShiftMode);
     bag.takeScriptEvents();
     object.extraAttributes = bag.rest();
   }

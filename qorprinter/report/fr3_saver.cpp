@@ -137,6 +137,9 @@ class TemplateWriter {
     if (band.printOnTop) flag(QStringLiteral("PrintOnTop"), true);
     if (band.reprintOnNewPage) flag(QStringLiteral("ReprintOnNewPage"), true);
     if (band.printIfDetailEmpty) flag(QStringLiteral("PrintIfDetailEmpty"), true);
+    if (band.allowSplit) flag(QStringLiteral("AllowSplit"), true);
+    if (band.keepFooter) flag(QStringLiteral("KeepFooter"), true);
+    if (band.printChildIfInvisible) flag(QStringLiteral("PrintChildIfInvisible"), true);
     text(QStringLiteral("DataSetName"), band.dataSetName);
     if (band.isDataBand())
       xml_.writeAttribute(QStringLiteral("RowCount"), QString::number(band.rowCount));
@@ -167,6 +170,8 @@ class TemplateWriter {
     if (!object.printable) flag(QStringLiteral("Printable"), false);
     if (object.align != ObjectAlign::None)
       xml_.writeAttribute(QStringLiteral("Align"), fr3::formatObjectAlign(object.align));
+    if (object.shiftMode != ShiftMode::Always)
+      xml_.writeAttribute(QStringLiteral("ShiftMode"), fr3::formatShiftMode(object.shiftMode));
     switch (object.kind()) {
       case ObjectKind::Memo:
       case ObjectKind::SysMemo:

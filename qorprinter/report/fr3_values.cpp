@@ -46,6 +46,9 @@ constexpr NameTable<ObjectAlign, 7> kObjectAligns{{{ObjectAlign::None, "baNone"}
                                                    {ObjectAlign::Width, "baWidth"},
                                                    {ObjectAlign::Bottom, "baBottom"},
                                                    {ObjectAlign::Client, "baClient"}}};
+constexpr NameTable<ShiftMode, 3> kShiftModes{{{ShiftMode::Always, "smAlways"},
+                                               {ShiftMode::DontShift, "smDontShift"},
+                                               {ShiftMode::WhenOverlapped, "smWhenOverlapped"}}};
 using LineStyle = FrameSpec::LineStyle;
 constexpr NameTable<LineStyle, 6> kLineStyles{{{LineStyle::Solid, "fsSolid"},
                                                {LineStyle::Dash, "fsDash"},
@@ -265,6 +268,12 @@ std::optional<ObjectAlign> parseObjectAlign(const QString& t) {
 }
 QString formatObjectAlign(ObjectAlign v) {
   return nameOf(kObjectAligns, v);
+}
+std::optional<ShiftMode> parseShiftMode(const QString& t) {
+  return lookup(kShiftModes, t);
+}
+QString formatShiftMode(ShiftMode v) {
+  return nameOf(kShiftModes, v);
 }
 std::optional<LineStyle> parseLineStyle(const QString& t) {
   return lookup(kLineStyles, t);

@@ -32,6 +32,8 @@ std::optional<VAlign> parseVAlign(const QString& text);
 QString formatVAlign(VAlign value);
 std::optional<ObjectAlign> parseObjectAlign(const QString& text);
 QString formatObjectAlign(ObjectAlign value);
+std::optional<ShiftMode> parseShiftMode(const QString& text);
+QString formatShiftMode(ShiftMode value);
 std::optional<FrameSpec::LineStyle> parseLineStyle(const QString& text);
 QString formatLineStyle(FrameSpec::LineStyle value);
 std::optional<MemoObject::StretchMode> parseStretchMode(const QString& text);

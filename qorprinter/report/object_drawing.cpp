@@ -271,18 +271,28 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
     if (events_ && !eventsPaused_) events_(object, QStringLiteral("OnAfterPrint"));
   }
   if (stretched) {
-    // Objects below a grown object move down with it.
-    for (std::size_t i = 0; i < placed.size(); ++i) {
+    // Objects below a grown object move down with it, each as its shift mode says. Taken from
+    // the top down, an object's movers above it have already moved: a column of texts moves
+    // down by the growth of all of them together.
+    std::vector<std::size_t> order(placed.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return std::pair(placed[a].object->top, placed[a].designBottom) <
+             std::pair(placed[b].object->top, placed[b].designBottom);
+    });
+    for (const std::size_t i : order) {
+      const ReportObject& object = *placed[i].object;
+      if (object.shiftMode == ShiftMode::DontShift) continue;
       double shift = 0;
-      for (std::size_t j = 0; j < placed.size(); ++j) {
-        if (i == j) continue;
-        const auto& above = placed[j];
-        const bool isAbove = above.designBottom <= placed[i].object->top + 0.01;
-        const bool overlaps =
-            above.object->left < placed[i].object->left + placed[i].object->width &&
-            placed[i].object->left < above.object->left + above.object->width;
-        if (isAbove && overlaps)
+      for (const auto& above : placed) {
+        const bool isAbove = above.designBottom <= object.top + 0.01;
+        const bool overlaps = above.object->left < object.left + object.width &&
+                              object.left < above.object->left + above.object->width;
+        if (&above == &placed[i] || !isAbove || !overlaps) continue;
+        if (object.shiftMode == ShiftMode::Always)
           shift = std::max(shift, above.item.rect.bottom() - above.designBottom);
+        else  // only when it now reaches down over the object, to just under it
+          shift = std::max(shift, above.item.rect.bottom() - object.top);
       }
       placed[i].item.rect.translate(0, shift);
     }

@@ -1,6 +1,7 @@
 #include "report_layout.h"
 
 #include "band_plan.h"
+#include "band_split.h"
 #include "cross_tab.h"
 #include "fr3_values.h"
 #include "message_merging.h"
@@ -337,8 +338,7 @@ class Preparer : public PreparationContext {
     }
     if (plan_.pageHeader)
       fire(plan_.pageHeader->name, plan_.pageHeader->extraAttributes, "OnBeforePrint");
-    if (plan_.pageHeader && plan_.pageHeader->visible &&
-        (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage)) {
+    if (plan_.pageHeader && (pageOfTemplate_ > 1 || plan_.pageHeader->printOnFirstPage)) {
       const AcrossPage across(acrossPage_);
       placeWithChildren(*plan_.pageHeader);
     }
@@ -461,16 +461,29 @@ class Preparer : public PreparationContext {
     y_ = flowY;
   }
 
-  // A band of the page's frame (the page header) with its child bands, which never break pages.
+  // A band of the page's frame (the page header) with its child bands, which never break pages;
+  // hidden, it hides them too unless it prints its child anyway.
   void placeWithChildren(const Band& band) {
-    place(renderBand(band));
-    int count = 0;
-    for (const Band* b = &band; ++count < 16 && !b->childName.isEmpty();) {
+    for (const Band* b : withChildren(band)) place(renderBand(*b));
+  }
+
+  // The band and the child bands printed under it, told "OnBeforePrint" one by one (the band
+  // itself already was): each may hide itself. A hidden band hides the rest of the chain with
+  // it, unless it prints its child anyway (PrintChildIfInvisible). A chain that loops stops.
+  std::vector<const Band*> withChildren(const Band& band, bool events = true) {
+    std::vector<const Band*> chain;
+    const Band* b = &band;
+    for (int count = 1;; ++count) {
+      if (b->visible)
+        chain.push_back(b);
+      else if (!b->printChildIfInvisible)
+        break;
+      if (count >= 16 || b->childName.isEmpty()) break;
       b = findBand(b->childName);
-      if (b) fire(b->name, b->extraAttributes, "OnBeforePrint");
-      if (!b || !b->visible) break;
-      place(renderBand(*b));
+      if (!b) break;
+      if (events) fire(b->name, b->extraAttributes, "OnBeforePrint");
     }
+    return chain;
   }
 
   void newPage() {
@@ -497,25 +510,20 @@ class Preparer : public PreparationContext {
   void printBand(const Band& band) {
     spend();
     fire(band.name, band.extraAttributes, "OnBeforePrint");
-    if (!band.visible) return;
-    if (band.isDataBand() && band.columns > 1) {
+    if (band.visible && band.isDataBand() && band.columns > 1) {
       printInColumn(band);
       return;
     }
+    const std::vector<const Band*> chain = withChildren(band);
+    if (chain.empty()) return;
     closeColumns();
     std::optional<AcrossPage> across;
     if (band.kind == BandKind::ReportTitle) across.emplace(acrossPage_);
-    std::vector<const Band*> chain{&band};
-    for (const Band* b = &band; chain.size() < 16 && !b->childName.isEmpty();) {
-      b = findBand(b->childName);
-      if (b) fire(b->name, b->extraAttributes, "OnBeforePrint");
-      if (!b || !b->visible) break;
-      chain.push_back(b);
-    }
-    if (band.startNewPage && hasContent_) newPage();
+    if (chain.front()->startNewPage && hasContent_) newPage();
     std::vector<RenderedBand> rendered;
     for (const Band* b : chain) rendered.push_back(renderBand(*b));
-    if ((band.keepTogether || (band.keepChild && rendered.size() > 1)) && hasContent_) {
+    if ((chain.front()->keepTogether || (chain.front()->keepChild && rendered.size() > 1)) &&
+        hasContent_) {
       double total = 0;
       for (const auto& r : rendered) total += r.height;
       if (!fits(total)) {
@@ -525,11 +533,17 @@ class Preparer : public PreparationContext {
       }
     }
     for (RenderedBand& r : rendered) {
+      const Band& placed = *r.band;
+      if (placed.allowSplit && !fits(r.height)) {
+        const double top = placeSplitting(std::move(r));
+        runSubreports(placed, top);
+        runCrossTabs(placed, top);
+        continue;
+      }
       if (!fits(r.height) && hasContent_) {
         continueFlow();
         r = renderAgain(*r.band);  // page numbers in it have changed
       }
-      const Band& placed = *r.band;
       const double top = y_;
       place(std::move(r));
       hasContent_ = true;
@@ -538,6 +552,28 @@ class Preparer : public PreparationContext {
     }
     // On a page in columns, the columns start under the title.
     if (across && pageColumn_ == 0) columnTop_ = std::max(columnTop_, y_);
+  }
+
+  // A band that may be split prints what fits in what is left of the page and goes on at the top
+  // of the next (as many pages as it needs); returns where its last part starts. A band of which
+  // nothing would fit even on a page of its own (a picture taller than the page) prints whole,
+  // cut at the page's foot.
+  double placeSplitting(RenderedBand rendered) {
+    while (!fits(rendered.height)) {
+      spend();
+      auto [first, rest] = splitBand(rendered, std::max(0.0, contentBottom() - y_), pageHeightPx());
+      if (!hasContent_ && rest.height >= rendered.height - 0.01) break;
+      const double top = y_;
+      place(std::move(first));
+      hasContent_ = true;
+      if (printsNothing(rest)) return top;
+      continueFlow();
+      rendered = std::move(rest);
+    }
+    const double top = y_;
+    place(std::move(rendered));
+    hasContent_ = true;
+    return top;
   }
 
   // --- subreports -----------------------------------------------------------------------------
@@ -709,9 +745,7 @@ class Preparer : public PreparationContext {
   void printInColumn(const Band& band) {
     if (columns_.band != &band) closeColumns();
     std::vector<RenderedBand> rendered;
-    for (const Band* b = &band; b && b->visible && rendered.size() < 16;
-         b = b->childName.isEmpty() ? nullptr : page_->findBand(b->childName))
-      rendered.push_back(renderBand(*b));
+    for (const Band* b : withChildren(band, /*events=*/false)) rendered.push_back(renderBand(*b));
     double height = 0;
     for (const auto& r : rendered) height += r.height;
     if (columns_.band != &band) {
@@ -772,6 +806,7 @@ class Preparer : public PreparationContext {
     std::vector<Value> groupValues(node.groupHeaders.size());
     const bool needsSnapshot = rows && (node.footer || !node.groupHeaders.empty());
     bool first = true;
+    PlaceMark lastRow;  // where the row printed last began, with its group headers
     for (int fixed = 0; rows ? !rows->eof() : fixed < fixedRows; ++fixed) {
       spend();
       fire(band.name, band.extraAttributes, "OnAfterData");
@@ -786,8 +821,12 @@ class Preparer : public PreparationContext {
             break;
           }
       }
-      if (!first && breakLevel < node.groupHeaders.size()) closeGroups(node, breakLevel, rows);
+      if (!first && breakLevel < node.groupHeaders.size()) {
+        keepFootersWithLastRow(footersKeptWithLastRow(node, breakLevel, false), lastRow, rows);
+        closeGroups(node, breakLevel, rows);
+      }
       keepHeadersWithFirstRow(node, first, breakLevel);
+      lastRow = mark();
       if (first && node.header) openHeader(*node.header);
       for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g) {
         openHeader(*node.groupHeaders[g]);
@@ -809,6 +848,7 @@ class Preparer : public PreparationContext {
         throw PreparationCancelled();
     }
     if (!first) {
+      keepFootersWithLastRow(footersKeptWithLastRow(node, 0, true), lastRow, rows);
       closeGroups(node, 0, rows);
       if (node.footer) closeFooter(*node.footer, rows);
       if (node.header) std::erase(reprint_, node.header);
@@ -835,6 +875,56 @@ class Preparer : public PreparationContext {
     for (std::size_t g = breakLevel; g < node.groupHeaders.size(); ++g)
       if (node.groupHeaders[g]->visible) needed += renderAgain(*node.groupHeaders[g]).height;
     if (needed > node.band->height && !fits(needed)) continueFlow();
+  }
+
+  // A place in the flow of bands: the page and column, the first item placed from there, and
+  // whether something was printed above it on that page.
+  struct PlaceMark {
+    std::size_t page = 0;  // counted from 1; 0 for none
+    int column = 0;
+    std::size_t item = 0;
+    double y = 0;
+    bool afterContent = false;
+    std::size_t reprinted = 0;  // headers repeated on every page, opened before it
+  };
+  PlaceMark mark() const {
+    if (!current_ || columns_.band) return {};
+    return {out_.pages.size(), pageColumn_,    current_->items.size(), y_,
+            hasContent_,       reprint_.size()};
+  }
+
+  // When the footers do not fit under the last row, the row (with its details and the headers
+  // it opened) moves to the next page and they follow it there.
+  void keepFootersWithLastRow(const std::vector<const Band*>& footers, const PlaceMark& lastRow,
+                              ReportDataSet* rows) {
+    if (footers.empty() || !lastRow.afterContent || lastRow.page != out_.pages.size() ||
+        lastRow.column != pageColumn_ || columns_.band)
+      return;
+    double needed = 0;
+    if (rows) snapshotActive(rows, true);
+    for (const Band* footer : footers)
+      if (footer->visible) needed += renderAgain(*footer).height;
+    if (rows) snapshotActive(rows, false);
+    if (fits(needed)) return;
+    std::vector<PreparedItem>& items = current_->items;
+    std::vector<PreparedItem> moved(std::make_move_iterator(items.begin() + lastRow.item),
+                                    std::make_move_iterator(items.end()));
+    items.erase(items.begin() + lastRow.item, items.end());
+    const double height = y_ - lastRow.y;
+    const double left = pageColumnLeft();
+    y_ = lastRow.y;
+    // The headers the row opened move with it: they are not repeated above it as well.
+    std::vector<const Band*> reprinted = reprint_;
+    reprint_.resize(std::min(reprint_.size(), lastRow.reprinted));
+    continueFlow();
+    reprint_ = std::move(reprinted);
+    const QPointF offset(pageColumnLeft() - left, y_ - lastRow.y);
+    for (PreparedItem& item : moved) {
+      item.rect.translate(offset);
+      current_->items.push_back(std::move(item));
+    }
+    y_ += height;
+    hasContent_ = true;
   }
 
   void openHeader(const Band& header) {

@@ -81,6 +81,11 @@ struct DisplayFormat {
 // band's width, against the bottom, or over the whole band (see band_align.h).
 enum class ObjectAlign { None, Left, Right, Center, Width, Bottom, Client };
 
+// How an object moves when an object above it in its band grows with its text: always by that
+// growth (the default), never (it stays where it was drawn), or only when the grown object now
+// reaches down over it, just far enough to clear it.
+enum class ShiftMode { Always, DontShift, WhenOverlapped };
+
 enum class ObjectKind {
   Memo,
   SysMemo,
@@ -110,6 +115,7 @@ class ReportObject {
   bool visible = true;
   bool printable = true;
   ObjectAlign align = ObjectAlign::None;
+  ShiftMode shiftMode = ShiftMode::Always;
   QList<Attribute> extraAttributes;
   QList<RawElement> extraElements;
 
@@ -328,10 +334,18 @@ class Band {
   bool reprintOnNewPage = false;  // headers and group headers
   bool printIfDetailEmpty = false;
   bool printOnTop = false;  // overlay: over the page's bands (a stamp) rather than under them
-  QString dataSetName;      // data bands: user name of the data set
-  int rowCount = 0;         // data band without data set: print this many times
-  QString condition;        // group header: expression whose change starts a new group
-  QString childName;        // name of the child band printed right after this one
+  // A band taller than what is left of the page prints what fits there and goes on at the top of
+  // the next one, its growing texts cut between whole lines; without it the band moves whole.
+  bool allowSplit = false;
+  // A group header's or data band's footer does not open a page alone: when it does not fit
+  // under the last row, that row moves to the next page with it.
+  bool keepFooter = false;
+  // The child band prints even when this band is hidden; otherwise it is hidden with it.
+  bool printChildIfInvisible = false;
+  QString dataSetName;  // data bands: user name of the data set
+  int rowCount = 0;     // data band without data set: print this many times
+  QString condition;    // group header: expression whose change starts a new group
+  QString childName;    // name of the child band printed right after this one
   // The font of the band's texts that take their parent's; without one of its own, the page's.
   bool parentFont = true;
   FontSpec font;

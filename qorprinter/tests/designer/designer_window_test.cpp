@@ -12,6 +12,7 @@
 #include "template_locator.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -351,10 +352,13 @@ TEST_F(DesignerWindowTest, PropertyPanelEditsTheSelectedTextObject) {
   ASSERT_NE(panel->findChild<QCheckBox*>("shrinkToFit"), nullptr);
   panel->findChild<QCheckBox*>("shrinkToFit")->setChecked(true);
   EXPECT_TRUE(memo1().shrinkToFit);
+  panel->findChild<QComboBox*>("shiftMode")->setCurrentIndex(1);
+  EXPECT_EQ(memo1().shiftMode, ShiftMode::DontShift);
   ASSERT_TRUE(window.saveToFile(dir.filePath("shrunk.fr3")));
-  EXPECT_TRUE(static_cast<const MemoObject*>(
-                  loadTemplateFile(dir.filePath("shrunk.fr3")).findObject("Memo1"))
-                  ->shrinkToFit);
+  const ReportTemplate saved = loadTemplateFile(dir.filePath("shrunk.fr3"));
+  EXPECT_TRUE(static_cast<const MemoObject*>(saved.findObject("Memo1"))->shrinkToFit);
+  EXPECT_EQ(saved.findObject("Memo1")->shiftMode, ShiftMode::DontShift);
+  document().undoStack().undo();
   document().undoStack().undo();
   EXPECT_FALSE(panel->findChild<QCheckBox*>("shrinkToFit")->isChecked());
 
@@ -362,6 +366,33 @@ TEST_F(DesignerWindowTest, PropertyPanelEditsTheSelectedTextObject) {
   document().undoStack().undo();
   EXPECT_EQ(memo1().frame.sides, 0);
   EXPECT_FALSE(panel->findChild<QCheckBox*>("frameBottom")->isChecked());
+}
+
+// How a band flows between pages: split, its footer kept with its last row, its child printed
+// when it is hidden; the flags are saved with the template.
+TEST_F(DesignerWindowTest, PropertyPanelSetsHowABandBreaksBetweenPages) {
+  const ElementRef title = document().addBand(BandKind::ReportTitle);
+  const ElementRef rows = document().addBand(BandKind::MasterData);
+  PropertyPanel* panel = window.propertyPanel();
+  const auto box = [&](const char* name) { return panel->findChild<QCheckBox*>(name); };
+  document().select(title);
+  EXPECT_FALSE(box("bandKeepFooter")->isEnabled());  // a title has no footer
+  box("bandPrintChildIfInvisible")->setChecked(true);
+  document().select(rows);
+  ASSERT_TRUE(box("bandKeepFooter")->isEnabled());
+  EXPECT_FALSE(box("bandPrintChildIfInvisible")->isChecked());
+  box("bandAllowSplit")->setChecked(true);
+  box("bandKeepFooter")->setChecked(true);
+  ASSERT_TRUE(window.saveToFile(dir.filePath("flags.fr3")));
+  const ReportTemplate saved = loadTemplateFile(dir.filePath("flags.fr3"));
+  const Band& savedTitle = saved.pages[0].bands[title.band];
+  const Band& savedRows = saved.pages[0].bands[rows.band];
+  EXPECT_TRUE(savedTitle.printChildIfInvisible);
+  EXPECT_FALSE(savedTitle.allowSplit);
+  EXPECT_TRUE(savedRows.allowSplit);
+  EXPECT_TRUE(savedRows.keepFooter);
+  document().undoStack().undo();
+  EXPECT_FALSE(box("bandKeepFooter")->isChecked());
 }
 
 TEST_F(DesignerWindowTest, PagePanelSetsMarginsInMillimetres) {

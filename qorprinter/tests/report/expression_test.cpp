@@ -182,6 +182,12 @@ TEST(Expression, OperatorsFunctionsAndVariantRules) {
       {"FormatFloat('0.0;(0.0);ноль',0)", "ноль"},
       {"FormatDateTime('dd.mm.yyyy',Date)", "05.03.2026"},
       {"FormatDateTime('dd.mm.yyyy',EncodeDate(2019,06,12))", "12.06.2019"},
+      // A month named after a day number is "of the month", in the genitive; alone it is not.
+      {"FormatDateTime('dd mmmm yyyy',EncodeDate(2026,12,13))", "13 декабря 2026"},
+      {"FormatDateTime('d mmmm',EncodeDate(2026,5,1))", "1 мая"},
+      {"FormatDateTime('\"«\"dd\"» \"mmmm yyyy',EncodeDate(2026,3,8))", "«08» марта 2026"},
+      {"FormatDateTime('mmmm yyyy',EncodeDate(2026,12,13))", "декабрь 2026"},
+      {"FormatDateTime('mmmm d',EncodeDate(2026,8,2))", "август 2"},
       {"EncodeDate(2019,2,30)", "нет даты 2019-2-30"},
       // Integers that leave the 64-bit range go on as floating point, never wrap round or trap.
       {"9223372036854775807+1>0", "True"},
@@ -242,9 +248,8 @@ TEST(MemoText, AnExpressionsOwnFormatFollowsAHashAndTheLetterOfItsKind) {
     const char* printed;
   } cases[] = {
       {"[Date #dd.mm.yyyy]", "5.03.2026"},  // "#d" then the format "d.mm.yyyy"
-      {"от [<Date> #ddd/mm/yyyy]", "от 05/03/2026"},
-      {"[7 #n%2.3f] и [7]", "7,000 и 7,00"},
-      {"[1=1 #bнет,да]", "да"},
+      {"от [<Date> #ddd/mm/yyyy]", "от 05/03/2026"}, {"[Date #dd mmmm yyyy] г.", "5 марта 2026 г."},
+      {"[7 #n%2.3f] и [7]", "7,000 и 7,00"},         {"[1=1 #bнет,да]", "да"},
       {"['a'#13#10'b'] [Page#]", "a\r\nb 3,00"},
   };
   for (const auto& c : cases) EXPECT_EQ(print(c.text, rows, twoDecimals), c.printed) << c.text;
