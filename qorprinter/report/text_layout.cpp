@@ -11,6 +11,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <list>
 #include <memory>
 #include <unordered_map>
 
@@ -18,12 +19,40 @@ namespace qor::report {
 
 namespace {
 
+// How many characters of a text are shaped at most for a box `maxHeight` tall: as many as the
+// lines that could show hold at half the width of an "i", the narrowest glyph worth counting.
+struct CharacterBudget {
+  double lineStep = 1, perLine = 1;
+  double forHeight(double maxHeight) const {
+    return (std::ceil(std::max(0.0, maxHeight) / lineStep) + 1) * perLine;
+  }
+};
+
 struct LaidOutText {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
   // Per paragraph: laid out on one line known to fit the box (its width need not be measured).
   std::vector<bool> fitting;
   double height = 0;       // of the lines, without gaps
   bool truncated = false;  // lines past the height asked for were left out
+  // What the whole text needed of the height asked for, to come out the same for another
+  // height (see fitsHeight): the lowest top of a line it laid out, and the characters it had
+  // to be allowed to shape.
+  double lowestLineTop = 0;
+  double charactersNeeded = 0;
+  // The lines stopped at the height asked for, though all the text had shown: a line
+  // separator at its end may still have begun another.
+  bool stoppedAtHeight = false;
+  double maxHeight = 0;  // asked for
+  CharacterBudget budget;
+
+  // Whether laying the text out for a box `maxHeight` tall gives these same lines: texts are
+  // measured while the pages are prepared, against the page's height, and laid out again to
+  // be drawn, against their box's.
+  bool fitsHeight(double otherHeight) const {
+    if (otherHeight == maxHeight) return true;
+    return !truncated && !stoppedAtHeight && otherHeight >= lowestLineTop &&
+           budget.forHeight(otherHeight) >= charactersNeeded;
+  }
 };
 
 using Formats = QList<QTextLayout::FormatRange>;
@@ -306,10 +335,12 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
   lineWidth = std::max(1.0, lineWidth);
   // Text its author fitted on a line may run into the box's right gap, never past the box.
   const double fitWidth = lineWidth + std::max(0.0, style.gapX);
-  const double lineStep = std::max(1.0, metrics.height() + style.lineSpacing);
   const double narrowest = std::max(0.5, metrics.horizontalAdvance(u'i') / 2);
-  const double linesLeft = std::ceil(std::max(0.0, maxHeight) / lineStep) + 1;
-  double charBudget = linesLeft * (std::min(lineWidth, 1e6) / narrowest + 2);
+  result.budget = {std::max(1.0, metrics.height() + style.lineSpacing),
+                   std::min(lineWidth, 1e6) / narrowest + 2};
+  double charBudget = result.budget.forHeight(maxHeight);
+  result.maxHeight = maxHeight;
+  double charactersShaped = 0;
   double y = 0;
   qsizetype start = 0;
   while (start <= text.size()) {
@@ -321,6 +352,10 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
       result.truncated = true;
       break;
     }
+    result.lowestLineTop = std::max(result.lowestLineTop, y);
+    result.charactersNeeded = std::max(
+        result.charactersNeeded, charactersShaped + double(std::max<qsizetype>(end - start, 1)));
+    charactersShaped += double(end - start) + 1;
     const qsizetype length = std::min<qsizetype>(end - start, qsizetype(charBudget));
     charBudget -= double(length) + 1;
     bool cut = length < end - start;
@@ -355,6 +390,7 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
     layout->beginLayout();
     for (;;) {
       if (y > maxHeight) {
+        result.stoppedAtHeight = true;
         const int lines = layout->lineCount();
         const QTextLine last = lines > 0 ? layout->lineAt(lines - 1) : QTextLine();
         const qsizetype shown = last.isValid() ? last.textStart() + last.textLength() : 0;
@@ -363,6 +399,7 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
       }
       QTextLine line = layout->createLine();
       if (!line.isValid()) break;
+      result.lowestLineTop = std::max(result.lowestLineTop, y);
       line.setLineWidth(lineWidth);
       if (arabic && plainLines) {
         line.setPosition(QPointF(0, y + metrics.ascent() - line.ascent()));
@@ -382,37 +419,76 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
   return result;
 }
 
-// Texts repeat from row to row (marks, places, the same school): laid-out texts are kept, a few
-// thousand per thread, under everything that shapes them. Long texts are laid out afresh each
-// time.
+// Texts repeat from row to row (marks, places, the same school), and every text of a page is
+// measured while the pages are prepared and laid out again to be drawn once all are: laid-out
+// texts are kept, per thread, under everything that shapes them, the most recently used first,
+// as many as a statement of ten thousand participants prints between measuring a row and
+// drawing it. Long texts are laid out afresh each time.
 struct LayoutKey {
   QString text;
   FontSpec font;
   HAlign hAlign;
   bool wordWrap, htmlTags;
-  double gapX, lineSpacing, lineWidth, maxHeight;
+  double gapX, lineSpacing, lineWidth;
   bool operator==(const LayoutKey&) const = default;
 };
 struct LayoutKeyHash {
-  std::size_t operator()(const LayoutKey& key) const noexcept {
-    return qHashMulti(0, key.text, key.font.name, key.font.height, key.lineWidth, key.maxHeight);
+  // Not noexcept: the map then keeps every key's hash instead of hashing the texts beside it
+  // again on every look-up.
+  std::size_t operator()(const LayoutKey& key) const {
+    return qHashMulti(0, key.text, key.font.name, key.font.height, key.lineWidth);
   }
+};
+
+class LayoutCache {
+ public:
+  // The text laid out for this key and a box `maxHeight` tall, if kept.
+  std::shared_ptr<const LaidOutText> find(const LayoutKey& key, double maxHeight) {
+    const auto it = index_.find(key);
+    if (it == index_.end() || !it->second->laid->fitsHeight(maxHeight)) return nullptr;
+    used_.splice(used_.begin(), used_, it->second);
+    return it->second->laid;
+  }
+  void keep(const LayoutKey& key, std::shared_ptr<const LaidOutText> laid) {
+    if (const auto it = index_.find(key); it != index_.end()) {
+      it->second->laid = std::move(laid);
+      used_.splice(used_.begin(), used_, it->second);
+      return;
+    }
+    used_.push_front({key, std::move(laid)});
+    index_.emplace(key, used_.begin());
+    characters_ += key.text.size();
+    while (used_.size() > kTexts || characters_ > kCharacters) {
+      characters_ -= used_.back().key.text.size();
+      index_.erase(used_.back().key);
+      used_.pop_back();
+    }
+  }
+
+ private:
+  // About 1 kB a short text, 30 bytes a character more.
+  static constexpr std::size_t kTexts = 32768;
+  static constexpr qsizetype kCharacters = 1 << 20;
+  struct Entry {
+    LayoutKey key;
+    std::shared_ptr<const LaidOutText> laid;
+  };
+  std::list<Entry> used_;  // the most recently used first
+  std::unordered_map<LayoutKey, std::list<Entry>::iterator, LayoutKeyHash> index_;
+  qsizetype characters_ = 0;
 };
 
 std::shared_ptr<const LaidOutText> laidOut(const QString& text, const TextStyle& style,
                                            double lineWidth, double maxHeight) {
   constexpr qsizetype kLongestKept = 1000;
-  constexpr std::size_t kKept = 4000;
   if (text.size() > kLongestKept)
     return std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
-  thread_local std::unordered_map<LayoutKey, std::shared_ptr<const LaidOutText>, LayoutKeyHash>
-      kept;
-  LayoutKey key{text,       style.font,        style.hAlign, style.wordWrap, style.htmlTags,
-                style.gapX, style.lineSpacing, lineWidth,    maxHeight};
-  if (const auto it = kept.find(key); it != kept.end()) return it->second;
-  if (kept.size() >= kKept) kept.clear();
+  thread_local LayoutCache kept;
+  const LayoutKey key{text,           style.font, style.hAlign,      style.wordWrap,
+                      style.htmlTags, style.gapX, style.lineSpacing, lineWidth};
+  if (auto laid = kept.find(key, maxHeight)) return laid;
   auto laid = std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
-  kept.emplace(std::move(key), laid);
+  kept.keep(key, laid);
   return laid;
 }
 
