@@ -43,58 +43,26 @@ QPen penOf(const FrameSpec& frame) {
   return pen;
 }
 
-// The lines a frame side or a line object is drawn with: one, or for a double line two thin
-// ones, one on each side of where a single line would be.
-int lineStrokes(const FrameSpec& frame, QPointF a, QPointF b, QLineF* out) {
-  if (frame.style != FrameSpec::LineStyle::Double) {
-    out[0] = QLineF(a, b);
-    return 1;
-  }
-  const QPointF d = b - a;
-  const double length = std::hypot(d.x(), d.y());
-  if (length == 0) return 0;
-  const QPointF offset(-d.y() / length * frame.width, d.x() / length * frame.width);
-  out[0] = QLineF(a + offset, b + offset);
-  out[1] = QLineF(a - offset, b - offset);
-  return 2;
-}
-
 void drawLine(QPainter& painter, const FrameSpec& frame, QPointF a, QPointF b) {
   painter.setPen(penOf(frame));
-  QLineF lines[2];
-  const int count = lineStrokes(frame, a, b, lines);
-  for (int i = 0; i < count; ++i) painter.drawLine(lines[i]);
-}
-
-// A PDF writer pays for every path it writes, far more than for its points, and a table's cells
-// are framed on all four sides: the sides of a frame go into one path where that draws the same,
-// that is for opaque solid or double lines (a dash pattern starts afresh on each side either way,
-// but a translucent colour would darken the corners where two sides overlap less). A side of no
-// length is drawn on its own, as a path may close it and leave out the square cap it would get.
-void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame) {
-  if (!frame.sides) return;
-  const std::pair<FrameSpec::Side, QLineF> sides[] = {
-      {FrameSpec::Top, QLineF(r.topLeft(), r.topRight())},
-      {FrameSpec::Bottom, QLineF(r.bottomLeft(), r.bottomRight())},
-      {FrameSpec::Left, QLineF(r.topLeft(), r.bottomLeft())},
-      {FrameSpec::Right, QLineF(r.topRight(), r.bottomRight())},
-  };
-  const QPen pen = penOf(frame);
-  bool together = pen.color().alpha() == 255 && (frame.style == FrameSpec::LineStyle::Solid ||
-                                                 frame.style == FrameSpec::LineStyle::Double);
-  QLineF lines[8];
-  int count = 0;
-  for (const auto& [side, line] : sides) {
-    if (!(frame.sides & side)) continue;
-    together = together && line.p1() != line.p2();
-    count += lineStrokes(frame, line.p1(), line.p2(), lines + count);
-  }
-  painter.setPen(pen);
-  if (together) {
-    painter.drawLines(lines, count);
+  if (frame.style != FrameSpec::LineStyle::Double) {
+    painter.drawLine(a, b);
     return;
   }
-  for (int i = 0; i < count; ++i) painter.drawLine(lines[i]);
+  // Two thin lines, one on each side of where a single line would be.
+  const QPointF d = b - a;
+  const double length = std::hypot(d.x(), d.y());
+  if (length == 0) return;
+  const QPointF offset(-d.y() / length * frame.width, d.x() / length * frame.width);
+  painter.drawLine(a + offset, b + offset);
+  painter.drawLine(a - offset, b - offset);
+}
+
+void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame) {
+  if (frame.sides & FrameSpec::Top) drawLine(painter, frame, r.topLeft(), r.topRight());
+  if (frame.sides & FrameSpec::Bottom) drawLine(painter, frame, r.bottomLeft(), r.bottomRight());
+  if (frame.sides & FrameSpec::Left) drawLine(painter, frame, r.topLeft(), r.bottomLeft());
+  if (frame.sides & FrameSpec::Right) drawLine(painter, frame, r.topRight(), r.bottomRight());
 }
 
 void drawShape(QPainter& painter, const PreparedItem& item) {
