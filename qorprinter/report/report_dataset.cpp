@@ -2,6 +2,8 @@
 
 #include "report_error.h"
 
+#include <algorithm>
+
 namespace qor::report {
 
 bool ReportDataSet::hasField(const QString& fieldName) const {
@@ -25,7 +27,17 @@ ReportDataSet* DataSetRegistry::find(const QString& userName) const {
 }
 
 MemoryDataSet::MemoryDataSet(QString userName, QStringList fieldNames, QList<QVariantList> rows)
-    : userName_(std::move(userName)), fieldNames_(std::move(fieldNames)), rows_(std::move(rows)) {}
+    : userName_(std::move(userName)), fieldNames_(std::move(fieldNames)), rows_(std::move(rows)) {
+  // A name found without regard to case is the first such field's: a field is found by its own
+  // name quickly unless one before it differs only in case.
+  for (qsizetype column = 0; column < fieldNames_.size(); ++column) {
+    const QString& name = fieldNames_[column];
+    const bool shadowed = std::any_of(
+        fieldNames_.begin(), fieldNames_.begin() + column,
+        [&](const QString& before) { return before.compare(name, Qt::CaseInsensitive) == 0; });
+    if (!shadowed) columns_.insert(name, column);
+  }
+}
 
 void MemoryDataSet::open() {
   open_ = true;
@@ -34,10 +46,10 @@ void MemoryDataSet::open() {
 }
 
 QVariant MemoryDataSet::value(const QString& fieldName) const {
-  qsizetype column = 0;
-  while (column < fieldNames_.size() &&
-         fieldNames_[column].compare(fieldName, Qt::CaseInsensitive) != 0)
-    ++column;
+  qsizetype column = columns_.value(fieldName, -1);
+  for (qsizetype i = 0; column < 0 && i < fieldNames_.size(); ++i)
+    if (fieldNames_[i].compare(fieldName, Qt::CaseInsensitive) == 0) column = i;
+  if (column < 0) column = fieldNames_.size();
   if (column == fieldNames_.size())
     throw ReportError(
         QStringLiteral("В наборе данных «%1» нет поля «%2»").arg(userName_, fieldName));

@@ -3,6 +3,7 @@
 // (<frxDBDataset1."SURNAME">); the program adapts its database queries to this interface and
 // registers them in a DataSetRegistry that every report consults.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,7 @@ class MemoryDataSet : public ReportDataSet {
  private:
   QString userName_;
   QStringList fieldNames_;
+  QHash<QString, qsizetype> columns_;  // by the field's name as given
   QList<QVariantList> rows_;
   qsizetype row_ = 0;
   bool open_ = true;

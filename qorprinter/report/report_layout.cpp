@@ -191,11 +191,18 @@ class Preparer : public PreparationContext {
   }
 
   // The row just printed, kept for the footers that may follow it.
+  // It is taken after every row of a band with footers: the keys stay from row to row, so the
+  // values are replaced in place.
   void takeSnapshot(ReportDataSet* dataSet) {
     auto& values = parkedSnapshots_[dataSet];
-    values.clear();
-    for (const QString& field : dataSet->fieldNames())
-      values.insert(field.toUpper(), dataSet->value(field));
+    auto& [fields, keys] = snapshotKeys_[dataSet];
+    if (const QStringList names = dataSet->fieldNames(); names != fields) {
+      fields = names;
+      keys.clear();
+      for (const QString& field : fields) keys.append(field.toUpper());
+      values.clear();
+    }
+    for (qsizetype i = 0; i < fields.size(); ++i) values.insert(keys[i], dataSet->value(fields[i]));
   }
 
   // --- pages ----------------------------------------------------------------------------------
@@ -846,6 +853,8 @@ class Preparer : public PreparationContext {
   QSet<ReportDataSet*> touched_;
   std::map<ReportDataSet*, QHash<QString, QVariant>> snapshots_;
   std::map<ReportDataSet*, QHash<QString, QVariant>> parkedSnapshots_;
+  // A data set's field names and the snapshot's keys for them.
+  std::map<ReportDataSet*, std::pair<QStringList, QStringList>> snapshotKeys_;
 
   const ReportPage* page_ = nullptr;
   PagePlan plan_;
