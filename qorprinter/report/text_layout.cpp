@@ -99,6 +99,7 @@ class UnbrokenLine {
   UnbrokenLine(const QString& paragraph, const Formats& formats, const QFont& font,
                QTextOption option, bool designMetrics)
       : layout_(paragraph, font) {
+    layout_.setCacheEnabled(true);  // measured many times once laid out
     option.setWrapMode(QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft);
     option.setUseDesignMetrics(designMetrics);
@@ -264,6 +265,7 @@ std::unique_ptr<QTextLayout> layOutIfItFits(const QString& paragraph, const Form
                                             double lineWidth, double fitWidth, double y) {
   if (!mayFitOnOneLine(paragraph)) return nullptr;
   auto layout = std::make_unique<QTextLayout>(paragraph, font);
+  layout->setCacheEnabled(true);  // see layOut
   layout->setTextOption(option);
   layout->setFormats(formats);
   layout->beginLayout();
@@ -385,6 +387,9 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
     if (hasJoiningScript(paragraph)) paragraphOption.setUseDesignMetrics(true);
     auto layout = std::make_unique<QTextLayout>(
         paragraph, paragraphOption.useDesignMetrics() ? unhinted(font) : font);
+    // A layout lets go of its shaped glyphs once laid out unless asked to keep them, and shapes
+    // the text again each time it is drawn or measured.
+    layout->setCacheEnabled(true);
     layout->setTextOption(paragraphOption);
     layout->setFormats(formats);
     layout->beginLayout();
