@@ -6,6 +6,12 @@
 
 namespace qor::report {
 
+QVariantList ReportDataSet::rowValues() const {
+  QVariantList values;
+  for (const QString& field : fieldNames()) values.append(value(field));
+  return values;
+}
+
 bool ReportDataSet::hasField(const QString& fieldName) const {
   return fieldNames().contains(fieldName, Qt::CaseInsensitive);
 }
@@ -47,8 +53,12 @@ void MemoryDataSet::open() {
 
 QVariant MemoryDataSet::value(const QString& fieldName) const {
   qsizetype column = columns_.value(fieldName, -1);
-  for (qsizetype i = 0; column < 0 && i < fieldNames_.size(); ++i)
-    if (fieldNames_[i].compare(fieldName, Qt::CaseInsensitive) == 0) column = i;
+  if (column < 0) column = otherCaseColumns_.value(fieldName, -1);
+  for (qsizetype i = 0; column < 0 && i < fieldNames_.size(); ++i) {
+    if (fieldNames_[i].compare(fieldName, Qt::CaseInsensitive) != 0) continue;
+    column = i;
+    otherCaseColumns_.insert(fieldName, column);
+  }
   if (column < 0) column = fieldNames_.size();
   if (column == fieldNames_.size())
     throw ReportError(
@@ -56,6 +66,13 @@ QVariant MemoryDataSet::value(const QString& fieldName) const {
   if (row_ >= rows_.size()) return {};
   const QVariantList& row = rows_[row_];
   return column < row.size() ? row[column] : QVariant();
+}
+
+QVariantList MemoryDataSet::rowValues() const {
+  if (row_ >= rows_.size()) return QVariantList(fieldNames_.size());
+  QVariantList row = rows_[row_];  // shared, not copied, when it holds every field
+  if (row.size() != fieldNames_.size()) row.resize(fieldNames_.size());
+  return row;
 }
 
 }  // namespace qor::report

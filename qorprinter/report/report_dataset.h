@@ -30,6 +30,8 @@ class ReportDataSet {
   // The current row's value of a field, found by name without regard to letter case. A null
   // QVariant is the database NULL. A field the data set does not have throws ReportError.
   virtual QVariant value(const QString& fieldName) const = 0;
+  // All of the current row's values, in the order of fieldNames().
+  virtual QVariantList rowValues() const;
 
   bool hasField(const QString& fieldName) const;
 };
@@ -64,6 +66,7 @@ class MemoryDataSet : public ReportDataSet {
   }
   bool eof() const override { return !open_ || row_ >= rows_.size(); }
   QVariant value(const QString& fieldName) const override;
+  QVariantList rowValues() const override;
 
   void setRows(QList<QVariantList> rows) { rows_ = std::move(rows); }
   void appendRow(QVariantList row) { rows_.append(std::move(row)); }
@@ -73,6 +76,8 @@ class MemoryDataSet : public ReportDataSet {
   QString userName_;
   QStringList fieldNames_;
   QHash<QString, qsizetype> columns_;  // by the field's name as given
+  // By a name asked for in another case, once found.
+  mutable QHash<QString, qsizetype> otherCaseColumns_;
   QList<QVariantList> rows_;
   qsizetype row_ = 0;
   bool open_ = true;
