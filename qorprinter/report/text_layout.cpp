@@ -9,6 +9,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <list>
@@ -574,7 +575,7 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
   // is drawn, see breakLines) is narrowed to it, so nothing inside the author's box is cut off.
   const double room = inner.width() + std::max(0.0, style.gapX);
   // How far each line's glyphs advance; a line known to fit need not be measured.
-  std::vector<double> widths;
+  QVarLengthArray<double, 8> widths;
   bool narrowed = false;
   for (std::size_t p = 0; p < laid.paragraphs.size(); ++p) {
     const QTextLayout& layout = *laid.paragraphs[p];
