@@ -184,7 +184,7 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
     switch (item.kind) {
       case PreparedItem::Kind::Text:
         if (item.fill != kNoColor) painter.fillRect(item.rect, colorOf(item.fill));
-        drawText(painter, item.rect, item.text, item.style);
+        drawText(painter, item.rect, item.text, item.style, item.measuredText);
         drawFrame(painter, item.rect, item.frame);
         break;
       case PreparedItem::Kind::Line: {

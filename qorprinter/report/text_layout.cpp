@@ -14,6 +14,7 @@
 #include <cmath>
 #include <list>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 namespace qor::report {
@@ -28,6 +29,28 @@ struct CharacterBudget {
     return (std::ceil(std::max(0.0, maxHeight) / lineStep) + 1) * perLine;
   }
 };
+
+struct LayoutKey {
+  QString text;
+  FontSpec font;
+  HAlign hAlign;
+  bool wordWrap, htmlTags;
+  double gapX, lineSpacing, lineWidth;
+  bool operator==(const LayoutKey&) const = default;
+};
+LayoutKey keyOf(const QString& text, const TextStyle& style, double lineWidth) {
+  return {text,           style.font, style.hAlign,      style.wordWrap,
+          style.htmlTags, style.gapX, style.lineSpacing, lineWidth};
+}
+struct LayoutKeyHash {
+  // Not noexcept: the map then keeps every key's hash instead of hashing the texts beside it
+  // again on every look-up.
+  std::size_t operator()(const LayoutKey& key) const {
+    return qHashMulti(0, key.text, key.font.name, key.font.height, key.lineWidth);
+  }
+};
+
+}  // namespace
 
 struct LaidOutText {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
@@ -45,6 +68,9 @@ struct LaidOutText {
   bool stoppedAtHeight = false;
   double maxHeight = 0;  // asked for
   CharacterBudget budget;
+  LayoutKey key;  // what was laid out
+  // Its layouts hold fonts of the thread that made them, and are drawn on that thread only.
+  std::thread::id thread = std::this_thread::get_id();
 
   // Whether laying the text out for a box `maxHeight` tall gives these same lines: texts are
   // measured while the pages are prepared, against the page's height, and laid out again to
@@ -54,7 +80,12 @@ struct LaidOutText {
     return !truncated && !stoppedAtHeight && otherHeight >= lowestLineTop &&
            budget.forHeight(otherHeight) >= charactersNeeded;
   }
+  bool drawsAs(const LayoutKey& other, double otherHeight) const {
+    return thread == std::this_thread::get_id() && other == key && fitsHeight(otherHeight);
+  }
 };
+
+namespace {
 
 using Formats = QList<QTextLayout::FormatRange>;
 
@@ -430,22 +461,6 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
 // texts are kept, per thread, under everything that shapes them, the most recently used first,
 // as many as a statement of ten thousand participants prints between measuring a row and
 // drawing it. Long texts are laid out afresh each time.
-struct LayoutKey {
-  QString text;
-  FontSpec font;
-  HAlign hAlign;
-  bool wordWrap, htmlTags;
-  double gapX, lineSpacing, lineWidth;
-  bool operator==(const LayoutKey&) const = default;
-};
-struct LayoutKeyHash {
-  // Not noexcept: the map then keeps every key's hash instead of hashing the texts beside it
-  // again on every look-up.
-  std::size_t operator()(const LayoutKey& key) const {
-    return qHashMulti(0, key.text, key.font.name, key.font.height, key.lineWidth);
-  }
-};
-
 class LayoutCache {
  public:
   // The text laid out for this key and a box `maxHeight` tall, if kept.
@@ -487,13 +502,16 @@ class LayoutCache {
 std::shared_ptr<const LaidOutText> laidOut(const QString& text, const TextStyle& style,
                                            double lineWidth, double maxHeight) {
   constexpr qsizetype kLongestKept = 1000;
-  if (text.size() > kLongestKept)
-    return std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
+  const LayoutKey key = keyOf(text, style, lineWidth);
+  const auto laidOutNow = [&] {
+    auto laid = std::make_shared<LaidOutText>(layOut(text, style, lineWidth, maxHeight));
+    laid->key = key;
+    return std::shared_ptr<const LaidOutText>(std::move(laid));
+  };
+  if (text.size() > kLongestKept) return laidOutNow();
   thread_local LayoutCache kept;
-  const LayoutKey key{text,           style.font, style.hAlign,      style.wordWrap,
-                      style.htmlTags, style.gapX, style.lineSpacing, lineWidth};
   if (auto laid = kept.find(key, maxHeight)) return laid;
-  auto laid = std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
+  auto laid = laidOutNow();
   kept.keep(key, laid);
   return laid;
 }
@@ -531,10 +549,13 @@ QFont qtFont(const FontSpec& spec) {
   return fonts.emplace(std::move(key), font).first->second;
 }
 
-double textHeight(const QString& text, const TextStyle& style, double width, double maxHeight) {
+double textHeight(const QString& text, const TextStyle& style, double width, double maxHeight,
+                  std::weak_ptr<const LaidOutText>* measured) {
   if (text.isEmpty()) return 0;
   if (style.cellWidth > 0) return cellTextHeight(text, style, width);
-  return laidOut(text, style, width - 2 * style.gapX, maxHeight)->height + 2 * style.gapY;
+  const auto laid = laidOut(text, style, width - 2 * style.gapX, maxHeight);
+  if (measured) *measured = laid;
+  return laid->height + 2 * style.gapY;
 }
 
 double textWidth(const QString& source, const TextStyle& style) {
@@ -553,7 +574,8 @@ double textWidth(const QString& source, const TextStyle& style) {
   return std::ceil(widest) + 2 * style.gapX + 1;
 }
 
-void drawText(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style) {
+void drawText(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style,
+              const std::weak_ptr<const LaidOutText>& measured) {
   if (text.isEmpty()) return;
   if (style.cellWidth > 0) return drawCellText(painter, box, text, style);
   QRectF inner = box.adjusted(style.gapX, style.gapY, -style.gapX, -style.gapY);
@@ -564,7 +586,10 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
                    box.height() - 2 * style.gapX, box.width() - 2 * style.gapY);
   }
   // Only what fits in the box shows; a text too long for it starts at the top.
-  const auto laidText = laidOut(text, style, inner.width(), inner.height());
+  // The lines laid out when the text was measured, while kept, save looking them up.
+  auto laidText = measured.lock();
+  if (!laidText || !laidText->drawsAs(keyOf(text, style, inner.width()), inner.height()))
+    laidText = laidOut(text, style, inner.width(), inner.height());
   const LaidOutText& laid = *laidText;
   double top = inner.top();
   if (!laid.truncated && style.vAlign == VAlign::Center)
