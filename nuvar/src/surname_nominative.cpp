@@ -182,10 +182,10 @@ constexpr NominativeRow kManAccusative[] = {
 };
 
 constexpr NominativeRow kManInstrumental[] = {
-    {.Endings = u"йцем", .Remove = 4, .Append = u"ец"},
+    {.Endings = u"йцем йцом", .Remove = 4, .Append = u"ец"},
     {.Endings = u"вцом бцом", .Remove = 3, .Append = u"ец"},
     {.Endings = u"шком", .Remove = 3, .Append = u"ок"},
-    {.Endings = u"ыным иным вком нцем", .Remove = 2},
+    {.Endings = u"ыным иным вком", .Remove = 2},
     {.Endings = u"ивым явым", .Remove = 1, .Append = u"й"},
     {.Endings = u"отем етем утем ызем азем язем ютем", .Remove = 2, .Append = u"ь"},
     {.Endings = u"ком", .After = Consonants, .Edit = InstrumentalKom},

@@ -63,14 +63,27 @@ bool StemHasVowel(const NameWord& Name) {
              .find_first_of(Vowels) != std::u16string::npos;
 }
 
+// Whether the е of -ец carries the stress, when the dictionary does not say. The agent and
+// quality nouns on a stem of one syllable stress it (певец, борец, купец, мудрец, Кравец,
+// Стрелец); the longer words that name a person by a place, a people or a trait mostly keep the
+// stress on the stem (Ахтырец, украинец, владелец, богомолец), and -анец, -янец never take it
+// (танец, испанец, самозванец). The short stems stressed before it (палец, немец) and the longer
+// words stressed on it (огурец, молодец) are in the dictionary.
+bool IsEcStressed(const NameWord& Name) {
+  if (const int Stress = Name.Stress()) return Stress == 1;
+  if (Name.EndsWith(u"анец") || Name.EndsWith(u"янец")) return false;
+  return SyllableCount(Name.Word) <= 2;
+}
+
 // The fleeting е of -ец: Кравец, Кравца; Стрелец, Стрельца; Боец, Бойца; Палец, Пальца. Russian
 // usage varies in the short stems (Кравеца is met too), and a name takes the common noun's
 // pattern; the families that keep the vowel are listed in the dictionary. The е stays after two
 // consonants (Кузнеца, Швеца), after a hushing letter or ц where the drop would leave a cluster
-// no one can say (Лещеца, not Лещца), and in a stem without a vowel of its own. A stem that
-// loses it takes the instrumental -ом unless the ending follows a vowel (Бойцем) or the
-// dictionary puts the stress before the ending (Пальцем); one that keeps it takes -ем unless the
-// dictionary puts the stress on the ending (Кузнецом).
+// no one can say (Лещеца, not Лещца), and in a stem without a vowel of its own; such a stem keeps
+// its stress and takes -ем unless the dictionary puts the stress on the ending (Кузнецом).
+// After ц the instrumental is -ом when stressed and -ем when not, so where a stressed е drops
+// the stress moves onto the ending (Кравцом, Стрельцом, Бойцом) and where the е was unstressed
+// the ending stays unstressed (Пальцем, Ахтырцем, Коломийцем).
 void FleetingE(NameWord& Name) {
   const char16_t A = Name.BeforeFinal(1);
   const char16_t B = Name.BeforeFinal(2);
@@ -84,16 +97,14 @@ void FleetingE(NameWord& Name) {
     return;
   }
   const std::u16string Base = Name.Word.substr(0, Name.Word.size() - 2);
-  Name.SetEnding(kInstrumental, u"ом");
+  Name.SetEnding(kInstrumental, IsEcStressed(Name) ? u"ом" : u"ем");
   if (AIsVowel) {
-    Name.SetEnding(kInstrumental, u"ем");
     Name.Stem = Base + u"йц";
   } else if (A == u'л') {
     if (CharInStr(B, Vowels)) Name.Stem = Base + u"ьц";
   } else {
     Name.Stem = Base + u"ц";
   }
-  if (Name.Stress() == 2) Name.SetEnding(kInstrumental, u"ем");
 }
 
 void SurnameInA(NameWord& Name) {

@@ -54,6 +54,7 @@ const QList<BandChoice>& bandChoices() {
       {BandKind::GroupHeader, QStringLiteral("Заголовок группы")},
       {BandKind::GroupFooter, QStringLiteral("Подвал группы")},
       {BandKind::Child, QStringLiteral("Дочерний бэнд")},
+      {BandKind::Overlay, QStringLiteral("Подложка")},
   };
   return choices;
 }

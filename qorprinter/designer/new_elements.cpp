@@ -108,6 +108,13 @@ std::unique_ptr<ReportObject> newObject(ObjectKind kind, const ReportTemplate& r
       object = std::make_unique<GradientObject>();
       object->width = object->height = kPictureSide;
       break;
+    case ObjectKind::CheckBox: {
+      auto box = std::make_unique<CheckBoxObject>();
+      box->frame.sides = 15;
+      object = std::move(box);
+      object->width = object->height = kTextHeight;
+      break;
+    }
   }
   object->name = uniqueName(report, baseName(kind));
   return object;

@@ -46,6 +46,8 @@ const FrameSpec* frameOf(const ReportObject& object) {
       return &static_cast<const BarcodeObject&>(object).frame;
     case ObjectKind::Gradient:
       return &static_cast<const GradientObject&>(object).frame;
+    case ObjectKind::CheckBox:
+      return &static_cast<const CheckBoxObject&>(object).frame;
   }
   return nullptr;
 }
@@ -66,6 +68,8 @@ const TemplateColor* fillOf(const ReportObject& object) {
     case ObjectKind::Barcode:
     case ObjectKind::Barcode2D:
       return &static_cast<const BarcodeObject&>(object).fillColor;
+    case ObjectKind::CheckBox:
+      return &static_cast<const CheckBoxObject&>(object).fillColor;
     default:
       return nullptr;
   }

@@ -38,6 +38,9 @@ PagePlan planBands(const std::vector<const Band*>& sorted) {
       case BandKind::ColumnFooter:
         setOnce(plan.columnFooter, band);
         break;
+      case BandKind::Overlay:
+        setOnce(plan.overlay, band);
+        break;
       case BandKind::Header:
         pendingHeader = band;
         break;

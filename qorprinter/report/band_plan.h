@@ -25,6 +25,7 @@ struct PagePlan {
   const Band* pageFooter = nullptr;
   const Band* columnHeader = nullptr;
   const Band* columnFooter = nullptr;
+  const Band* overlay = nullptr;
   std::vector<DataNode> masters;
 };
 

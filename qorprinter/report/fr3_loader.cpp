@@ -419,6 +419,7 @@ class TemplateReader {
     page.dataSetName = readDataSetName(bag);
     bag.flag(QStringLiteral("PrintOnPreviousPage"), page.printOnPreviousPage);
     bag.flag(QStringLiteral("TitleBeforeHeader"), page.titleBeforeHeader);
+    bag.flag(QStringLiteral("EndlessHeight"), page.endlessHeight);
     if (const auto data = bag.take(QStringLiteral("BackPicture.PropData")))
       page.backPicture = fr3::decodeHex(*data);
     readFrame(bag, page.frame);
@@ -497,6 +498,7 @@ class TemplateReader {
     bag.flag(QStringLiteral("StartNewPage"), band.startNewPage);
     bag.flag(QStringLiteral("PrintOnFirstPage"), band.printOnFirstPage);
     bag.flag(QStringLiteral("PrintOnLastPage"), band.printOnLastPage);
+    bag.flag(QStringLiteral("PrintOnTop"), band.printOnTop);
     bag.flag(QStringLiteral("ReprintOnNewPage"), band.reprintOnNewPage);
     bag.flag(QStringLiteral("PrintIfDetailEmpty"), band.printIfDetailEmpty);
     band.dataSetName = readDataSetName(bag);
@@ -599,6 +601,20 @@ class TemplateReader {
         bag.color(QStringLiteral("EndColor"), gradient->endColor);
         readFrame(bag, gradient->frame);
         object = std::move(gradient);
+        break;
+      }
+      case ObjectKind::CheckBox: {
+        auto box = std::make_unique<CheckBoxObject>();
+        bag.flag(QStringLiteral("Checked"), box->checked);
+        bag.read(QStringLiteral("CheckStyle"), box->checkedMark, fr3::parseCheckedMark);
+        bag.read(QStringLiteral("UncheckStyle"), box->uncheckedMark, fr3::parseUncheckedMark);
+        bag.color(QStringLiteral("CheckColor"), box->markColor);
+        bag.string(QStringLiteral("Expression"), box->expression);
+        box->dataSetName = readDataSetName(bag);
+        bag.string(QStringLiteral("DataField"), box->dataField);
+        readFrame(bag, box->frame);
+        readFill(bag, box->fillColor);
+        object = std::move(box);
         break;
       }
     }

@@ -104,6 +104,7 @@ class TemplateWriter {
     text(QStringLiteral("DataSetName"), page.dataSetName);
     if (page.printOnPreviousPage) flag(QStringLiteral("PrintOnPreviousPage"), true);
     if (!page.titleBeforeHeader) flag(QStringLiteral("TitleBeforeHeader"), false);
+    if (page.endlessHeight) flag(QStringLiteral("EndlessHeight"), true);
     if (page.frame != FrameSpec()) frame(page.frame);
     text(QStringLiteral("BackPicture.PropData"), fr3::encodeHex(page.backPicture));
     if (page.columns > 1) {
@@ -131,6 +132,7 @@ class TemplateWriter {
     if (band.startNewPage) flag(QStringLiteral("StartNewPage"), true);
     if (!band.printOnFirstPage) flag(QStringLiteral("PrintOnFirstPage"), false);
     if (!band.printOnLastPage) flag(QStringLiteral("PrintOnLastPage"), false);
+    if (band.printOnTop) flag(QStringLiteral("PrintOnTop"), true);
     if (band.reprintOnNewPage) flag(QStringLiteral("ReprintOnNewPage"), true);
     if (band.printIfDetailEmpty) flag(QStringLiteral("PrintIfDetailEmpty"), true);
     text(QStringLiteral("DataSetName"), band.dataSetName);
@@ -215,6 +217,21 @@ class TemplateWriter {
               gradient.beginColor);
         color(QStringLiteral("EndColor"), gradient.endColor);
         frame(gradient.frame);
+        break;
+      }
+      case ObjectKind::CheckBox: {
+        const auto& box = static_cast<const CheckBoxObject&>(object);
+        flag(QStringLiteral("Checked"), box.checked);
+        xml_.writeAttribute(QStringLiteral("CheckStyle"), fr3::formatCheckedMark(box.checkedMark));
+        if (box.uncheckedMark != CheckBoxObject::Mark::None)
+          xml_.writeAttribute(QStringLiteral("UncheckStyle"),
+                              fr3::formatUncheckedMark(box.uncheckedMark));
+        color(QStringLiteral("CheckColor"), box.markColor);
+        text(QStringLiteral("Expression"), box.expression);
+        text(QStringLiteral("DataSetName"), box.dataSetName);
+        text(QStringLiteral("DataField"), box.dataField);
+        frame(box.frame);
+        color(QStringLiteral("Fill.BackColor"), box.fillColor);
         break;
       }
     }

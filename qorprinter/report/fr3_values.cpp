@@ -57,6 +57,16 @@ using StretchMode = MemoObject::StretchMode;
 constexpr NameTable<StretchMode, 3> kStretchModes{{{StretchMode::DontStretch, "smDontStretch"},
                                                    {StretchMode::ActualHeight, "smActualHeight"},
                                                    {StretchMode::MaxHeight, "smMaxHeight"}}};
+// The marks of a tick box, ticked and not, in the order the files number them.
+using Mark = CheckBoxObject::Mark;
+constexpr NameTable<Mark, 4> kCheckedMarks{{{Mark::Cross, "csCross"},
+                                            {Mark::Check, "csCheck"},
+                                            {Mark::LineCross, "csLineCross"},
+                                            {Mark::Plus, "csPlus"}}};
+constexpr NameTable<Mark, 4> kUncheckedMarks{{{Mark::None, "usEmpty"},
+                                              {Mark::Cross, "usCross"},
+                                              {Mark::LineCross, "usLineCross"},
+                                              {Mark::Minus, "usMinus"}}};
 using FormatKind = DisplayFormat::Kind;
 constexpr NameTable<FormatKind, 4> kFormatKinds{{{FormatKind::Text, "fkText"},
                                                  {FormatKind::Numeric, "fkNumeric"},
@@ -279,6 +289,18 @@ std::optional<Shape> parseShape(const QString& t) {
 }
 QString formatShape(Shape v) {
   return nameOf(kShapes, v);
+}
+std::optional<Mark> parseCheckedMark(const QString& t) {
+  return lookup(kCheckedMarks, t);
+}
+QString formatCheckedMark(Mark v) {
+  return nameOf(kCheckedMarks, v);
+}
+std::optional<Mark> parseUncheckedMark(const QString& t) {
+  return lookup(kUncheckedMarks, t);
+}
+QString formatUncheckedMark(Mark v) {
+  return nameOf(kUncheckedMarks, v);
 }
 std::optional<GradientStyle> parseGradientStyle(const QString& t) {
   return lookup(kGradientStyles, t);

@@ -40,6 +40,10 @@ std::optional<DisplayFormat::Kind> parseFormatKind(const QString& text);
 QString formatFormatKind(DisplayFormat::Kind value);
 std::optional<ShapeObject::Shape> parseShape(const QString& text);
 QString formatShape(ShapeObject::Shape value);
+std::optional<CheckBoxObject::Mark> parseCheckedMark(const QString& text);  // "CheckStyle"
+QString formatCheckedMark(CheckBoxObject::Mark value);
+std::optional<CheckBoxObject::Mark> parseUncheckedMark(const QString& text);  // "UncheckStyle"
+QString formatUncheckedMark(CheckBoxObject::Mark value);
 std::optional<GradientObject::Style> parseGradientStyle(const QString& text);
 QString formatGradientStyle(GradientObject::Style value);
 

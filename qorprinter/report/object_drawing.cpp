@@ -2,6 +2,7 @@
 
 #include "band_align.h"
 #include "barcode.h"
+#include "check_box.h"
 #include "embedded_content.h"
 #include "object_item.h"
 #include "report_error.h"
@@ -247,6 +248,14 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
       case ObjectKind::Barcode2D:
         encodeBarcodeItem(static_cast<const BarcodeObject&>(object), item);
         break;
+      case ObjectKind::CheckBox: {
+        const auto& box = static_cast<const CheckBoxObject&>(object);
+        const bool ticked = ReportTexts::sourceText(box).isEmpty()
+                                ? box.checked
+                                : ticksCheckBox(texts_.evaluate(box, context_));
+        item.text = checkMarkText(ticked ? box.checkedMark : box.uncheckedMark);
+        break;
+      }
       case ObjectKind::Line:
       case ObjectKind::Shape:
       case ObjectKind::Gradient:

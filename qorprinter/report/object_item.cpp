@@ -1,5 +1,6 @@
 #include "object_item.h"
 
+#include "check_box.h"
 #include "dot_matrix.h"
 
 namespace qor::report {
@@ -86,6 +87,15 @@ PreparedItem objectItem(const ReportObject& object, const FontSpec& pageFont) {
       item.fill = gradient.beginColor;
       item.fillEnd = gradient.endColor;
       item.frame = gradient.frame;
+      break;
+    }
+    case ObjectKind::CheckBox: {
+      // As the box stands in the template; the report sets the mark from its value.
+      const auto& box = static_cast<const CheckBoxObject&>(object);
+      item.style = checkMarkStyle(box);
+      item.text = checkMarkText(box.checked ? box.checkedMark : box.uncheckedMark);
+      item.frame = box.frame;
+      item.fill = box.fillColor;
       break;
     }
   }

@@ -63,8 +63,10 @@ QVariant MemoryDataSet::value(const QString& fieldName) const {
   if (column == fieldNames_.size())
     throw ReportError(
         QStringLiteral("В наборе данных «%1» нет поля «%2»").arg(userName_, fieldName));
-  if (row_ >= rows_.size()) return {};
-  const QVariantList& row = rows_[row_];
+  if (rows_.isEmpty()) return {};
+  // Past the last row the cursor stays on it, as a database cursor does: a summary or the last
+  // page's footer reads the last row's fields.
+  const QVariantList& row = rows_[std::min(row_, rows_.size() - 1)];
   return column < row.size() ? row[column] : QVariant();
 }
 

@@ -28,7 +28,8 @@ class ReportDataSet {
   virtual bool eof() const = 0;
 
   // The current row's value of a field, found by name without regard to letter case. A null
-  // QVariant is the database NULL. A field the data set does not have throws ReportError.
+  // QVariant is the database NULL. A field the data set does not have throws ReportError. Once
+  // the rows have run out (eof), the fields are the last row's.
   virtual QVariant value(const QString& fieldName) const = 0;
   // All of the current row's values, in the order of fieldNames().
   virtual QVariantList rowValues() const;

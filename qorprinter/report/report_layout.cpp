@@ -246,7 +246,7 @@ class Preparer : public PreparationContext {
 
   static QString attributeValue(const QList<Attribute>& attributes, QStringView name) {
     for (const Attribute& a : attributes)
-      if (a.name == name) return a.value.trimmed();
+      if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value.trimmed();
     return {};
   }
 
@@ -297,7 +297,10 @@ class Preparer : public PreparationContext {
     if (plan_.summary) printBand(*plan_.summary);
   }
 
-  double pageHeightPx() const { return page_->paperHeight * kPixelsPerMm; }
+  // The sheet being filled: the paper, or on a page of endless height as far as it has grown.
+  double pageHeightPx() const {
+    return (current_ ? current_->sizeMm.height() : page_->paperHeight) * kPixelsPerMm;
+  }
   double footerHeight() const {
     double height =
         plan_.columnFooter && plan_.columnFooter->visible ? plan_.columnFooter->height : 0;
@@ -306,7 +309,9 @@ class Preparer : public PreparationContext {
     return height + plan_.pageFooter->height;
   }
   double contentBottom() const {
-    return pageHeightPx() - page_->bottomMargin * kPixelsPerMm - footerHeight();
+    const double sheet =
+        page_->endlessHeight && !closingSheet_ ? kLongestSheetMm * kPixelsPerMm : pageHeightPx();
+    return sheet - page_->bottomMargin * kPixelsPerMm - footerHeight();
   }
 
   // A new sheet: what lies under everything (background picture, frame, the page's own
@@ -322,8 +327,10 @@ class Preparer : public PreparationContext {
     ++pageOfTemplate_;
     y_ = page_->topMargin * kPixelsPerMm;
     hasContent_ = false;
+    closingSheet_ = false;
     fire(page_->name, page_->extraAttributes, "OnBeforePrint");
     placePageBackground();
+    placeOverlay(false);
     pageColumn_ = 0;
     if (firstOfBody && plan_.title && page_->titleBeforeHeader) {
       printBand(*plan_.title);
@@ -392,13 +399,30 @@ class Preparer : public PreparationContext {
   };
 
   void placePageBackground() {
-    for (PreparedItem& item : drawer_->pageBackground(*page_, current_->sizePixels()))
-      current_->items.push_back(std::move(item));
+    std::vector<PreparedItem> background = drawer_->pageBackground(*page_, current_->sizePixels());
+    backgroundItems_ = background.size();
+    for (PreparedItem& item : background) current_->items.push_back(std::move(item));
+  }
+
+  // A sheet of endless height ends where its bands end, with room for its footers, and is never
+  // shorter than its paper; what lies under everything is laid again over the grown sheet.
+  void closeEndlessSheet() {
+    closingSheet_ = true;
+    const double needed = y_ + footerHeight() + page_->bottomMargin * kPixelsPerMm;
+    if (needed <= pageHeightPx()) return;
+    current_->sizeMm.setHeight(needed / kPixelsPerMm);
+    std::vector<PreparedItem> background = drawer_->pageBackground(*page_, current_->sizePixels());
+    auto& items = current_->items;
+    items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(backgroundItems_));
+    items.insert(items.begin(), std::make_move_iterator(background.begin()),
+                 std::make_move_iterator(background.end()));
+    backgroundItems_ = background.size();
   }
 
   void finishPage(bool last) {
     if (!current_) return;
     closeColumns();
+    if (page_->endlessHeight) closeEndlessSheet();
     endColumn();
     const AcrossPage across(acrossPage_);
     const Band* footer = plan_.pageFooter;
@@ -410,7 +434,21 @@ class Preparer : public PreparationContext {
       place(std::move(rendered));
       texts_->resetAggregates(footer);
     }
+    placeOverlay(true);
     current_ = nullptr;
+  }
+
+  // The overlay band lies on every sheet from the top of its printable area (a watermark, a
+  // form's ruling): under the page's bands, or over them when it prints on top (a stamp).
+  void placeOverlay(bool onTop) {
+    const Band* overlay = plan_.overlay;
+    if (!overlay || overlay->printOnTop != onTop) return;
+    fire(overlay->name, overlay->extraAttributes, "OnBeforePrint");
+    if (!overlay->visible) return;
+    const AcrossPage across(acrossPage_);
+    const double flowY = std::exchange(y_, page_->topMargin * kPixelsPerMm);
+    place(renderBand(*overlay));
+    y_ = flowY;
   }
 
   // A band of the page's frame (the page header) with its child bands, which never break pages.
@@ -500,15 +538,11 @@ class Preparer : public PreparationContext {
   void runSubreports(const Band& band, double bandTop) {
     for (const RawElement& element : band.extraElements) {
       if (element.name != u"TfrxSubreport" || subreportDepth_ >= kMaxSubreportDepth) continue;
-      const auto attribute = [&](QStringView name) {
-        for (const Attribute& a : element.attributes)
-          if (a.name == name) return a.value;
-        return QString();
-      };
+      const auto attribute = [&](QStringView name) { return element.attribute(name); };
       if (attribute(u"Visible").compare(u"False", Qt::CaseInsensitive) == 0) continue;
       const ReportPage* sub = nullptr;
       for (const ReportPage& page : report_->pages)
-        if (page.name == attribute(u"Page")) sub = &page;
+        if (page.name.compare(attribute(u"Page"), Qt::CaseInsensitive) == 0) sub = &page;
       if (!sub) {
         message(QStringLiteral("%1: страница «%2» не найдена")
                     .arg(attribute(u"Name"), attribute(u"Page")));
@@ -634,9 +668,9 @@ class Preparer : public PreparationContext {
     for (const ReportPage& other : report_->pages)
       for (const Band& band : other.bands)
         for (const RawElement& element : band.extraElements)
-          if (element.name == u"TfrxSubreport")
-            for (const Attribute& a : element.attributes)
-              if (a.name == u"Page" && a.value == page.name) return true;
+          if (element.name == u"TfrxSubreport" &&
+              element.attribute(u"Page").compare(page.name, Qt::CaseInsensitive) == 0)
+            return true;
     return false;
   }
 
@@ -867,6 +901,12 @@ class Preparer : public PreparationContext {
   PreparedPage* current_ = nullptr;
   int pageOfTemplate_ = 0;
   double y_ = 0;
+  // The objects at the start of the sheet that lie under everything (see placePageBackground).
+  std::size_t backgroundItems_ = 0;
+  // On a page of endless height the bottom of the sheet is known only once its bands are all in;
+  // until then it may grow to the longest paper a template may ask for (and breaks there).
+  static constexpr double kLongestSheetMm = 5000;
+  bool closingSheet_ = false;
   int pageColumn_ = 0;       // the page column the bands flow in
   double columnTop_ = 0;     // where its columns start on this page
   bool acrossPage_ = false;  // see AcrossPage

@@ -61,6 +61,13 @@ QString ReportTexts::sourceText(const ReportObject& object) {
       return QStringLiteral("[%1.\"%2\"]").arg(barcode.dataSetName, barcode.dataField);
     return barcode.text;
   }
+  if (object.kind() == ObjectKind::CheckBox) {
+    const auto& box = static_cast<const CheckBoxObject&>(object);
+    if (!box.expression.trimmed().isEmpty()) return QStringLiteral("[%1]").arg(box.expression);
+    if (!box.dataField.isEmpty() && !box.dataSetName.isEmpty())
+      return QStringLiteral("[%1.\"%2\"]").arg(box.dataSetName, box.dataField);
+    return {};
+  }
   const auto& memo = static_cast<const MemoObject&>(object);
   if (!memo.dataField.isEmpty() && !memo.dataSetName.isEmpty())
     return QStringLiteral("[%1.\"%2\"]").arg(memo.dataSetName, memo.dataField);
@@ -74,6 +81,7 @@ bool ReportTexts::hasText(const ReportObject& object) {
     case ObjectKind::Rich:
     case ObjectKind::Barcode:
     case ObjectKind::Barcode2D:
+    case ObjectKind::CheckBox:
       return true;
     default:
       return false;

@@ -30,6 +30,8 @@ QString objectClassName(ObjectKind kind) {
       return QStringLiteral("TfrxBarcode2DView");
     case ObjectKind::Gradient:
       return QStringLiteral("TfrxGradientView");
+    case ObjectKind::CheckBox:
+      return QStringLiteral("TfrxCheckBoxView");
   }
   return {};
 }
@@ -62,6 +64,8 @@ QString bandClassName(BandKind kind) {
       return QStringLiteral("TfrxChild");
     case BandKind::ColumnHeader:
       return QStringLiteral("TfrxColumnHeader");
+    case BandKind::Overlay:
+      return QStringLiteral("TfrxOverlay");
     case BandKind::ColumnFooter:
       return QStringLiteral("TfrxColumnFooter");
   }
@@ -93,6 +97,7 @@ Band::Band(const Band& other)
       printOnLastPage(other.printOnLastPage),
       reprintOnNewPage(other.reprintOnNewPage),
       printIfDetailEmpty(other.printIfDetailEmpty),
+      printOnTop(other.printOnTop),
       dataSetName(other.dataSetName),
       rowCount(other.rowCount),
       condition(other.condition),
@@ -132,6 +137,7 @@ ReportPage::ReportPage(const ReportPage& other)
       dataSetName(other.dataSetName),
       printOnPreviousPage(other.printOnPreviousPage),
       titleBeforeHeader(other.titleBeforeHeader),
+      endlessHeight(other.endlessHeight),
       backPicture(other.backPicture),
       frame(other.frame),
       dotMatrix(other.dotMatrix),

@@ -81,8 +81,19 @@ struct DisplayFormat {
 // band's width, against the bottom, or over the whole band (see band_align.h).
 enum class ObjectAlign { None, Left, Right, Center, Width, Bottom, Client };
 
-enum class ObjectKind { Memo, SysMemo, Line, Shape, Picture, Rich, Barcode, Barcode2D, Gradient };
-inline constexpr ObjectKind kLastObjectKind = ObjectKind::Gradient;
+enum class ObjectKind {
+  Memo,
+  SysMemo,
+  Line,
+  Shape,
+  Picture,
+  Rich,
+  Barcode,
+  Barcode2D,
+  Gradient,
+  CheckBox
+};
+inline constexpr ObjectKind kLastObjectKind = ObjectKind::CheckBox;
 
 class ReportObject {
  public:
@@ -192,6 +203,27 @@ class GradientObject : public ReportObject {
   FrameSpec frame;
 };
 
+// A tick box on a form ("получено", an answer to tick): a framed square with a mark in it when
+// its value is true and, if the template asks, another mark when it is false. The value is the
+// expression's, else the data field's, else the box's own `checked`.
+class CheckBoxObject : public ReportObject {
+ public:
+  enum class Mark { None, Cross, Check, LineCross, Plus, Minus };
+  CheckBoxObject() : ReportObject(ObjectKind::CheckBox) {}
+  std::unique_ptr<ReportObject> clone() const override {
+    return std::make_unique<CheckBoxObject>(*this);
+  }
+  bool checked = true;
+  Mark checkedMark = Mark::Cross;
+  Mark uncheckedMark = Mark::None;
+  TemplateColor markColor = kBlack;
+  QString expression;
+  QString dataSetName;
+  QString dataField;
+  FrameSpec frame;
+  TemplateColor fillColor = kNoColor;
+};
+
 class PictureObject : public ReportObject {
  public:
   PictureObject() : ReportObject(ObjectKind::Picture) {}
@@ -262,8 +294,9 @@ enum class BandKind {
   ColumnHeader,   // printed at the top of every page, under the page header
   ColumnFooter,   // printed at the foot of every page, above the page footer
   SubdetailData,  // a third data level, printed for each row of the detail band above it
+  Overlay,        // printed on every page at its place, under the page's bands or over them
 };
-inline constexpr BandKind kLastBandKind = BandKind::SubdetailData;
+inline constexpr BandKind kLastBandKind = BandKind::Overlay;
 
 class Band {
  public:
@@ -290,10 +323,11 @@ class Band {
   bool printOnLastPage = true;    // page header and footer
   bool reprintOnNewPage = false;  // headers and group headers
   bool printIfDetailEmpty = false;
-  QString dataSetName;  // data bands: user name of the data set
-  int rowCount = 0;     // data band without data set: print this many times
-  QString condition;    // group header: expression whose change starts a new group
-  QString childName;    // name of the child band printed right after this one
+  bool printOnTop = false;  // overlay: over the page's bands (a stamp) rather than under them
+  QString dataSetName;      // data bands: user name of the data set
+  int rowCount = 0;         // data band without data set: print this many times
+  QString condition;        // group header: expression whose change starts a new group
+  QString childName;        // name of the child band printed right after this one
   // The font of the band's texts that take their parent's; without one of its own, the page's.
   bool parentFont = true;
   FontSpec font;
@@ -330,6 +364,9 @@ class ReportPage {
   bool printOnPreviousPage = false;
   // The report title comes above the page header on the first page unless this is off.
   bool titleBeforeHeader = true;
+  // A sheet of endless height (a till roll, a form that must stay on one sheet): the bands never
+  // break to a new sheet; the sheet grows to hold them, with its footer at the foot.
+  bool endlessHeight = false;
   // Drawn under everything on every page: a picture over the whole paper and a frame around the
   // printable area (inside the margins).
   QByteArray backPicture;  // stored like a picture object's

@@ -233,36 +233,41 @@ TEST(ReportLayout, AGroupHeaderDoesNotStayAloneAtTheFootOfAPage) {
   EXPECT_EQ(texts[1].mid(0, 2), (QStringList{"Класс 5", "Иванов"}));
 }
 
+// Component names are read whatever the case of their letters, as the designer reads them.
 TEST(ReportLayout, ASubreportPrintsItsPagesBandsInPlaceAndNotOnItsOwn) {
-  const QByteArray xml =
-      "<TfrxReport>"
-      "<TfrxReportPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\">"
-      "<TfrxReportTitle Name=\"Title\" Top=\"0\" Height=\"60\">"
-      "<TfrxMemoView Name=\"Head\" Width=\"300\" Height=\"18\" Text=\"Классы\"/>"
-      "<TfrxSubreport Name=\"Subreport1\" Left=\"40\" Top=\"20\" Width=\"400\" Height=\"20\" "
-      "Page=\"Page2\"/></TfrxReportTitle>"
-      "<TfrxReportSummary Name=\"Summary\" Top=\"100\" Height=\"20\">"
-      "<TfrxMemoView Name=\"End\" Width=\"300\" Height=\"18\" Text=\"Конец\"/></TfrxReportSummary>"
-      "</TfrxReportPage>"
-      "<TfrxReportPage Name=\"Page2\" PaperWidth=\"210\" PaperHeight=\"297\">"
-      "<TfrxMasterData Name=\"Rows\" Top=\"0\" Height=\"20\" DataSetName=\"frxDBDataset1\">"
-      "<TfrxMemoView Name=\"Name\" Width=\"300\" Height=\"18\" "
-      "Text=\"[frxDBDataset1.&quot;NAME&quot;]\"/></TfrxMasterData></TfrxReportPage>"
-      "</TfrxReport>";
-  const ReportTemplate report = parseTemplate(xml, "t.fr3");
-  EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
-  MemoryDataSet rows = participants();
-  DataSetRegistry registry;
-  registry.add(&rows);
-  const PreparedReport prepared = prepareReport(report, &registry);
-  ASSERT_EQ(prepared.pages.size(), 1u);
-  EXPECT_EQ(pageTexts(prepared)[0],
-            (QStringList{"Классы", "Иванов", "Петров", "Сидоров", "Орлова", "Конец"}));
-  const auto& items = prepared.pages[0].items;
-  const double margin = 10 * kPixelsPerMm;
-  EXPECT_NEAR(items[1].rect.left(), margin + 40, 0.5);
-  EXPECT_NEAR(items[1].rect.top(), margin + 20, 0.5);
-  EXPECT_NEAR(items[2].rect.top(), margin + 40, 0.5);
+  for (const QByteArray pageReference : {"Page=\"Page2\"", "PAGE=\"page2\""}) {
+    SCOPED_TRACE(pageReference.toStdString());
+    const QByteArray xml =
+        "<TfrxReport>"
+        "<TfrxReportPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\">"
+        "<TfrxReportTitle Name=\"Title\" Top=\"0\" Height=\"60\">"
+        "<TfrxMemoView Name=\"Head\" Width=\"300\" Height=\"18\" Text=\"Классы\"/>"
+        "<TfrxSubreport Name=\"Subreport1\" Left=\"40\" Top=\"20\" Width=\"400\" Height=\"20\" " +
+        pageReference +
+        "/></TfrxReportTitle>"
+        "<TfrxReportSummary Name=\"Summary\" Top=\"100\" Height=\"20\">"
+        "<TfrxMemoView Name=\"End\" Width=\"300\" Height=\"18\" Text=\"Конец\"/>"
+        "</TfrxReportSummary></TfrxReportPage>"
+        "<TfrxReportPage Name=\"Page2\" PaperWidth=\"210\" PaperHeight=\"297\">"
+        "<TfrxMasterData Name=\"Rows\" Top=\"0\" Height=\"20\" DataSetName=\"frxDBDataset1\">"
+        "<TfrxMemoView Name=\"Name\" Width=\"300\" Height=\"18\" "
+        "Text=\"[frxDBDataset1.&quot;NAME&quot;]\"/></TfrxMasterData></TfrxReportPage>"
+        "</TfrxReport>";
+    const ReportTemplate report = parseTemplate(xml, "t.fr3");
+    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    MemoryDataSet rows = participants();
+    DataSetRegistry registry;
+    registry.add(&rows);
+    const PreparedReport prepared = prepareReport(report, &registry);
+    ASSERT_EQ(prepared.pages.size(), 1u);
+    EXPECT_EQ(pageTexts(prepared)[0],
+              (QStringList{"Классы", "Иванов", "Петров", "Сидоров", "Орлова", "Конец"}));
+    const auto& items = prepared.pages[0].items;
+    const double margin = 10 * kPixelsPerMm;
+    EXPECT_NEAR(items[1].rect.left(), margin + 40, 0.5);
+    EXPECT_NEAR(items[1].rect.top(), margin + 20, 0.5);
+    EXPECT_NEAR(items[2].rect.top(), margin + 40, 0.5);
+  }
 }
 
 TEST(ReportLayout, ThePageHeadersChildBandPrintsUnderItOnEveryPage) {
@@ -293,4 +298,90 @@ TEST(ReportLayout, UnknownVariablesAreSaidTogetherOnce) {
   EXPECT_EQ(prepared.messages,
             QStringList{"Неизвестные переменные напечатаны пустыми: «Out1», «Out2»"});
   EXPECT_EQ(pageTexts(prepared)[0].count("Орлова"), 1);
+}
+
+// A data set's cursor stays on its last row once the rows run out, as a database cursor does: the
+// summary and the last page's footer print the last row's fields, not blanks.
+TEST(ReportLayout, FieldsReadAfterTheLastRowShowTheLastRow) {
+  TemplateBuilder t;
+  TemplateBuilder::memo(t.band(BandKind::MasterData, "MasterData1", 0, 20, "frxDBDataset1"), "Row",
+                        "[frxDBDataset1.\"NAME\"]");
+  TemplateBuilder::memo(t.band(BandKind::ReportSummary, "Summary", 30, 20), "Last",
+                        "Последний: [frxDBDataset1.\"NAME\"]");
+  TemplateBuilder::memo(t.band(BandKind::PageFooter, "PageFooter1", 200, 20), "Foot",
+                        "Школа [frxDBDataset1.\"SCHOOL\"]");
+  MemoryDataSet rows = participants();
+  DataSetRegistry registry;
+  registry.add(&rows);
+  const PreparedReport prepared = prepareReport(t.report, &registry);
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  EXPECT_EQ(pageTexts(prepared)[0], (QStringList{"Иванов", "Петров", "Сидоров", "Орлова",
+                                                 "Последний: Орлова", "Школа 202"}));
+}
+
+// A page of endless height keeps every row on one sheet, which grows to hold them (never shorter
+// than its paper), with the page footer at its foot and the page frame around the grown sheet.
+TEST(ReportLayout, AnEndlessPageGrowsInsteadOfBreaking) {
+  for (const int rowCount : {2, 60}) {
+    SCOPED_TRACE(rowCount);
+    TemplateBuilder t;
+    ReportPage& page = t.page();
+    page.endlessHeight = true;
+    page.paperHeight = 100;
+    page.topMargin = page.bottomMargin = 10;
+    page.frame.sides = 15;
+    TemplateBuilder::memo(t.band(BandKind::MasterData, "MasterData1", 40, 40, "people"), "Row",
+                          "[people.\"N\"]");
+    TemplateBuilder::memo(t.band(BandKind::PageFooter, "PageFooter1", 200, 20), "F",
+                          "Страница [Page#] из [TotalPages#]", 0, 0, 300, 20);
+    MemoryDataSet people("people", {"N"});
+    for (int i = 1; i <= rowCount; ++i) people.appendRow({i});
+    DataSetRegistry registry;
+    registry.add(&people);
+    const PreparedReport prepared = prepareReport(t.report, &registry);
+
+    ASSERT_EQ(prepared.pages.size(), 1u);
+    const PreparedPage& sheet = prepared.pages[0];
+    const double rowsBottom = 10 * kPixelsPerMm + rowCount * 40;
+    const double expectedHeight = std::max(100.0, (rowsBottom + 20) / kPixelsPerMm + 10);
+    EXPECT_NEAR(sheet.sizeMm.height(), expectedHeight, 0.01);
+    QStringList texts = pageTexts(prepared)[0];
+    texts.removeAll(QString());  // the page frame
+    EXPECT_EQ(texts.size(), static_cast<qsizetype>(rowCount + 1));
+    EXPECT_EQ(texts.back(), "Страница 1 из 1");
+    const double sheetBottom = sheet.sizeMm.height() * kPixelsPerMm;
+    EXPECT_NEAR(sheet.items.back().rect.bottom(), sheetBottom - 10 * kPixelsPerMm, 0.01);
+    double lowest = 0;
+    for (const auto& item : sheet.items) lowest = std::max(lowest, item.rect.bottom());
+    EXPECT_NEAR(lowest, sheetBottom - 10 * kPixelsPerMm, 0.01) << "the frame reaches the foot";
+  }
+}
+
+// The overlay band prints on every sheet from the top of the printable area: under the bands
+// (drawn first), or over them (drawn last) when it prints on top.
+TEST(ReportLayout, TheOverlayLiesOnEverySheetUnderOrOverTheBands) {
+  for (const bool onTop : {false, true}) {
+    SCOPED_TRACE(onTop);
+    TemplateBuilder t;
+    t.page().topMargin = 10;
+    Band& overlay = t.band(BandKind::Overlay, "Overlay1", 300, 200);
+    overlay.printOnTop = onTop;
+    TemplateBuilder::memo(overlay, "Stamp", "ОБРАЗЕЦ", 0, 100);
+    TemplateBuilder::memo(t.band(BandKind::MasterData, "MasterData1", 0, 40, "people"), "Row",
+                          "[people.\"N\"]");
+    MemoryDataSet people("people", {"N"});
+    for (int i = 1; i <= 30; ++i) people.appendRow({i});
+    DataSetRegistry registry;
+    registry.add(&people);
+    const PreparedReport prepared = prepareReport(t.report, &registry);
+
+    ASSERT_EQ(prepared.pages.size(), 2u);
+    for (const PreparedPage& sheet : prepared.pages) {
+      const auto& stamp = onTop ? sheet.items.back() : sheet.items.front();
+      EXPECT_EQ(stamp.text, "ОБРАЗЕЦ");
+      EXPECT_NEAR(stamp.rect.top(), 10 * kPixelsPerMm + 100, 0.01);
+      EXPECT_NEAR(sheet.items[onTop ? 0 : 1].rect.top(), 10 * kPixelsPerMm, 0.01)
+          << "the rows start at the top as if there were no overlay";
+    }
+  }
 }
