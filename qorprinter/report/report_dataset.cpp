@@ -71,8 +71,9 @@ QVariant MemoryDataSet::value(const QString& fieldName) const {
 }
 
 QVariantList MemoryDataSet::rowValues() const {
-  if (row_ >= rows_.size()) return QVariantList(fieldNames_.size());
-  QVariantList row = rows_[row_];  // shared, not copied, when it holds every field
+  if (rows_.isEmpty()) return QVariantList(fieldNames_.size());
+  // Past the last row, the last row's, as value() gives them.
+  QVariantList row = rows_[std::min(row_, rows_.size() - 1)];  // shared unless padded
   if (row.size() != fieldNames_.size()) row.resize(fieldNames_.size());
   return row;
 }

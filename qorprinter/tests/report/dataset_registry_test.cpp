@@ -56,5 +56,6 @@ TEST(MemoryDataSet, RowValuesHoldEveryFieldInOrder) {
   EXPECT_EQ(shortRow[0], QVariant("Петров"));
   EXPECT_TRUE(shortRow[1].isNull());
   people.next();
-  EXPECT_EQ(people.rowValues().size(), 2);
+  EXPECT_EQ(people.rowValues(), shortRow);  // past the last row, the last row's
+  EXPECT_EQ(MemoryDataSet("empty", {"A", "B"}).rowValues().size(), 2);
 }
