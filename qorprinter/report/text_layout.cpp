@@ -33,9 +33,9 @@ struct CharacterBudget {
 struct LayoutKey {
   QString text;
   FontSpec font;
-  HAlign hAlign;
-  bool wordWrap, htmlTags;
-  double gapX, lineSpacing, lineWidth;
+  HAlign hAlign = HAlign::Left;
+  bool wordWrap = false, htmlTags = false;
+  double gapX = 0, lineSpacing = 0, lineWidth = 0;
   bool operator==(const LayoutKey&) const = default;
 };
 LayoutKey keyOf(const QString& text, const TextStyle& style, double lineWidth) {
