@@ -264,7 +264,8 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
         break;
     }
     if (stretch != MemoObject::StretchMode::DontStretch && item.kind == PreparedItem::Kind::Text) {
-      const double needed = textHeight(item.text, item.style, item.rect.width(), pageHeightPx);
+      const double needed =
+          textHeight(item.text, item.style, item.rect.width(), pageHeightPx, &item.measuredText);
       item.rect.setHeight(std::max(item.rect.height(), needed));
     }
     placed.push_back({&object, object.top + object.height, std::move(item), stretch});

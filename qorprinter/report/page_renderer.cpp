@@ -43,26 +43,46 @@ QPen penOf(const FrameSpec& frame) {
   return pen;
 }
 
-void drawLine(QPainter& painter, const FrameSpec& frame, QPointF a, QPointF b) {
-  painter.setPen(penOf(frame));
+// The lines a frame side or a line object is drawn with: one, or for a double line two thin
+// ones, one on each side of where a single line would be.
+int lineStrokes(const FrameSpec& frame, QPointF a, QPointF b, QLineF* out) {
   if (frame.style != FrameSpec::LineStyle::Double) {
-    painter.drawLine(a, b);
-    return;
+    out[0] = QLineF(a, b);
+    return 1;
   }
-  // Two thin lines, one on each side of where a single line would be.
   const QPointF d = b - a;
   const double length = std::hypot(d.x(), d.y());
-  if (length == 0) return;
+  if (length == 0) return 0;
   const QPointF offset(-d.y() / length * frame.width, d.x() / length * frame.width);
-  painter.drawLine(a + offset, b + offset);
-  painter.drawLine(a - offset, b - offset);
+  out[0] = QLineF(a + offset, b + offset);
+  out[1] = QLineF(a - offset, b - offset);
+  return 2;
 }
 
+void drawLine(QPainter& painter, const FrameSpec& frame, QPointF a, QPointF b) {
+  painter.setPen(penOf(frame));
+  QLineF lines[2];
+  const int count = lineStrokes(frame, a, b, lines);
+  for (int i = 0; i < count; ++i) painter.drawLine(lines[i]);
+}
+
+// The pen is made once for all sides. Each side is a path of its own: where two sides meet, a
+// path holding both would be filled once, lighter at the corner than two overlapping lines.
 void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame) {
-  if (frame.sides & FrameSpec::Top) drawLine(painter, frame, r.topLeft(), r.topRight());
-  if (frame.sides & FrameSpec::Bottom) drawLine(painter, frame, r.bottomLeft(), r.bottomRight());
-  if (frame.sides & FrameSpec::Left) drawLine(painter, frame, r.topLeft(), r.bottomLeft());
-  if (frame.sides & FrameSpec::Right) drawLine(painter, frame, r.topRight(), r.bottomRight());
+  if (!frame.sides) return;
+  const std::pair<FrameSpec::Side, QLineF> sides[] = {
+      {FrameSpec::Top, QLineF(r.topLeft(), r.topRight())},
+      {FrameSpec::Bottom, QLineF(r.bottomLeft(), r.bottomRight())},
+      {FrameSpec::Left, QLineF(r.topLeft(), r.bottomLeft())},
+      {FrameSpec::Right, QLineF(r.topRight(), r.bottomRight())},
+  };
+  painter.setPen(penOf(frame));
+  for (const auto& [side, line] : sides) {
+    if (!(frame.sides & side)) continue;
+    QLineF lines[2];
+    const int count = lineStrokes(frame, line.p1(), line.p2(), lines);
+    for (int i = 0; i < count; ++i) painter.drawLine(lines[i]);
+  }
 }
 
 void drawShape(QPainter& painter, const PreparedItem& item) {
@@ -186,7 +206,7 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
     switch (item.kind) {
       case PreparedItem::Kind::Text:
         if (item.fill != kNoColor) painter.fillRect(item.rect, colorOf(item.fill));
-        drawText(painter, item.rect, item.text, item.style);
+        drawText(painter, item.rect, item.text, item.style, item.measuredText);
         drawFrame(painter, item.rect, item.frame);
         break;
       case PreparedItem::Kind::Line: {

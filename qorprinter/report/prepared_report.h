@@ -33,6 +33,9 @@ struct TextStyle {
   double cellWidth = 0, cellHeight = 0;
 };
 
+// A text's lines as the engine laid them out (text_layout.h).
+struct LaidOutText;
+
 struct PreparedItem {
   enum class Kind { Text, Line, Shape, Picture, Barcode, Gradient };
   Kind kind = Kind::Text;
@@ -43,6 +46,8 @@ struct PreparedItem {
 
   QString text;
   TextStyle style;
+  // The text's lines as laid out when its height was measured, drawn from while they are kept.
+  std::weak_ptr<const LaidOutText> measuredText;
   FrameSpec frame;
   TemplateColor fill = kNoColor;
   ShapeObject::Shape shape = ShapeObject::Shape::Rectangle;

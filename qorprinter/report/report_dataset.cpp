@@ -6,6 +6,12 @@
 
 namespace qor::report {
 
+QVariantList ReportDataSet::rowValues() const {
+  QVariantList values;
+  for (const QString& field : fieldNames()) values.append(value(field));
+  return values;
+}
+
 bool ReportDataSet::hasField(const QString& fieldName) const {
   return fieldNames().contains(fieldName, Qt::CaseInsensitive);
 }
@@ -27,7 +33,17 @@ ReportDataSet* DataSetRegistry::find(const QString& userName) const {
 }
 
 MemoryDataSet::MemoryDataSet(QString userName, QStringList fieldNames, QList<QVariantList> rows)
-    : userName_(std::move(userName)), fieldNames_(std::move(fieldNames)), rows_(std::move(rows)) {}
+    : userName_(std::move(userName)), fieldNames_(std::move(fieldNames)), rows_(std::move(rows)) {
+  // A name found without regard to case is the first such field's: a field is found by its own
+  // name quickly unless one before it differs only in case.
+  for (qsizetype column = 0; column < fieldNames_.size(); ++column) {
+    const QString& name = fieldNames_[column];
+    const bool shadowed = std::any_of(
+        fieldNames_.begin(), fieldNames_.begin() + column,
+        [&](const QString& before) { return before.compare(name, Qt::CaseInsensitive) == 0; });
+    if (!shadowed) columns_.insert(name, column);
+  }
+}
 
 void MemoryDataSet::open() {
   open_ = true;
@@ -36,10 +52,14 @@ void MemoryDataSet::open() {
 }
 
 QVariant MemoryDataSet::value(const QString& fieldName) const {
-  qsizetype column = 0;
-  while (column < fieldNames_.size() &&
-         fieldNames_[column].compare(fieldName, Qt::CaseInsensitive) != 0)
-    ++column;
+  qsizetype column = columns_.value(fieldName, -1);
+  if (column < 0) column = otherCaseColumns_.value(fieldName, -1);
+  for (qsizetype i = 0; column < 0 && i < fieldNames_.size(); ++i) {
+    if (fieldNames_[i].compare(fieldName, Qt::CaseInsensitive) != 0) continue;
+    column = i;
+    otherCaseColumns_.insert(fieldName, column);
+  }
+  if (column < 0) column = fieldNames_.size();
   if (column == fieldNames_.size())
     throw ReportError(
         QStringLiteral("В наборе данных «%1» нет поля «%2»").arg(userName_, fieldName));
@@ -48,6 +68,14 @@ QVariant MemoryDataSet::value(const QString& fieldName) const {
   // page's footer reads the last row's fields.
   const QVariantList& row = rows_[std::min(row_, rows_.size() - 1)];
   return column < row.size() ? row[column] : QVariant();
+}
+
+QVariantList MemoryDataSet::rowValues() const {
+  if (rows_.isEmpty()) return QVariantList(fieldNames_.size());
+  // Past the last row, the last row's, as value() gives them.
+  QVariantList row = rows_[std::min(row_, rows_.size() - 1)];  // shared unless padded
+  if (row.size() != fieldNames_.size()) row.resize(fieldNames_.size());
+  return row;
 }
 
 }  // namespace qor::report

@@ -3,6 +3,7 @@
 // (<frxDBDataset1."SURNAME">); the program adapts its database queries to this interface and
 // registers them in a DataSetRegistry that every report consults.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,8 @@ class ReportDataSet {
   // QVariant is the database NULL. A field the data set does not have throws ReportError. Once
   // the rows have run out (eof), the fields are the last row's.
   virtual QVariant value(const QString& fieldName) const = 0;
+  // All of the current row's values, in the order of fieldNames().
+  virtual QVariantList rowValues() const;
 
   bool hasField(const QString& fieldName) const;
 };
@@ -64,6 +67,7 @@ class MemoryDataSet : public ReportDataSet {
   }
   bool eof() const override { return !open_ || row_ >= rows_.size(); }
   QVariant value(const QString& fieldName) const override;
+  QVariantList rowValues() const override;
 
   void setRows(QList<QVariantList> rows) { rows_ = std::move(rows); }
   void appendRow(QVariantList row) { rows_.append(std::move(row)); }
@@ -72,6 +76,9 @@ class MemoryDataSet : public ReportDataSet {
  private:
   QString userName_;
   QStringList fieldNames_;
+  QHash<QString, qsizetype> columns_;  // by the field's name as given
+  // By a name asked for in another case, once found.
+  mutable QHash<QString, qsizetype> otherCaseColumns_;
   QList<QVariantList> rows_;
   qsizetype row_ = 0;
   bool open_ = true;

@@ -81,11 +81,12 @@ class Preparer : public PreparationContext {
     ReportDataSet* dataSet = dataSet_(dataSetName);
     if (!dataSet) throw ReportError(QStringLiteral("Набор данных «%1» не найден").arg(dataSetName));
     if (const auto it = snapshots_.find(dataSet); it != snapshots_.end()) {
-      const auto value = it->second.find(field.toUpper());
-      if (value == it->second.end())
+      const RowSnapshot& row = it->second;
+      const qsizetype column = row.columns->value(field.toUpper(), -1);
+      if (column < 0)
         throw ReportError(
             QStringLiteral("В наборе данных «%1» нет поля «%2»").arg(dataSetName, field));
-      return *value;
+      return column < row.values.size() ? row.values[column] : QVariant();
     }
     return dataSet->value(field);
   }
@@ -192,12 +193,18 @@ class Preparer : public PreparationContext {
     return dataSet;
   }
 
-  // The row just printed, kept for the footers that may follow it.
+  // The row just printed, kept for the footers that may follow it. It is taken after every row
+  // of a band with footers: its values are taken whole, found by the columns kept for the data
+  // set's fields.
   void takeSnapshot(ReportDataSet* dataSet) {
-    auto& values = parkedSnapshots_[dataSet];
-    values.clear();
-    for (const QString& field : dataSet->fieldNames())
-      values.insert(field.toUpper(), dataSet->value(field));
+    auto& [fields, columns] = snapshotColumns_[dataSet];
+    if (const QStringList names = dataSet->fieldNames(); !columns || names != fields) {
+      fields = names;
+      auto byName = std::make_shared<QHash<QString, qsizetype>>();
+      for (qsizetype i = 0; i < fields.size(); ++i) byName->insert(fields[i].toUpper(), i);
+      columns = std::move(byName);
+    }
+    parkedSnapshots_[dataSet] = {columns, dataSet->rowValues()};
   }
 
   // --- pages ----------------------------------------------------------------------------------
@@ -1004,8 +1011,15 @@ class Preparer : public PreparationContext {
   int totalPages_ = 0;
 
   QSet<ReportDataSet*> touched_;
-  std::map<ReportDataSet*, QHash<QString, QVariant>> snapshots_;
-  std::map<ReportDataSet*, QHash<QString, QVariant>> parkedSnapshots_;
+  struct RowSnapshot {
+    std::shared_ptr<const QHash<QString, qsizetype>> columns;  // by the field's name in capitals
+    QVariantList values;
+  };
+  std::map<ReportDataSet*, RowSnapshot> snapshots_;
+  std::map<ReportDataSet*, RowSnapshot> parkedSnapshots_;
+  // A data set's field names and their columns in its snapshots.
+  std::map<ReportDataSet*, std::pair<QStringList, std::shared_ptr<const QHash<QString, qsizetype>>>>
+      snapshotColumns_;
 
   const ReportPage* page_ = nullptr;
   PagePlan plan_;

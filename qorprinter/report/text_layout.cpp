@@ -9,14 +9,48 @@
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 #include <cmath>
+#include <list>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 namespace qor::report {
 
 namespace {
+
+// How many characters of a text are shaped at most for a box `maxHeight` tall: as many as the
+// lines that could show hold at half the width of an "i", the narrowest glyph worth counting.
+struct CharacterBudget {
+  double lineStep = 1, perLine = 1;
+  double forHeight(double maxHeight) const {
+    return (std::ceil(std::max(0.0, maxHeight) / lineStep) + 1) * perLine;
+  }
+};
+
+struct LayoutKey {
+  QString text;
+  FontSpec font;
+  HAlign hAlign = HAlign::Left;
+  bool wordWrap = false, htmlTags = false;
+  double gapX = 0, lineSpacing = 0, lineWidth = 0;
+  bool operator==(const LayoutKey&) const = default;
+};
+LayoutKey keyOf(const QString& text, const TextStyle& style, double lineWidth) {
+  return {text,           style.font, style.hAlign,      style.wordWrap,
+          style.htmlTags, style.gapX, style.lineSpacing, lineWidth};
+}
+struct LayoutKeyHash {
+  // Not noexcept: the map then keeps every key's hash instead of hashing the texts beside it
+  // again on every look-up.
+  std::size_t operator()(const LayoutKey& key) const {
+    return qHashMulti(0, key.text, key.font.name, key.font.height, key.lineWidth);
+  }
+};
+
+}  // namespace
 
 struct LaidOutText {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
@@ -24,7 +58,34 @@ struct LaidOutText {
   std::vector<bool> fitting;
   double height = 0;       // of the lines, without gaps
   bool truncated = false;  // lines past the height asked for were left out
+  // What the whole text needed of the height asked for, to come out the same for another
+  // height (see fitsHeight): the lowest top of a line it laid out, and the characters it had
+  // to be allowed to shape.
+  double lowestLineTop = 0;
+  double charactersNeeded = 0;
+  // The lines stopped at the height asked for, though all the text had shown: a line
+  // separator at its end may still have begun another.
+  bool stoppedAtHeight = false;
+  double maxHeight = 0;  // asked for
+  CharacterBudget budget;
+  LayoutKey key;  // what was laid out
+  // Its layouts hold fonts of the thread that made them, and are drawn on that thread only.
+  std::thread::id thread = std::this_thread::get_id();
+
+  // Whether laying the text out for a box `maxHeight` tall gives these same lines: texts are
+  // measured while the pages are prepared, against the page's height, and laid out again to
+  // be drawn, against their box's.
+  bool fitsHeight(double otherHeight) const {
+    if (otherHeight == maxHeight) return true;
+    return !truncated && !stoppedAtHeight && otherHeight >= lowestLineTop &&
+           budget.forHeight(otherHeight) >= charactersNeeded;
+  }
+  bool drawsAs(const LayoutKey& other, double otherHeight) const {
+    return thread == std::this_thread::get_id() && other == key && fitsHeight(otherHeight);
+  }
 };
+
+namespace {
 
 using Formats = QList<QTextLayout::FormatRange>;
 
@@ -70,6 +131,7 @@ class UnbrokenLine {
   UnbrokenLine(const QString& paragraph, const Formats& formats, const QFont& font,
                QTextOption option, bool designMetrics)
       : layout_(paragraph, font) {
+    layout_.setCacheEnabled(true);  // measured many times once laid out
     option.setWrapMode(QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft);
     option.setUseDesignMetrics(designMetrics);
@@ -235,6 +297,7 @@ std::unique_ptr<QTextLayout> layOutIfItFits(const QString& paragraph, const Form
                                             double lineWidth, double fitWidth, double y) {
   if (!mayFitOnOneLine(paragraph)) return nullptr;
   auto layout = std::make_unique<QTextLayout>(paragraph, font);
+  layout->setCacheEnabled(true);  // see layOut
   layout->setTextOption(option);
   layout->setFormats(formats);
   layout->beginLayout();
@@ -306,10 +369,12 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
   lineWidth = std::max(1.0, lineWidth);
   // Text its author fitted on a line may run into the box's right gap, never past the box.
   const double fitWidth = lineWidth + std::max(0.0, style.gapX);
-  const double lineStep = std::max(1.0, metrics.height() + style.lineSpacing);
   const double narrowest = std::max(0.5, metrics.horizontalAdvance(u'i') / 2);
-  const double linesLeft = std::ceil(std::max(0.0, maxHeight) / lineStep) + 1;
-  double charBudget = linesLeft * (std::min(lineWidth, 1e6) / narrowest + 2);
+  result.budget = {std::max(1.0, metrics.height() + style.lineSpacing),
+                   std::min(lineWidth, 1e6) / narrowest + 2};
+  double charBudget = result.budget.forHeight(maxHeight);
+  result.maxHeight = maxHeight;
+  double charactersShaped = 0;
   double y = 0;
   qsizetype start = 0;
   while (start <= text.size()) {
@@ -321,6 +386,10 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
       result.truncated = true;
       break;
     }
+    result.lowestLineTop = std::max(result.lowestLineTop, y);
+    result.charactersNeeded = std::max(
+        result.charactersNeeded, charactersShaped + double(std::max<qsizetype>(end - start, 1)));
+    charactersShaped += double(end - start) + 1;
     const qsizetype length = std::min<qsizetype>(end - start, qsizetype(charBudget));
     charBudget -= double(length) + 1;
     bool cut = length < end - start;
@@ -350,11 +419,15 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
     if (hasJoiningScript(paragraph)) paragraphOption.setUseDesignMetrics(true);
     auto layout = std::make_unique<QTextLayout>(
         paragraph, paragraphOption.useDesignMetrics() ? unhinted(font) : font);
+    // A layout lets go of its shaped glyphs once laid out unless asked to keep them, and shapes
+    // the text again each time it is drawn or measured.
+    layout->setCacheEnabled(true);
     layout->setTextOption(paragraphOption);
     layout->setFormats(formats);
     layout->beginLayout();
     for (;;) {
       if (y > maxHeight) {
+        result.stoppedAtHeight = true;
         const int lines = layout->lineCount();
         const QTextLine last = lines > 0 ? layout->lineAt(lines - 1) : QTextLine();
         const qsizetype shown = last.isValid() ? last.textStart() + last.textLength() : 0;
@@ -363,6 +436,7 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
       }
       QTextLine line = layout->createLine();
       if (!line.isValid()) break;
+      result.lowestLineTop = std::max(result.lowestLineTop, y);
       line.setLineWidth(lineWidth);
       if (arabic && plainLines) {
         line.setPosition(QPointF(0, y + metrics.ascent() - line.ascent()));
@@ -382,37 +456,63 @@ LaidOutText layOut(const QString& source, const TextStyle& style, double lineWid
   return result;
 }
 
-// Texts repeat from row to row (marks, places, the same school): laid-out texts are kept, a few
-// thousand per thread, under everything that shapes them. Long texts are laid out afresh each
-// time.
-struct LayoutKey {
-  QString text;
-  FontSpec font;
-  HAlign hAlign;
-  bool wordWrap, htmlTags;
-  double gapX, lineSpacing, lineWidth, maxHeight;
-  bool operator==(const LayoutKey&) const = default;
-};
-struct LayoutKeyHash {
-  std::size_t operator()(const LayoutKey& key) const noexcept {
-    return qHashMulti(0, key.text, key.font.name, key.font.height, key.lineWidth, key.maxHeight);
+// Texts repeat from row to row (marks, places, the same school), and every text of a page is
+// measured while the pages are prepared and laid out again to be drawn once all are: laid-out
+// texts are kept, per thread, under everything that shapes them, the most recently used first,
+// as many as a statement of ten thousand participants prints between measuring a row and
+// drawing it. Long texts are laid out afresh each time.
+class LayoutCache {
+ public:
+  // The text laid out for this key and a box `maxHeight` tall, if kept.
+  std::shared_ptr<const LaidOutText> find(const LayoutKey& key, double maxHeight) {
+    const auto it = index_.find(key);
+    if (it == index_.end() || !it->second->laid->fitsHeight(maxHeight)) return nullptr;
+    used_.splice(used_.begin(), used_, it->second);
+    return it->second->laid;
   }
+  void keep(const LayoutKey& key, std::shared_ptr<const LaidOutText> laid) {
+    if (const auto it = index_.find(key); it != index_.end()) {
+      it->second->laid = std::move(laid);
+      used_.splice(used_.begin(), used_, it->second);
+      return;
+    }
+    used_.push_front({key, std::move(laid)});
+    index_.emplace(key, used_.begin());
+    characters_ += key.text.size();
+    while (used_.size() > kTexts || characters_ > kCharacters) {
+      characters_ -= used_.back().key.text.size();
+      index_.erase(used_.back().key);
+      used_.pop_back();
+    }
+  }
+
+ private:
+  // About 1 kB a short text, 30 bytes a character more.
+  static constexpr std::size_t kTexts = 32768;
+  static constexpr qsizetype kCharacters = 1 << 20;
+  struct Entry {
+    LayoutKey key;
+    std::shared_ptr<const LaidOutText> laid;
+  };
+  std::list<Entry> used_;  // the most recently used first
+  std::unordered_map<LayoutKey, std::list<Entry>::iterator, LayoutKeyHash> index_;
+  qsizetype characters_ = 0;
 };
 
 std::shared_ptr<const LaidOutText> laidOut(const QString& text, const TextStyle& style,
                                            double lineWidth, double maxHeight) {
   constexpr qsizetype kLongestKept = 1000;
-  constexpr std::size_t kKept = 4000;
-  if (text.size() > kLongestKept)
-    return std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
-  thread_local std::unordered_map<LayoutKey, std::shared_ptr<const LaidOutText>, LayoutKeyHash>
-      kept;
-  LayoutKey key{text,       style.font,        style.hAlign, style.wordWrap, style.htmlTags,
-                style.gapX, style.lineSpacing, lineWidth,    maxHeight};
-  if (const auto it = kept.find(key); it != kept.end()) return it->second;
-  if (kept.size() >= kKept) kept.clear();
-  auto laid = std::make_shared<const LaidOutText>(layOut(text, style, lineWidth, maxHeight));
-  kept.emplace(std::move(key), laid);
+  const LayoutKey key = keyOf(text, style, lineWidth);
+  const auto laidOutNow = [&] {
+    auto laid = std::make_shared<LaidOutText>(layOut(text, style, lineWidth, maxHeight));
+    laid->key = key;
+    return std::shared_ptr<const LaidOutText>(std::move(laid));
+  };
+  if (text.size() > kLongestKept) return laidOutNow();
+  thread_local LayoutCache kept;
+  if (auto laid = kept.find(key, maxHeight)) return laid;
+  auto laid = laidOutNow();
+  kept.keep(key, laid);
   return laid;
 }
 
@@ -449,10 +549,13 @@ QFont qtFont(const FontSpec& spec) {
   return fonts.emplace(std::move(key), font).first->second;
 }
 
-double textHeight(const QString& text, const TextStyle& style, double width, double maxHeight) {
+double textHeight(const QString& text, const TextStyle& style, double width, double maxHeight,
+                  std::weak_ptr<const LaidOutText>* measured) {
   if (text.isEmpty()) return 0;
   if (style.cellWidth > 0) return cellTextHeight(text, style, width);
-  return laidOut(text, style, width - 2 * style.gapX, maxHeight)->height + 2 * style.gapY;
+  const auto laid = laidOut(text, style, width - 2 * style.gapX, maxHeight);
+  if (measured) *measured = laid;
+  return laid->height + 2 * style.gapY;
 }
 
 double textWidth(const QString& source, const TextStyle& style) {
@@ -471,7 +574,8 @@ double textWidth(const QString& source, const TextStyle& style) {
   return std::ceil(widest) + 2 * style.gapX + 1;
 }
 
-void drawText(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style) {
+void drawText(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style,
+              const std::weak_ptr<const LaidOutText>& measured) {
   if (text.isEmpty()) return;
   if (style.cellWidth > 0) return drawCellText(painter, box, text, style);
   QRectF inner = box.adjusted(style.gapX, style.gapY, -style.gapX, -style.gapY);
@@ -482,7 +586,10 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
                    box.height() - 2 * style.gapX, box.width() - 2 * style.gapY);
   }
   // Only what fits in the box shows; a text too long for it starts at the top.
-  const auto laidText = laidOut(text, style, inner.width(), inner.height());
+  // The lines laid out when the text was measured, while kept, save looking them up.
+  auto laidText = measured.lock();
+  if (!laidText || !laidText->drawsAs(keyOf(text, style, inner.width()), inner.height()))
+    laidText = laidOut(text, style, inner.width(), inner.height());
   const LaidOutText& laid = *laidText;
   double top = inner.top();
   if (!laid.truncated && style.vAlign == VAlign::Center)
@@ -493,7 +600,7 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
   // is drawn, see breakLines) is narrowed to it, so nothing inside the author's box is cut off.
   const double room = inner.width() + std::max(0.0, style.gapX);
   // How far each line's glyphs advance; a line known to fit need not be measured.
-  std::vector<double> widths;
+  QVarLengthArray<double, 8> widths;
   bool narrowed = false;
   for (std::size_t p = 0; p < laid.paragraphs.size(); ++p) {
     const QTextLayout& layout = *laid.paragraphs[p];

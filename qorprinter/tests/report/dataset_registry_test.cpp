@@ -31,3 +31,31 @@ TEST(MemoryDataSet, WalksRowsAndReadsFieldsByNameIgnoringCase) {
   EXPECT_TRUE(people.eof());
   EXPECT_THROW(people.value("NOPE"), ReportError);
 }
+
+// Two fields whose names differ only in case: a name in any case finds the first of them, also
+// when asked for again, and the second is found by no name at all.
+TEST(MemoryDataSet, ANameDifferingOnlyInCaseFindsTheFirstSuchField) {
+  MemoryDataSet marks("marks", {"Score", "SCORE", "Place"}, {{1, 2, 3}});
+  marks.first();
+  const struct {
+    const char* name;
+    int value;
+  } cases[] = {{"Score", 1}, {"SCORE", 1}, {"score", 1}, {"score", 1}, {"PLACE", 3}};
+  for (const auto& c : cases) EXPECT_EQ(marks.value(c.name).toInt(), c.value) << c.name;
+}
+
+// The footers read a row kept whole after the data set moved on: a row shorter than the fields
+// gives nulls for the rest, as reading its fields one by one does.
+TEST(MemoryDataSet, RowValuesHoldEveryFieldInOrder) {
+  MemoryDataSet people("people", {"SURNAME", "CLASS"}, {{"Иванов", 5}, {"Петров"}});
+  people.first();
+  EXPECT_EQ(people.rowValues(), QVariantList({"Иванов", 5}));
+  people.next();
+  const QVariantList shortRow = people.rowValues();
+  ASSERT_EQ(shortRow.size(), 2);
+  EXPECT_EQ(shortRow[0], QVariant("Петров"));
+  EXPECT_TRUE(shortRow[1].isNull());
+  people.next();
+  EXPECT_EQ(people.rowValues(), shortRow);  // past the last row, the last row's
+  EXPECT_EQ(MemoryDataSet("empty", {"A", "B"}).rowValues().size(), 2);
+}

@@ -1,11 +1,15 @@
 // Time and memory to prepare the statement of results of a large school and export it to PDF,
 // and to export a text object holding megabytes of text.
-// Usage: report_bench [--benchmark_filter=...]; the peak memory of the run is printed at the end.
+// Usage: report_bench [--benchmark_filter=...] [--keep-pdf=FOLDER]; the peak memory of the run is
+// printed at the end. --keep-pdf leaves the statements' PDFs in FOLDER (statement-N.pdf), to check
+// that a change to the engine's speed left what it prints the same.
 #include "page_renderer.h"
 #include "report.h"
 #include "report_layout.h"
 #include "statement_sample.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -15,6 +19,8 @@
 #include <cstdio>
 
 using namespace qor::report;
+
+static QString keptPdfFolder;
 
 static void StatementToPdf(benchmark::State& state) {
   testing::StatementSample sample(static_cast<int>(state.range(0)));
@@ -28,6 +34,12 @@ static void StatementToPdf(benchmark::State& state) {
     pages = prepared.pages.size();
   }
   state.counters["pages"] = static_cast<double>(pages);
+  if (!keptPdfFolder.isEmpty()) {
+    const QString kept =
+        QDir(keptPdfFolder).filePath(QStringLiteral("statement-%1.pdf").arg(state.range(0)));
+    QFile::remove(kept);
+    QFile::copy(dir.filePath("statement.pdf"), kept);
+  }
 }
 BENCHMARK(StatementToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -63,6 +75,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  const QString keepPdf = QStringLiteral("--keep-pdf=");
+  for (const QString& argument : app.arguments())
+    if (argument.startsWith(keepPdf)) keptPdfFolder = argument.mid(keepPdf.size());
   benchmark::RunSpecifiedBenchmarks();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
