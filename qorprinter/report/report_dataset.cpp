@@ -59,23 +59,23 @@ QVariant MemoryDataSet::value(const QString& fieldName) const {
     column = i;
     otherCaseColumns_.insert(fieldName, column);
   }
-  if (column < 0) column = fieldNames_.size();
-  if (column == fieldNames_.size())
+  if (column < 0)
     throw ReportError(
         QStringLiteral("В наборе данных «%1» нет поля «%2»").arg(userName_, fieldName));
-  if (rows_.isEmpty()) return {};
-  // Past the last row the cursor stays on it, as a database cursor does: a summary or the last
-  // page's footer reads the last row's fields.
-  const QVariantList& row = rows_[std::min(row_, rows_.size() - 1)];
-  return column < row.size() ? row[column] : QVariant();
+  const QVariantList* row = currentRow();
+  return row && column < row->size() ? (*row)[column] : QVariant();
 }
 
 QVariantList MemoryDataSet::rowValues() const {
-  if (rows_.isEmpty()) return QVariantList(fieldNames_.size());
-  // Past the last row, the last row's, as value() gives them.
-  QVariantList row = rows_[std::min(row_, rows_.size() - 1)];  // shared unless padded
+  const QVariantList* current = currentRow();
+  if (!current) return QVariantList(fieldNames_.size());
+  QVariantList row = *current;  // shared unless padded
   if (row.size() != fieldNames_.size()) row.resize(fieldNames_.size());
   return row;
+}
+
+const QVariantList* MemoryDataSet::currentRow() const {
+  return rows_.isEmpty() ? nullptr : &rows_[std::min(row_, rows_.size() - 1)];
 }
 
 }  // namespace qor::report

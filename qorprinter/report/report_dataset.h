@@ -74,6 +74,10 @@ class MemoryDataSet : public ReportDataSet {
   int openCount() const { return openCount_; }
 
  private:
+  // The row the cursor is on; past the last row it stays there, as a database cursor does, so a
+  // summary or the last page's footer reads the last row's fields. Null when there are no rows.
+  const QVariantList* currentRow() const;
+
   QString userName_;
   QStringList fieldNames_;
   QHash<QString, qsizetype> columns_;  // by the field's name as given

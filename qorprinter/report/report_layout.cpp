@@ -422,7 +422,6 @@ class Preparer : public PreparationContext {
     items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(backgroundItems_));
     items.insert(items.begin(), std::make_move_iterator(background.begin()),
                  std::make_move_iterator(background.end()));
-    backgroundItems_ = background.size();
   }
 
   void finishPage(bool last) {

@@ -39,6 +39,14 @@ inline QByteArray fr3Report(const QString& pageContent, const QString& pageAttri
       .toUtf8();
 }
 
+// A template's script as the designer stores it in an attribute: line breaks as character
+// references.
+inline QString scriptAttribute(const QString& code) {
+  QString escaped = code.toHtmlEscaped();
+  escaped.replace("\n", "&#13;&#10;");
+  return QStringLiteral("ScriptText.Text=\"%1\"").arg(escaped);
+}
+
 // Loads the template, prepares it and writes the PDF into `dir`; returns its path.
 inline QString printToPdf(const QByteArray& xml, const QTemporaryDir& dir,
                           const DataSetRegistry* dataSets = nullptr,

@@ -15,13 +15,6 @@ using namespace qor::report::testing;
 
 namespace {
 
-// Script text as the designer stores it in an attribute: line breaks as character references.
-QString scriptAttribute(const QString& code) {
-  QString escaped = code.toHtmlEscaped();
-  escaped.replace("\n", "&#13;&#10;");
-  return QStringLiteral("ScriptText.Text=\"%1\"").arg(escaped);
-}
-
 MemoryDataSet goods() {
   return MemoryDataSet("Goods", {"KIND", "NAME", "PRICE"},
                        {{"0", "Раздел", 0}, {"1", "Мел", 10}, {"1", "Тетрадь", 25}});

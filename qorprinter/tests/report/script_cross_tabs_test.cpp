@@ -11,12 +11,6 @@ using namespace qor::report::testing;
 
 namespace {
 
-QString scriptAttribute(const QString& code) {
-  QString escaped = code.toHtmlEscaped();
-  escaped.replace("\n", "&#13;&#10;");
-  return QStringLiteral("ScriptText.Text=\"%1\"").arg(escaped);
-}
-
 // The script-filled cross-tab in a report title whose own handler runs first.
 QString filledCrossTab(const QString& attributes = {}) {
   QString element = crossTab(scoresParts(), "OnBeforePrint=\"Cross1OnBeforePrint\" " + attributes);
