@@ -568,6 +568,12 @@ class TemplateReader {
         bag.flag(QStringLiteral("Stretched"), picture->stretched);
         bag.flag(QStringLiteral("KeepAspectRatio"), picture->keepAspectRatio);
         bag.flag(QStringLiteral("Center"), picture->center);
+        if (const auto flag = bag.readInPlace(QStringLiteral("Transparent")))
+          picture->transparent = fr3::parseBool(*flag).value_or(false);
+        if (const auto colour = bag.readInPlace(QStringLiteral("TransparentColor")))
+          picture->transparentColor =
+              (argbColors_ ? fr3::parseArgbColor(*colour) : fr3::parseColor(*colour))
+                  .value_or(kWhite);
         readFrame(bag, picture->frame);
         picture->dataSetName = readDataSetName(bag);
         bag.string(QStringLiteral("DataField"), picture->dataField);
@@ -739,6 +745,8 @@ class TemplateReader {
     bag.number(QStringLiteral("GapY"), memo->gapY, -1000, 1000);
     bag.number(QStringLiteral("LineSpacing"), memo->lineSpacing, -1000, 1000);
     bag.number(QStringLiteral("Rotation"), memo->rotation, -360, 360);
+    // The style sheet's look it takes when printed (style_sheet.h); kept as written.
+    bag.readInPlace(QStringLiteral("Style"));
     return memo;
   }
 

@@ -5,6 +5,7 @@
 #include "check_box.h"
 #include "embedded_content.h"
 #include "object_item.h"
+#include "picture_transparency.h"
 #include "report_error.h"
 #include "shrink_to_fit.h"
 #include "text_layout.h"
@@ -101,6 +102,15 @@ void ObjectDrawer::renderTables(const ReportPage& page, const QList<RawElement>&
   }
 }
 
+namespace {
+
+QImage decodedPicture(const PictureObject& picture, const QByteArray& propData) {
+  QImage image = embeddedImage(propData);
+  return picture.transparent ? withTransparentColor(image, picture.transparentColor) : image;
+}
+
+}  // namespace
+
 // The image a picture shows: its own, or the one in its field of the current row.
 QImage ObjectDrawer::pictureImage(const PictureObject& picture) {
   if (picture.dataField.isEmpty() || picture.dataSetName.isEmpty()) {
@@ -108,12 +118,13 @@ QImage ObjectDrawer::pictureImage(const PictureObject& picture) {
     const auto it = images_.find(&picture);
     if (it != images_.end() && it->second.first.isSharedWith(picture.propData))
       return it->second.second;
-    return (images_[&picture] = {picture.propData, embeddedImage(picture.propData)}).second;
+    return (images_[&picture] = {picture.propData, decodedPicture(picture, picture.propData)})
+        .second;
   }
   try {
     const QVariant value = context_.rawFieldValue(picture.dataSetName, picture.dataField);
     const QByteArray bytes = value.toByteArray();
-    QImage image = embeddedImage(bytes);
+    QImage image = decodedPicture(picture, bytes);
     if (image.isNull() && !bytes.isEmpty())
       messages_.add(
           QStringLiteral("%1: в поле «%2» не рисунок").arg(picture.name, picture.dataField));

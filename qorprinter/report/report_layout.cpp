@@ -10,6 +10,7 @@
 #include "report_error.h"
 #include "report_script.h"
 #include "report_texts.h"
+#include "style_sheet.h"
 #include "template_fonts.h"
 #include "template_variables.h"
 #include "vertical_bands.h"
@@ -129,8 +130,9 @@ class Preparer : public PreparationContext {
   // Each pass starts from the template as it was: a script changes the objects of its own copy
   // as the report prints.
   void startPass() {
-    if (templateHasScript(original_)) {
+    if (templateHasScript(original_) || usesStyleSheet(original_)) {
       working_ = original_;
+      applyStyleSheet(*working_);
       report_ = &*working_;
     } else {
       report_ = &original_;
@@ -816,6 +818,13 @@ class Preparer : public PreparationContext {
     for (int fixed = 0; rows ? !rows->eof() : fixed < fixedRows; ++fixed) {
       spend();
       fire(band.name, band.extraAttributes, "OnAfterData");
+      if (!band.printIfDetailEmpty && !node.details.empty() && !detailsHaveRows(node)) {
+        if (rows) {
+          rows->next();
+          ++rowPositions_[rows];
+        }
+        continue;
+      }
       std::vector<Value> values = texts_->groupValues(node, *this);
       std::size_t breakLevel = node.groupHeaders.size();
       if (first) {
@@ -870,6 +879,22 @@ class Preparer : public PreparationContext {
       }
     }
     lineNumber_ = savedLine;
+  }
+
+  // A master row whose details have no rows (an order without lines, a class without pupils)
+  // prints only when its band says so ("PrintIfDetailEmpty"). Only details reading a data set
+  // are judged: one printed a fixed number of times, or whose data set is not found here (the
+  // message about it says enough), leaves its master printing.
+  bool detailsHaveRows(const DataNode& node) {
+    for (const DataNode& detail : node.details) {
+      const Band& band = *detail.band;
+      if (band.dataSetName.isEmpty()) return true;
+      ReportDataSet* rows = dataSet_(band.dataSetName);
+      if (!rows || rows == reportRows_) return true;
+      rows->first();
+      if (!rows->eof()) return true;
+    }
+    return false;
   }
 
   // Headers are not left alone at the foot of a page: when the headers about to open and the

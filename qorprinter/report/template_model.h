@@ -242,6 +242,10 @@ class PictureObject : public ReportObject {
   bool stretched = true;
   bool keepAspectRatio = true;
   bool center = false;
+  // Drawn with its pixels of `transparentColor` see-through (picture_transparency.h). The
+  // designer does not edit these: the attributes stay among `extraAttributes` as written.
+  bool transparent = false;
+  TemplateColor transparentColor = kWhite;
   FrameSpec frame;
   // A picture bound to a field prints the image held in that field of the current row.
   QString dataSetName;

@@ -148,3 +148,62 @@ TEST(PrintChildIfInvisible, ARowHiddenByTheScriptKeepsItsChildWhenItAsks) {
   EXPECT_EQ(pagesOf(list(false), &registry), QStringList({"y notey"}));
   EXPECT_EQ(pagesOf(list(true), &registry), QStringList({"notex y notey"}));
 }
+
+namespace {
+
+// The lines of the order the master data set is on, fetched anew each time the detail band
+// starts, as a query with the order's number for its parameter does.
+class LinesOfOrder : public MemoryDataSet {
+ public:
+  LinesOfOrder(const ReportDataSet& orders, QHash<int, QStringList> lines)
+      : MemoryDataSet("lines", {"ITEM"}), orders_(orders), lines_(std::move(lines)) {}
+  void first() override {
+    QList<QVariantList> rows;
+    for (const QString& item : lines_.value(orders_.value("ID").toInt()))
+      rows.append(QVariantList{item});
+    setRows(rows);
+    MemoryDataSet::first();
+  }
+
+ private:
+  const ReportDataSet& orders_;
+  QHash<int, QStringList> lines_;
+};
+
+}  // namespace
+
+TEST(PrintIfDetailEmpty, AMasterRowWithoutDetailRowsPrintsOnlyWhenItsBandAsks) {
+  MemoryDataSet orders("orders", {"ID"}, {{1}, {2}, {3}});
+  LinesOfOrder lines(orders, {{1, {"pen", "ink"}}, {3, {"chalk"}}});
+  DataSetRegistry registry;
+  registry.add(&orders);
+  registry.add(&lines);
+  const auto invoice = [](const QString& flag) {
+    return fr3Report(
+        QStringLiteral("<TfrxMasterData Name=\"Orders\" Width=\"700\" Height=\"20\" "
+                       "DataSetName=\"orders\" %1>%2</TfrxMasterData>"
+                       "<TfrxDetailData Name=\"Lines\" Top=\"40\" Width=\"700\" Height=\"20\" "
+                       "DataSetName=\"lines\">%3</TfrxDetailData>")
+            .arg(flag, memo("order[orders.\"ID\"]"), memo("[lines.\"ITEM\"]")));
+  };
+  EXPECT_EQ(pagesOf(invoice(""), &registry), QStringList({"order1 pen ink order3 chalk"}));
+  EXPECT_EQ(pagesOf(invoice("PrintIfDetailEmpty=\"False\""), &registry),
+            QStringList({"order1 pen ink order3 chalk"}));
+  EXPECT_EQ(pagesOf(invoice("PrintIfDetailEmpty=\"True\""), &registry),
+            QStringList({"order1 pen ink order2 order3 chalk"}));
+}
+
+TEST(PrintIfDetailEmpty, ADetailPrintedAFixedNumberOfTimesOrWithoutItsDataLeavesTheMasterAlone) {
+  MemoryDataSet orders("orders", {"ID"}, {{1}, {2}});
+  DataSetRegistry registry;
+  registry.add(&orders);
+  const auto invoice = [](const QString& detail) {
+    return fr3Report(QStringLiteral("<TfrxMasterData Name=\"Orders\" Width=\"700\" Height=\"20\" "
+                                    "DataSetName=\"orders\">%1</TfrxMasterData>"
+                                    "<TfrxDetailData Name=\"Lines\" Top=\"40\" Width=\"700\" "
+                                    "Height=\"20\" %2/>")
+                         .arg(memo("order[orders.\"ID\"]"), detail));
+  };
+  EXPECT_EQ(pagesOf(invoice("RowCount=\"1\""), &registry), QStringList({"order1 order2"}));
+  EXPECT_EQ(pagesOf(invoice("DataSetName=\"missing\""), &registry), QStringList({"order1 order2"}));
+}

@@ -6,6 +6,7 @@
 #include "report_layout.h"
 #include "support/pdf_text.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -45,6 +46,16 @@ inline QString scriptAttribute(const QString& code) {
   QString escaped = code.toHtmlEscaped();
   escaped.replace("\n", "&#13;&#10;");
   return QStringLiteral("ScriptText.Text=\"%1\"").arg(escaped);
+}
+
+// The PDF's page as pdftoppm draws it, at 96 dpi unless said: one template pixel to one pixel
+// of the image.
+inline QImage pdfPageImage(const QString& pdf, int page = 1, int dpi = 96) {
+  QProcess render;
+  render.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l",
+                            QString::number(page), "-png", "-singlefile", pdf, pdf + "-page"});
+  render.waitForFinished(120000);
+  return QImage(pdf + "-page.png");
 }
 
 // Loads the template, prepares it and writes the PDF into `dir`; returns its path.

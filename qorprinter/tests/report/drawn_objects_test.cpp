@@ -1,0 +1,86 @@
+// How pictures, lines and frames are drawn on paper: see-through picture backgrounds, line
+// colours and arrowheads, checked on the PDF's pixels.
+#include "fr3_fixture.h"
+#include "fr3_saver.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using namespace qor::report;
+using namespace qor::report::testing;
+
+namespace {
+
+// Where the page's content starts: the 10 mm margins, in pixels.
+constexpr double kMargin = 10 * 96 / 25.4;
+
+// The colour at a place of the page's content, named when it is near one of the few the tests
+// draw with (the PDF's rendering may be a step off).
+QString colourAt(const QImage& page, double x, double y) {
+  const QColor c(page.pixel(qRound(kMargin + x), qRound(kMargin + y)));
+  const std::pair<const char*, QColor> named[] = {{"red", QColor(255, 0, 0)},
+                                                  {"blue", QColor(0, 0, 255)},
+                                                  {"white", QColor(255, 255, 255)},
+                                                  {"black", QColor(0, 0, 0)}};
+  for (const auto& [name, colour] : named)
+    if (std::abs(c.red() - colour.red()) < 16 && std::abs(c.green() - colour.green()) < 16 &&
+        std::abs(c.blue() - colour.blue()) < 16)
+      return name;
+  return c.name();
+}
+
+// A logo as pictures come: a black square on a white background, 8 by 8.
+QString logoPropData() {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int y = 2; y < 6; ++y)
+    for (int x = 2; x < 6; ++x) image.setPixel(x, y, qRgb(0, 0, 0));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return QString::fromLatin1((QByteArray("\x0ATPNGObject", 11) + png).toHex().toUpper());
+}
+
+// The logo drawn 80 by 80 over a band filled red.
+QByteArray logoOnRed(const QString& pictureAttributes) {
+  return fr3Report(QStringLiteral("<TfrxReportTitle Name=\"Title\" Width=\"700\" Height=\"100\" "
+                                  "Color=\"255\"><TfrxPictureView Name=\"Logo\" Width=\"80\" "
+                                  "Height=\"80\" KeepAspectRatio=\"False\" %1 "
+                                  "Picture.PropData=\"%2\"/></TfrxReportTitle>")
+                       .arg(pictureAttributes, logoPropData()));
+}
+
+}  // namespace
+
+TEST(PictureTransparency, ThePicturesTransparentColourShowsWhatLiesUnderIt) {
+  struct Case {
+    const char* attributes;
+    const char* corner;
+    const char* middle;
+  };
+  const Case cases[] = {
+      {"", "white", "black"},
+      {"Transparent=\"False\" TransparentColor=\"16777215\"", "white", "black"},
+      {"Transparent=\"True\"", "red", "black"},  // white unless said otherwise
+      {"Transparent=\"True\" TransparentColor=\"clWhite\"", "red", "black"},
+      {"Transparent=\"True\" TransparentColor=\"0\"", "white", "red"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    const QByteArray xml = logoOnRed(c.attributes);
+    const ReportTemplate report = parseTemplate(xml, "t.fr3");
+    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    QTemporaryDir dir;
+    const QImage page = pdfPageImage(printToPdf(xml, dir));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(colourAt(page, 5, 5), c.corner);
+    EXPECT_EQ(colourAt(page, 40, 40), c.middle);
+    EXPECT_EQ(colourAt(page, 90, 40), "red") << "the band beside the picture";
+    // The designer cannot edit these: they come back as written.
+    EXPECT_EQ(serializeTemplate(report),
+              serializeTemplate(parseTemplate(serializeTemplate(report), "t.fr3")));
+    EXPECT_TRUE(serializeTemplate(report).contains(c.attributes));
+  }
+}
