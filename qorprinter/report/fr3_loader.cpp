@@ -379,6 +379,24 @@ class TemplateReader {
     bag.read(QStringLiteral("Frame.Style"), frame.style, fr3::parseLineStyle);
   }
 
+  // Kept as written for saving: the designer does not edit a line's heads.
+  static void readArrows(AttributeBag& bag, LineArrows& arrows) {
+    const auto flag = [&](const QString& name, bool& target) {
+      if (const auto value = bag.readInPlace(name))
+        target = fr3::parseBool(*value).value_or(target);
+    };
+    const auto size = [&](const QString& name, double& target) {
+      if (const auto value = bag.readInPlace(name))
+        if (const auto number = fr3::parseNumber(*value); number && *number >= 0 && *number < 1000)
+          target = *number;
+    };
+    flag(QStringLiteral("ArrowStart"), arrows.atStart);
+    flag(QStringLiteral("ArrowEnd"), arrows.atEnd);
+    flag(QStringLiteral("ArrowSolid"), arrows.solid);
+    size(QStringLiteral("ArrowLength"), arrows.length);
+    size(QStringLiteral("ArrowWidth"), arrows.width);
+  }
+
   static void readFill(AttributeBag& bag, TemplateColor& fill) {
     bag.color(QStringLiteral("Color"), fill);
     bag.color(QStringLiteral("Fill.BackColor"), fill);
@@ -550,6 +568,9 @@ class TemplateReader {
         auto line = std::make_unique<LineObject>();
         readFrame(bag, line->frame);
         bag.flag(QStringLiteral("Diagonal"), line->diagonal);
+        // A line has no area for its fill colour to show in.
+        bag.readInPlace(QStringLiteral("Color"));
+        readArrows(bag, line->arrows);
         object = std::move(line);
         break;
       }

@@ -48,6 +48,7 @@ PreparedItem objectItem(const ReportObject& object, const FontSpec& pageFont) {
       item.kind = PreparedItem::Kind::Line;
       item.frame = line.frame;
       item.diagonal = line.diagonal;
+      item.arrows = line.arrows;
       break;
     }
     case ObjectKind::Shape: {

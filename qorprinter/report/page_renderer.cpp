@@ -213,6 +213,7 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
         const QRectF& r = item.rect;
         drawLine(painter, item.frame, r.topLeft(),
                  item.diagonal ? r.bottomRight() : r.topLeft() + QPointF(r.width(), r.height()));
+        if (item.arrows.any()) drawArrowHeads(painter, r.topLeft(), r.bottomRight(), item.arrows);
         break;
       }
       case PreparedItem::Kind::Shape:

@@ -52,6 +52,7 @@ struct PreparedItem {
   TemplateColor fill = kNoColor;
   ShapeObject::Shape shape = ShapeObject::Shape::Rectangle;
   bool diagonal = false;
+  LineArrows arrows;  // a line's heads
   // A gradient runs from `fill` to `fillEnd`.
   TemplateColor fillEnd = kNoColor;
   GradientObject::Style gradient = GradientObject::Style::Horizontal;

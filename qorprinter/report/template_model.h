@@ -7,6 +7,7 @@
 // (`extraAttributes`, `extraElements`), so a template edited and saved here still opens in the
 // organisers' designer with everything they put into it.
 
+#include "line_arrows.h"
 #include "template_color.h"
 
 #include <QByteArray>
@@ -177,6 +178,8 @@ class LineObject : public ReportObject {
   }
   FrameSpec frame;
   bool diagonal = false;
+  // Its heads; the designer does not edit them, their attributes stay among `extraAttributes`.
+  LineArrows arrows;
 };
 
 class ShapeObject : public ReportObject {

@@ -84,3 +84,55 @@ TEST(PictureTransparency, ThePicturesTransparentColourShowsWhatLiesUnderIt) {
     EXPECT_TRUE(serializeTemplate(report).contains(c.attributes));
   }
 }
+
+namespace {
+
+bool inked(const QImage& page, double x, double y) {
+  return qGray(page.pixel(qRound(kMargin + x), qRound(kMargin + y))) < 160;
+}
+
+// A line 200 pixels long across the band at y = 50, from x = 20 to x = 220, with heads 40
+// long reaching 16 to each side.
+QByteArray arrowLine(const QString& attributes) {
+  return fr3Report(
+      QStringLiteral("<TfrxReportTitle Name=\"Title\" Width=\"700\" Height=\"100\">"
+                     "<TfrxLineView Name=\"Pointer\" Left=\"20\" Top=\"50\" Width=\"200\" "
+                     "Height=\"0\" Color=\"255\" Frame.Width=\"2\" ArrowLength=\"40\" "
+                     "ArrowWidth=\"16\" %1/></TfrxReportTitle>")
+          .arg(attributes));
+}
+
+}  // namespace
+
+TEST(LineArrows, HeadsAreDrawnAtTheEndsAskedForOpenOrSolid) {
+  struct Case {
+    const char* attributes;
+    bool startHead, endHead, solid;
+  };
+  const Case cases[] = {
+      {"", false, false, false},
+      {"ArrowEnd=\"True\"", false, true, false},
+      {"ArrowStart=\"True\" ArrowSolid=\"True\"", true, false, true},
+      {"ArrowStart=\"True\" ArrowEnd=\"True\" ArrowSolid=\"True\"", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    const QByteArray xml = arrowLine(c.attributes);
+    const ReportTemplate report = parseTemplate(xml, "t.fr3");
+    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    QTemporaryDir dir;
+    const QImage page = pdfPageImage(printToPdf(xml, dir));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(inked(page, 120, 50)) << "the line itself";
+    // Half-way along a head its sides are 8 pixels out from the line; a solid head is filled
+    // between them.
+    for (const auto& [x, hasHead] : {std::pair(40.0, c.startHead), std::pair(200.0, c.endHead)}) {
+      EXPECT_EQ(inked(page, x, 58), hasHead) << x;
+      EXPECT_EQ(inked(page, x, 42), hasHead) << x;
+      EXPECT_EQ(inked(page, x, 54), hasHead && c.solid) << x;
+    }
+    EXPECT_EQ(serializeTemplate(report),
+              serializeTemplate(parseTemplate(serializeTemplate(report), "t.fr3")));
+    EXPECT_TRUE(serializeTemplate(report).contains(c.attributes));
+  }
+}
