@@ -203,6 +203,12 @@ class AttributeBag {
     else
       read(name, target, fr3::parseColor);
   }
+  // A colour read where it stands (see readInPlace); nothing when absent or unreadable.
+  std::optional<TemplateColor> colorInPlace(const QString& name) {
+    const auto text = readInPlace(name);
+    if (!text) return std::nullopt;
+    return argbColors_ ? fr3::parseArgbColor(*text) : fr3::parseColor(*text);
+  }
   void string(const QString& name, QString& target) {
     if (auto text = take(name)) target = *text;
   }
@@ -227,10 +233,7 @@ class AttributeBag {
       if (isQuietlyKept(a.name) || a.name.startsWith(u"On") ||
           inPlace_.contains(a.name, Qt::CaseInsensitive))
         continue;
-      if (leavesPageAsIs(a, hasColumns) ||
-          unusedWithout(a, QStringLiteral("Frame.ShadowColor"),
-                        QStringLiteral("Frame.DropShadow")) ||
-          unusedWithout(a, QStringLiteral("TransparentColor"), QStringLiteral("Transparent")))
+      if (leavesPageAsIs(a, hasColumns))
         log_.note(
             QStringLiteral("%1: атрибут %2 не поддерживается и пропущен").arg(owner_, a.name));
       else
@@ -240,16 +243,6 @@ class AttributeBag {
   }
 
  private:
-  // `a` is `name`, which only matters when the element's flag `flag` is on (a shadow's colour
-  // without a shadow, a picture's transparent colour in a picture that is not transparent).
-  bool unusedWithout(const Attribute& a, const QString& name, const QString& flag) const {
-    if (a.name.compare(name, Qt::CaseInsensitive) != 0) return false;
-    for (const auto& other : items_)
-      if (other.name.compare(flag, Qt::CaseInsensitive) == 0)
-        return !fr3::parseBool(other.value).value_or(false);
-    return true;
-  }
-
   void unrecognised(const QString& name, const QString& text) {
     log_.warn(
         QStringLiteral("%1: значение «%2» атрибута %3 не распознано").arg(owner_, text, name));
@@ -377,6 +370,12 @@ class TemplateReader {
     bag.number(QStringLiteral("Frame.Width"), frame.width, 0, 1000);
     bag.color(QStringLiteral("Frame.Color"), frame.color);
     bag.read(QStringLiteral("Frame.Style"), frame.style, fr3::parseLineStyle);
+    if (const auto shadow = bag.readInPlace(QStringLiteral("Frame.DropShadow")))
+      frame.dropShadow = fr3::parseBool(*shadow).value_or(false);
+    if (const auto width = bag.readInPlace(QStringLiteral("Frame.ShadowWidth")))
+      if (const auto value = fr3::parseNumber(*width); value && *value >= 0 && *value < 1000)
+        frame.shadowWidth = *value;
+    frame.shadowColor = bag.colorInPlace(QStringLiteral("Frame.ShadowColor")).value_or(kBlack);
   }
 
   // Kept as written for saving: the designer does not edit a line's heads.
@@ -591,10 +590,8 @@ class TemplateReader {
         bag.flag(QStringLiteral("Center"), picture->center);
         if (const auto flag = bag.readInPlace(QStringLiteral("Transparent")))
           picture->transparent = fr3::parseBool(*flag).value_or(false);
-        if (const auto colour = bag.readInPlace(QStringLiteral("TransparentColor")))
-          picture->transparentColor =
-              (argbColors_ ? fr3::parseArgbColor(*colour) : fr3::parseColor(*colour))
-                  .value_or(kWhite);
+        picture->transparentColor =
+            bag.colorInPlace(QStringLiteral("TransparentColor")).value_or(kWhite);
         readFrame(bag, picture->frame);
         picture->dataSetName = readDataSetName(bag);
         bag.string(QStringLiteral("DataField"), picture->dataField);

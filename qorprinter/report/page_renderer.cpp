@@ -85,6 +85,16 @@ void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame) {
   }
 }
 
+// The shadow an object casts: a strip along its right side and one under it, both moved down
+// and right by their width, as if lit from the top left.
+void drawDropShadow(QPainter& painter, const QRectF& r, const FrameSpec& frame) {
+  const double w = frame.shadowWidth;
+  if (w <= 0) return;
+  const QColor colour = drawingColor(frame.shadowColor, ColorUse::Fill);
+  painter.fillRect(QRectF(r.right(), r.top() + w, w, r.height()), colour);
+  painter.fillRect(QRectF(r.left() + w, r.bottom(), r.width() - w, w), colour);
+}
+
 void drawShape(QPainter& painter, const PreparedItem& item) {
   painter.setPen(penOf(item.frame));
   painter.setBrush(item.fill == kNoColor ? QBrush(Qt::NoBrush) : QBrush(colorOf(item.fill)));
@@ -203,6 +213,8 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (const PreparedItem& item : page.items) {
     if (!item.printable && target == RenderTarget::Paper) continue;
+    if (item.frame.dropShadow && item.kind != PreparedItem::Kind::Line)
+      drawDropShadow(painter, item.rect, item.frame);
     switch (item.kind) {
       case PreparedItem::Kind::Text:
         if (item.fill != kNoColor) painter.fillRect(item.rect, colorOf(item.fill));

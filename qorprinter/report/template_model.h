@@ -63,6 +63,11 @@ struct FrameSpec {
   double width = 1;
   TemplateColor color = kBlack;
   LineStyle style = LineStyle::Solid;
+  // A shadow cast down and to the right of the object's box, `shadowWidth` pixels wide. The
+  // designer does not edit it: its attributes stay among the object's `extraAttributes`.
+  bool dropShadow = false;
+  double shadowWidth = 4;
+  TemplateColor shadowColor = kBlack;
   bool operator==(const FrameSpec&) const = default;
 };
 

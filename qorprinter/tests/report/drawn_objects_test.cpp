@@ -136,3 +136,38 @@ TEST(LineArrows, HeadsAreDrawnAtTheEndsAskedForOpenOrSolid) {
     EXPECT_TRUE(serializeTemplate(report).contains(c.attributes));
   }
 }
+
+TEST(DropShadow, AFramedBoxCastsItsShadowDownAndRight) {
+  struct Case {
+    const char* attributes;
+    const char* right;   // beside the box's right side, half-way down
+    const char* below;   // under the box, half-way across
+    const char* corner;  // beside the box's top right corner, above where the shadow starts
+  };
+  const Case cases[] = {
+      {"", "white", "white", "white"},
+      {"Frame.DropShadow=\"False\" Frame.ShadowColor=\"255\"", "white", "white", "white"},
+      {"Frame.DropShadow=\"True\"", "black", "black", "white"},
+      {"Frame.DropShadow=\"True\" Frame.ShadowWidth=\"10\" Frame.ShadowColor=\"255\"", "red", "red",
+       "white"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    const QByteArray xml = fr3Report(
+        QStringLiteral("<TfrxReportTitle Name=\"Title\" Width=\"700\" Height=\"100\">"
+                       "<TfrxMemoView Name=\"Stamp\" Left=\"20\" Top=\"20\" Width=\"100\" "
+                       "Height=\"40\" Frame.Typ=\"15\" %1 Text=\"ОПЛАЧЕНО\"/></TfrxReportTitle>")
+            .arg(c.attributes));
+    const ReportTemplate report = parseTemplate(xml, "t.fr3");
+    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    QTemporaryDir dir;
+    const QString pdf = printToPdf(xml, dir);
+    EXPECT_EQ(pdfText(pdf).simplified(), "ОПЛАЧЕНО");
+    const QImage page = pdfPageImage(pdf);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(colourAt(page, 122.5, 40), c.right);
+    EXPECT_EQ(colourAt(page, 70, 62.5), c.below);
+    EXPECT_EQ(colourAt(page, 122.5, 21), c.corner);
+    EXPECT_TRUE(serializeTemplate(report).contains(c.attributes));
+  }
+}

@@ -138,23 +138,28 @@ TEST(Fr3Loader, AListOfEmptyDisplayFormatsIsANoteAndRealOnesAWarning) {
   EXPECT_TRUE(QString::fromUtf8(serializeTemplate(defaults)).contains("<Formats>"));
 }
 
-// A shadow's colour prints only with a shadow, a transparent colour only in a transparent picture.
-TEST(Fr3Loader, SettingsThatTakeEffectOnlyWithAFlagWarnOnlyWithIt) {
-  const ReportTemplate without = parseTemplate(
-      reportWithBand("<TfrxMemoView Name=\"Memo1\" Frame.ShadowColor=\"8388608\"/>"
-                     "<TfrxPictureView Name=\"Logo\" TransparentColor=\"16777215\"/>"),
-      "t.fr3");
-  EXPECT_FALSE(without.warnings.join('\n').contains("ShadowColor"));
-  EXPECT_FALSE(without.warnings.join('\n').contains("TransparentColor"));
-  EXPECT_TRUE(without.notes.join('\n').contains("ShadowColor"));
-  const ReportTemplate with =
-      parseTemplate(reportWithBand("<TfrxMemoView Name=\"Memo1\" Frame.DropShadow=\"True\" "
-                                   "Frame.ShadowColor=\"8388608\"/><TfrxPictureView Name=\"Logo\" "
-                                   "Transparent=\"True\" TransparentColor=\"16777215\"/>"),
-                    "t.fr3");
-  EXPECT_TRUE(with.warnings.join('\n').contains("TfrxMemoView.Frame.ShadowColor"))
-      << with.warnings.join('\n').toStdString();
-  EXPECT_TRUE(with.warnings.join('\n').contains("TfrxPictureView.TransparentColor"));
+// A shadow's colour and a picture's transparent colour are read whether or not their flag is on
+// (they print only with it), without a word: both are drawn.
+TEST(Fr3Loader, ShadowsAndTransparentColoursAreReadWithOrWithoutTheirFlag) {
+  for (const bool on : {false, true}) {
+    const QString flag = on ? "True" : "False";
+    const ReportTemplate report = parseTemplate(
+        reportWithBand(QStringLiteral("<TfrxMemoView Name=\"Memo1\" Frame.DropShadow=\"%1\" "
+                                      "Frame.ShadowColor=\"8388608\"/><TfrxPictureView "
+                                      "Name=\"Logo\" Transparent=\"%1\" "
+                                      "TransparentColor=\"65280\"/>")
+                           .arg(flag)),
+        "t.fr3");
+    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    EXPECT_TRUE(report.notes.isEmpty()) << report.notes.join('\n').toStdString();
+    const auto& objects = report.pages[0].bands[0].objects;
+    const auto& memo = static_cast<const MemoObject&>(*objects[0]);
+    EXPECT_EQ(memo.frame.dropShadow, on);
+    EXPECT_EQ(memo.frame.shadowColor, 8388608);
+    const auto& logo = static_cast<const PictureObject&>(*objects[1]);
+    EXPECT_EQ(logo.transparent, on);
+    EXPECT_EQ(logo.transparentColor, 65280);
+  }
 }
 
 TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
