@@ -378,6 +378,21 @@ class TemplateReader {
     frame.shadowColor = bag.colorInPlace(QStringLiteral("Frame.ShadowColor")).value_or(kBlack);
   }
 
+  // Kept as written for saving: the designer does not edit the cells.
+  static TextCells readCells(AttributeBag& bag) {
+    TextCells cells;
+    const auto size = [&](const QString& name, double& target) {
+      if (const auto value = bag.readInPlace(name))
+        if (const auto number = fr3::parseNumber(*value); number && *number >= 0 && *number < 1000)
+          target = *number;
+    };
+    size(QStringLiteral("CellWidth"), cells.width);
+    size(QStringLiteral("CellHeight"), cells.height);
+    size(QStringLiteral("HorzSpacing"), cells.horzSpacing);
+    size(QStringLiteral("VertSpacing"), cells.vertSpacing);
+    return cells;
+  }
+
   // Kept as written for saving: the designer does not edit a line's heads.
   static void readArrows(AttributeBag& bag, LineArrows& arrows) {
     const auto flag = [&](const QString& name, bool& target) {
@@ -494,7 +509,8 @@ class TemplateReader {
 
   // Which object an element is; a dot-matrix text reads as a text object.
   static std::optional<ObjectKind> objectKindOf(const QString& className) {
-    if (className == u"TfrxDMPMemoView") return ObjectKind::Memo;
+    if (className == u"TfrxDMPMemoView" || className == u"TfrxCellularTextObject")
+      return ObjectKind::Memo;
     for (int k = 0; k <= static_cast<int>(kLastObjectKind); ++k)
       if (objectClassName(static_cast<ObjectKind>(k)) == className)
         return static_cast<ObjectKind>(k);
@@ -560,6 +576,7 @@ class TemplateReader {
           memo->font.name = kDotMatrixFont;
           bag.string(QStringLiteral("FontStyle"), memo->dotMatrixFontStyle);
         }
+        if (xml_.name() == u"TfrxCellularTextObject") memo->cells = readCells(bag);
         object = std::move(memo);
         break;
       }

@@ -317,7 +317,17 @@ RenderedBand ObjectDrawer::renderObjects(const ReportPage& page,
   for (auto& p : placed)
     if (p.object->align != ObjectAlign::None) aligned.push_back({p.object->align, &p.item.rect});
   if (!aligned.empty() && width > 0) alignInBand(aligned, width, rendered.height);
-  for (auto& p : placed) rendered.items.push_back(std::move(p.item));
+  for (auto& p : placed) {
+    const auto* cells = p.object->kind() == ObjectKind::Memo
+                            ? &static_cast<const MemoObject*>(p.object)->cells
+                            : nullptr;
+    if (cells && *cells) {
+      for (PreparedItem& cell : cellItems(p.item, **cells))
+        rendered.items.push_back(std::move(cell));
+    } else {
+      rendered.items.push_back(std::move(p.item));
+    }
+  }
   return rendered;
 }
 

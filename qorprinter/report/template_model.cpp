@@ -75,6 +75,8 @@ QString bandClassName(BandKind kind) {
 QString ReportObject::className() const {
   if (kind_ == ObjectKind::Memo && static_cast<const MemoObject*>(this)->dotMatrix)
     return QStringLiteral("TfrxDMPMemoView");
+  if (kind_ == ObjectKind::Memo && static_cast<const MemoObject*>(this)->cells)
+    return QStringLiteral("TfrxCellularTextObject");
   return objectClassName(kind_);
 }
 

@@ -7,6 +7,7 @@
 // (`extraAttributes`, `extraElements`), so a template edited and saved here still opens in the
 // organisers' designer with everything they put into it.
 
+#include "cellular_text.h"
 #include "line_arrows.h"
 #include "template_color.h"
 
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qor::report {
@@ -173,6 +175,10 @@ class MemoObject : public ReportObject {
   // (see dot_matrix.h) and saved back under its own element name.
   bool dotMatrix = false;
   QString dotMatrixFontStyle;  // its "FontStyle" as the file has it: pitch and emphasis
+  // A text written one character to a cell ("TfrxCellularTextObject", see cellular_text.h),
+  // saved back under its own element name. The designer does not edit the cells' sizes: their
+  // attributes stay among `extraAttributes`.
+  std::optional<TextCells> cells;
 };
 
 class LineObject : public ReportObject {
