@@ -556,6 +556,8 @@ class Preparer : public PreparationContext {
       runSubreports(placed, top);
       runCrossTabs(placed, top);
     }
+    // After printing, handlers count what was printed, or reset totals for the next group.
+    for (const Band* b : chain) fire(b->name, b->extraAttributes, "OnAfterPrint");
     // On a page in columns, the columns start under the title.
     if (across && pageColumn_ == 0) columnTop_ = std::max(columnTop_, y_);
   }
@@ -642,6 +644,7 @@ class Preparer : public PreparationContext {
       if (current_) y_ = std::min(bandTop + definition.top, afterBand);
       printCrossTab(band, definition.left, grid);
       if (y_ < afterBand) y_ = afterBand;
+      fire(element.attribute(u"Name"), element.attributes, "OnAfterPrint");
     }
   }
 

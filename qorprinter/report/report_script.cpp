@@ -95,11 +95,7 @@ ReportScript::ReportScript(ReportTemplate& report, ExpressionContext& data, Repo
     }
   }
   try {
-    // Value lists of script-filled cross-tabs are spread out for the Pascal-like language.
-    const QString source = language == script::Language::Pascal
-                               ? spreadValueLists(report.scriptText)
-                               : report.scriptText;
-    program_ = script::Program::compile(source, {}, language);
+    program_ = script::Program::compile(report.scriptText, {}, language);
   } catch (const script::ScriptError& e) {
     messages_.add(QStringLiteral("Сценарий шаблона не выполняется: ошибка, %1").arg(e.message()));
     return;
@@ -254,7 +250,14 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
   noProperty(path);
 }
 
-bool ReportScript::setProperty(const QStringList& path, const Value& value) {
+bool ReportScript::setProperty(const QStringList& path, const Value& given) {
+  // A set of flags, Font.Style := [fsBold, fsItalic] or Frame.Typ := [], is their sum.
+  Value value = given;
+  if (given.isArray()) {
+    qint64 flags = 0;
+    for (const Value& flag : given.asArray()) flags |= flag.toInteger();
+    value = flags;
+  }
   if (const auto control = controls_.find(path.front().toUpper()); control != controls_.end()) {
     if (joined(path, 1) == u"TEXT" || joined(path, 1) == u"CAPTION")
       control.value() = value.toText();
