@@ -103,6 +103,9 @@ class Preparer : public PreparationContext {
     if (n == u"DATE") return QDateTime(now_.date(), QTime(0, 0));
     if (n == u"TIME") return QDateTime(QDate(1899, 12, 30), now_.time());
     if (n == u"NOW") return now_;
+    // The name of the copy being printed, from the names a print dialog would give its copies;
+    // one copy without a name is printed here.
+    if (n == u"COPYNAME#" || n == u"COPYNAME") return QString();
     if (script_)
       if (const auto value = script_->reportVariable(name)) return *value;
     if (const auto it = givenVariables_.find(n); it != givenVariables_.end()) return it.value();
