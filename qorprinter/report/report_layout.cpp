@@ -151,6 +151,13 @@ class Preparer : public PreparationContext {
       if (current_) printBand(band);
     };
     engine.freeSpace = [this] { return current_ ? contentBottom() - y_ : 0.0; };
+    engine.curY = [this] { return current_ ? y_ - page_->topMargin * kPixelsPerMm : 0.0; };
+    engine.setCurY = [this](double y) {
+      // Within the printable area: a script cannot print above the top margin or below the
+      // bottom one.
+      const double top = page_ ? page_->topMargin * kPixelsPerMm : 0.0;
+      if (current_) y_ = std::clamp(top + y, top, contentBottom());
+    };
     script_ = std::make_unique<ReportScript>(*working_, *this, *texts_, messages_, engine);
     if (!script_->active()) {
       script_.reset();

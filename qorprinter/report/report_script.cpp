@@ -79,7 +79,8 @@ ReportScript::ReportScript(ReportTemplate& report, ExpressionContext& data, Repo
       texts_(texts),
       messages_(messages),
       engine_(std::move(engine)),
-      crossTabs_(report) {
+      crossTabs_(report),
+      keptObjects_(report) {
   if (!templateHasScript(report)) return;
   script::Language language = script::Language::Pascal;
   for (const Attribute& a : report.extraAttributes) {
@@ -195,7 +196,8 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
   }
   const Target target = find(path.front());
   if (path.size() == 1) {
-    if (target.object || target.band || target.page || crossTabs_.contains(path.front()))
+    if (target.object || target.band || target.page || crossTabs_.contains(path.front()) ||
+        keptObjects_.contains(path.front()))
       return path.front();
     if (const auto c = constant(path.front())) return c;
     return std::nullopt;
@@ -205,6 +207,7 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
     if (name == u"FREESPACE" && engine_.freeSpace) return engine_.freeSpace();
     if (name == u"PAGENO") return data_.variable(QStringLiteral("Page#"));
     if (name == u"TOTALPAGES") return data_.variable(QStringLiteral("TotalPages#"));
+    if (name == u"CURY" && engine_.curY) return engine_.curY();
     return std::nullopt;
   }
   if (target.band) {
@@ -221,7 +224,7 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
     if (name == u"NAME") return target.page->name;
     noProperty(path);
   }
-  if (!target.object) return std::nullopt;
+  if (!target.object) return keptObjects_.property(path);
   ReportObject& object = *target.object;
   if (name == u"VISIBLE") return object.visible;
   if (name == u"LEFT") return object.left;
@@ -263,8 +266,14 @@ bool ReportScript::setProperty(const QStringList& path, const Value& given) {
       control.value() = value.toText();
     return true;
   }
+  if (path.size() == 2 && path.front().compare(u"Engine", Qt::CaseInsensitive) == 0 &&
+      path[1].compare(u"CurY", Qt::CaseInsensitive) == 0 && engine_.setCurY) {
+    engine_.setCurY(value.toDouble());
+    return true;
+  }
   const Target target = find(path.front());
-  if (path.size() < 2 || !(target.object || target.band || target.page)) return false;
+  if (path.size() < 2) return false;
+  if (!(target.object || target.band || target.page)) return keptObjects_.setProperty(path, value);
   const QString name = joined(path, 1);
   if (target.band) {
     Band& band = *target.band;

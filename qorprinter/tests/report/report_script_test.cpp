@@ -172,6 +172,36 @@ TEST(ReportScript, AfterPrintHandlersArraysAndCaughtErrorsShapeWhatPrints) {
   EXPECT_EQ(styleOf("Мел — 10 руб."), 0);
 }
 
+TEST(ReportScript, EngineCurYMovesTheBandsThatFollow) {
+  const auto summaryTop = [](const QString& code) {
+    MemoryDataSet rows = goods();
+    const PreparedReport prepared = prepare(kListBands, code, rows);
+    EXPECT_EQ(prepared.messages.filter("Сценарий").size(), 0)
+        << prepared.messages.join('\n').toStdString();
+    for (const PreparedItem& item : prepared.pages.at(0).items)
+      if (item.text.endsWith(": ")) return item.rect.top();
+    ADD_FAILURE() << "no summary";
+    return 0.0;
+  };
+  const double plain = summaryTop("begin end.");
+  const double moved = summaryTop(
+      "procedure MasterData1OnBeforePrint(Sender: TfrxComponent);\n"
+      "begin\n"
+      "  if <Line#> = 3 then Engine.CurY := Engine.CurY + 100;\n"
+      "end;\n"
+      "begin end.");
+  EXPECT_NEAR(moved - plain, 100, 0.5);
+  // Never above the printable area, whatever the script asks.
+  const double top = summaryTop(
+      "procedure MasterData1OnBeforePrint(Sender: TfrxComponent);\n"
+      "begin\n"
+      "  Engine.CurY := -1000;\n"
+      "end;\n"
+      "begin end.");
+  EXPECT_LT(top, plain);
+  EXPECT_GE(top, 0);
+}
+
 TEST(ReportScript, EngineCallsStartPagesAndShowBands) {
   MemoryDataSet rows = goods();
   const QString bands =

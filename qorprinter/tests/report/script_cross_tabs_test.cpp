@@ -49,13 +49,16 @@ TEST(ScriptCrossTabs, TheCLikeScriptFillsTheTableTooAndHearsWhenItHasPrinted) {
       "}\n"
       "void Cross1OnAfterPrint(TfrxComponent Sender)\n"
       "{\n"
-      "  End.Text = \"Добавлено записей: \" + IntToStr(added);\n"
+      "  End.Text = \"Добавлено записей: \" + IntToStr(added) + \", таблица до \" +\n"
+      "             FloatToStr(Cross1.Top + Cross1.Height) + (Cross1.Visible ? \"\" : \"!\");\n"
       "}\n"
       "{ }",
       messages, "C++Script");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   EXPECT_TRUE(printed.contains("5А 40 20 60")) << printed.join('\n').toStdString();
-  EXPECT_TRUE(printed.contains("Добавлено записей: 3")) << printed.join('\n').toStdString();
+  // The handler reads where the table stands in the template.
+  EXPECT_TRUE(printed.contains("Добавлено записей: 3, таблица до 90"))
+      << printed.join('\n').toStdString();
 }
 
 TEST(ScriptCrossTabs, TheScriptFillsTheTableInItsHandlersAndClearsIt) {
