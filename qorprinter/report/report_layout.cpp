@@ -151,6 +151,18 @@ class Preparer : public PreparationContext {
       if (current_) printBand(band);
     };
     engine.freeSpace = [this] { return current_ ? contentBottom() - y_ : 0.0; };
+    engine.dataSetProperty = [this](const QString& name, const QString& property) {
+      ReportDataSet* rows = dataSet_(name);
+      if (!rows) throw ReportError(QStringLiteral("Набор данных «%1» не найден").arg(name));
+      if (property == u"RECORDCOUNT") {
+        if (const auto count = rows->recordCount()) return Value(qint64(*count));
+        throw ReportError(QStringLiteral("набор данных «%1» не знает числа своих строк").arg(name));
+      }
+      if (property == u"RECNO") return Value(qint64(rowPositions_[rows] + 1));
+      if (property == u"EOF") return Value(rows->eof());
+      throw ReportError(
+          QStringLiteral("у набора данных «%1» нет свойства «%2»").arg(name, property));
+    };
     engine.curY = [this] { return current_ ? y_ - page_->topMargin * kPixelsPerMm : 0.0; };
     engine.setCurY = [this](double y) {
       // Within the printable area: a script cannot print above the top margin or below the

@@ -218,13 +218,26 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
     if (name == u"WIDTH") return band.width;
     if (name == u"LEFT") return band.left;
     if (name == u"NAME") return band.name;
+    // MasterData1.DataSet.RecordCount: the band's data set.
+    if (name.startsWith(u"DATASET.") && engine_.dataSetProperty)
+      return engine_.dataSetProperty(band.dataSetName, name.mid(8));
     noProperty(path);
   }
   if (target.page) {
     if (name == u"NAME") return target.page->name;
     noProperty(path);
   }
-  if (!target.object) return keptObjects_.property(path);
+  if (!target.object) {
+    if (const auto kept = keptObjects_.property(path)) return kept;
+    if (path.size() == 2 && engine_.dataSetProperty) {
+      // frxDBDataset1.RecordCount: a data set by its name, when no object has that name.
+      try {
+        return engine_.dataSetProperty(path.front(), name);
+      } catch (const ReportError&) {
+      }
+    }
+    return std::nullopt;
+  }
   ReportObject& object = *target.object;
   if (name == u"VISIBLE") return object.visible;
   if (name == u"LEFT") return object.left;

@@ -31,6 +31,8 @@ class ReportScript : public script::ScriptHost {
     // area; setting it moves the next band.
     std::function<double()> curY;
     std::function<void(double)> setCurY;
+    // RecordCount, RecNo and Eof of a data set by its name: {"frxDBDataset1", "RECORDCOUNT"}.
+    std::function<Value(const QString& dataSet, const QString& property)> dataSetProperty;
   };
 
   // `report` is the preparation's own copy, which the handlers change (texts, visibility,

@@ -125,43 +125,44 @@ TEST(ReportScript, AfterPrintHandlersArraysAndCaughtErrorsShapeWhatPrints) {
       "<TfrxMemoView Name=\"Total\" Left=\"0\" Top=\"0\" Width=\"400\" Height=\"18\" "
       "Text=\"[Caption]: [Total]\"/>"
       "</TfrxReportSummary>";
-  const PreparedReport prepared =
-      prepare(bands,
-              "var printed: Integer;\n"
-              "    names: array of String;\n"
-              "\n"
-              "procedure MasterData1OnAfterPrint(Sender: TfrxComponent);\n"
-              "begin\n"
-              "  Inc(printed);\n"
-              "  SetLength(names, printed);\n"
-              "  names[printed - 1] := <Goods.\"NAME\">;\n"
-              "  Set('Total', printed);\n"
-              "  Set('Caption', QuotedStr(Format('Строк (последняя %s)', [names[High(names)]])));\n"
-              "end;\n"
-              "\n"
-              "procedure RowOnBeforePrint(Sender: TfrxComponent);\n"
-              "begin\n"
-              "  with Row do\n"
-              "    try\n"
-              "      if <Goods.\"KIND\"> = '0' then raise Exception.Create('раздел');\n"
-              "      Text := Format('%s — %d руб.', [<Goods.\"NAME\">, <Goods.\"PRICE\">]);\n"
-              "      Font.Style := [];\n"
-              "    except\n"
-              "      on E: Exception do begin\n"
-              "        Text := AnsiUpperCase(E.Message) + ': [Goods.\"NAME\"]';\n"
-              "        Font.Style := [fsBold, fsItalic];\n"
-              "      end;\n"
-              "    end;\n"
-              "end;\n"
-              "\n"
-              "begin\n"
-              "end.",
-              rows);
+  const PreparedReport prepared = prepare(
+      bands,
+      "var printed: Integer;\n"
+      "    names: array of String;\n"
+      "\n"
+      "procedure MasterData1OnAfterPrint(Sender: TfrxComponent);\n"
+      "begin\n"
+      "  Inc(printed);\n"
+      "  SetLength(names, printed);\n"
+      "  names[printed - 1] := <Goods.\"NAME\">;\n"
+      "  Set('Total', IntToStr(printed) + ' из ' + IntToStr(MasterData1.DataSet.RecordCount) +\n"
+      "    ', №' + IntToStr(Goods.RecNo));\n"
+      "  Set('Caption', QuotedStr(Format('Строк (последняя %s)', [names[High(names)]])));\n"
+      "end;\n"
+      "\n"
+      "procedure RowOnBeforePrint(Sender: TfrxComponent);\n"
+      "begin\n"
+      "  with Row do\n"
+      "    try\n"
+      "      if <Goods.\"KIND\"> = '0' then raise Exception.Create('раздел');\n"
+      "      Text := Format('%s — %d руб.', [<Goods.\"NAME\">, <Goods.\"PRICE\">]);\n"
+      "      Font.Style := [];\n"
+      "    except\n"
+      "      on E: Exception do begin\n"
+      "        Text := AnsiUpperCase(E.Message) + ': [Goods.\"NAME\"]';\n"
+      "        Font.Style := [fsBold, fsItalic];\n"
+      "      end;\n"
+      "    end;\n"
+      "end;\n"
+      "\n"
+      "begin\n"
+      "end.",
+      rows);
   EXPECT_TRUE(prepared.messages.isEmpty()) << prepared.messages.join('\n').toStdString();
   ASSERT_EQ(prepared.pages.size(), 1u);
   EXPECT_EQ(pageTexts(prepared)[0],
             (QStringList{"РАЗДЕЛ: Раздел", "Мел — 10 руб.", "Тетрадь — 25 руб.",
-                         "Строк (последняя Тетрадь): 3"}));
+                         "Строк (последняя Тетрадь): 3 из 3, №3"}));
   const auto& items = prepared.pages[0].items;
   const auto styleOf = [&](const QString& text) {
     const auto it = std::find_if(items.begin(), items.end(),
