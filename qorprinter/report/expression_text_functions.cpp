@@ -35,7 +35,14 @@ constexpr qint64 kIgnoreCase = 2;
 QString stringReplace(const QString& s, const QString& from, const QString& to, qint64 flags) {
   if (from.isEmpty()) return s;
   const Qt::CaseSensitivity cs = flags & kIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
-  if (flags & kReplaceAll) return QString(s).replace(from, to, cs);
+  if (flags & kReplaceAll) {
+    // The result's length is known before it is made: a short text replaced by a long one
+    // everywhere in a long text must not fill the memory first.
+    if (to.size() > from.size() &&
+        s.size() + s.count(from, cs) * (to.size() - from.size()) > kMaxBuiltLength)
+      fail(QStringLiteral("StringReplace: текст длиннее %1 знаков").arg(kMaxBuiltLength));
+    return QString(s).replace(from, to, cs);
+  }
   const qsizetype at = s.indexOf(from, 0, cs);
   if (at < 0) return s;
   return s.left(at) + to + s.mid(at + from.size());
@@ -95,8 +102,9 @@ QString formatArguments(const QString& format, const Value& argumentList) {
       const QString sizes = format.mid(specStart, j - specStart);
       const QString widthPart = sizes.section(u'.', 0, 0);
       leftAlign = widthPart.startsWith(u'-');
-      width = widthPart.mid(leftAlign ? 1 : 0).toInt();
-      if (sizes.contains(u'.')) precision = sizes.section(u'.', 1).toInt();
+      // As the numeric formats do, widths and precisions stop at a thousand.
+      width = std::min(1000, widthPart.mid(leftAlign ? 1 : 0).left(5).toInt());
+      if (sizes.contains(u'.')) precision = std::min(1000, sizes.section(u'.', 1).left(5).toInt());
       if (precision >= 0) piece = piece.left(precision);
       if (piece.size() < width)
         piece = leftAlign ? piece.leftJustified(width) : piece.rightJustified(width);
@@ -110,6 +118,8 @@ QString formatArguments(const QString& format, const Value& argumentList) {
       fail(QStringLiteral("Format: неизвестный знак «%1»").arg(spec));
     }
     i = j;
+    if (out.size() > kMaxBuiltLength)
+      fail(QStringLiteral("Format: текст длиннее %1 знаков").arg(kMaxBuiltLength));
   }
   return out;
 }

@@ -317,7 +317,15 @@ class Runner {
         return evaluate(truth(*e.condition) ? *e.left : *e.right);
       case Expr::Kind::List: {
         std::vector<Value> items;
-        for (const auto& item : e.items) items.push_back(evaluate(*item));
+        for (const auto& item : e.items) {
+          items.push_back(evaluate(*item));
+          // Lists nest two deep at most ([[1, 2], [3]]): a list that took itself in, turn after
+          // turn (a := [a]), would nest deeper than the stack can follow.
+          if (items.back().isArray())
+            for (const Value& inner : items.back().asArray())
+              if (inner.isArray())
+                fail(QStringLiteral("списки вложены глубже двух уровней"), e.line);
+        }
         return Value::array(std::move(items));
       }
       case Expr::Kind::New:
@@ -451,7 +459,11 @@ class Runner {
       if (const auto result = intrinsic(head, upper, e.line)) return *result;
       if (functions::exists(head.name)) {
         const std::vector<Value> values = arguments(head);
-        return guarded(e.line, [&] { return *functions::call(head.name, values); });
+        Value result = guarded(e.line, [&] { return *functions::call(head.name, values); });
+        // A long text or a large array made in one call counts as the work it is.
+        if (result.isArray()) step(e.line, qint64(result.asArray().size()) / 8);
+        if (result.isString()) step(e.line, result.asString().size() / 256);
+        return result;
       }
     } else if (own && upper != frames_.back().senderParam) {
       // An error caught by name: E.Message is its text.

@@ -194,6 +194,9 @@ class Lexer {
   int line_ = 1;
 };
 
+// More dimensions than any table has are a damaged or hostile file.
+constexpr std::size_t kMaxDimensions = 8;
+
 class Parser : TokenReader {
  public:
   explicit Parser(std::vector<Token> tokens) : TokenReader(std::move(tokens)) {}
@@ -241,6 +244,8 @@ class Parser : TokenReader {
         ExprPtr low = expression();
         expect("..");
         decl.bounds.emplace_back(std::move(low), expression());
+        if (decl.bounds.size() > kMaxDimensions)
+          fail(QStringLiteral("у массива больше %1 измерений").arg(kMaxDimensions));
         if (!at(",")) break;
         ++p_;
       }

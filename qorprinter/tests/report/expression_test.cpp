@@ -267,6 +267,8 @@ TEST(Expression, TheDesignersFunctionLibrary) {
       {"VarArrayCreate([0, 1000000], varVariant)",
        "VarArrayCreate: массив больше 100000 элементов"},
       {"StringOfChar('x', 2000000)", "StringOfChar: больше 1000000 знаков"},
+      {"Length(Format('%99999999999s|', ['a']))", "1001"},
+      {"Length(Format('%99999999999d', [1]))", "1000"},
       {"[1, 2] + 1", "массив нельзя использовать как одно значение"},
   };
   for (const auto& c : cases) {

@@ -154,6 +154,11 @@ TEST(Script, ErrorsNameTheirLine) {
       {"begin\n\n  Memo1 := TfrxMemoView.Create(Page1)\nend.", 3, "создавать объекты"},
       {"begin\n  Set('R', Format('%d %d', [1]))\nend.", 2, "знаков больше, чем значений"},
       {"begin\n  Set('R', Format('%d', [1.5]))\nend.", 2, "целое"},
+      {"var a: array[0..0, 0..0, 0..0, 0..0, 0..0, 0..0, 0..0, 0..0, 0..0] of Integer;\nbegin end.",
+       1, "больше 8 измерений"},
+      {"var s: String;\nbegin\n  s := StringOfChar('x', 2000);\n  s := StringReplace(s, 'x', s, "
+       "[rfReplaceAll])\nend.",
+       4, "длиннее 1000000"},
       {"var s: String;\nbegin\n  Delete('abc', 1, 1)\nend.", 3, "меняет переменную"},
   };
   for (const auto& c : cases) {
@@ -251,6 +256,9 @@ TEST(Script, HostileScriptsStopWithinTheirBounds) {
       // copying a large array over and over counts as the work it is
       "var a, b: array[1..100000] of Integer; begin while True do begin b := a; b[1] := 1 end "
       "end.",
+      "var a: Variant; begin while True do a := VarArrayCreate([0, 99999], varInteger) end.",
+      "var s: String; begin while True do s := StringOfChar('x', 1000000) end.",
+      "var a: Variant; begin a := [1]; while True do a := [a] end.",
   };
   for (const char* source : sources) {
     SCOPED_TRACE(source);
