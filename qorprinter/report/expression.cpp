@@ -455,6 +455,8 @@ class ExpressionParser {
       if (functions::exists(name)) return std::make_shared<CallNode>(name, std::vector<NodePtr>{});
       return variable(name);
     }
+    // Date(), Now(): the same fixed values as without parentheses.
+    if (isContextVariable(name) && accept(u")")) return variable(name);
     if (auto aggregate = aggregateFunction(name); aggregate && !isTwoValueMinMax(*aggregate))
       return parseAggregate(*aggregate);
     std::vector<NodePtr> arguments;
