@@ -384,9 +384,15 @@ class Runner {
     return path;
   }
 
+  // The arguments of a built-in function or of a method of the report. A list of one, [x], is
+  // its value: code written for the texts' brackets (IntToStr([Line]), Set('A', [Total])) and
+  // Format('%d', [n]) read alike.
   std::vector<Value> arguments(const NamePart& part) {
     std::vector<Value> values;
-    for (const auto& a : part.arguments) values.push_back(evaluate(*a));
+    for (const auto& a : part.arguments)
+      values.push_back(a->kind == Expr::Kind::List && a->items.size() == 1
+                           ? evaluate(*a->items.front())
+                           : evaluate(*a));
     return values;
   }
 

@@ -219,6 +219,8 @@ TEST(Script, ArraysTextsAndErrorsOfTheScriptsOwn) {
        "end.",
        Value("015")},
       {"begin Set('R', Length([]) + Length([1, 'a', [2, 3]])) end.", Value(3)},
+      // a list of one given to a function is its value, as the texts' brackets were
+      {"var n: Integer = 4; begin Set('R', IntToStr([n]) + IntToStr([Page])) end.", Value("42")},
       // errors of the script's own, caught by name, raised again, run through finally
       {"begin try raise Exception.Create('нет данных'); except on E: Exception do "
        "Set('R', 'поймано: ' + E.Message); end end.",
