@@ -1,6 +1,5 @@
 #include "page_renderer.h"
 
-#include "frame_lines.h"
 #include "gradient_fill.h"
 #include "pdf_logical_text.h"
 #include "report_error.h"
@@ -67,9 +66,9 @@ void drawLine(QPainter& painter, const FrameSpec& frame, QPointF a, QPointF b) {
   for (int i = 0; i < count; ++i) painter.drawLine(lines[i]);
 }
 
-// The pen is made once for all sides; `lines` strokes them, joined with the page's other frames
-// where that looks the same.
-void drawFrame(FrameLines& lines, const QRectF& r, const FrameSpec& frame) {
+// The pen is made once for all sides. Each side is a path of its own: where two sides meet, a
+// path holding both would be filled once, lighter at the corner than two overlapping lines.
+void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame) {
   if (!frame.sides) return;
   const std::pair<FrameSpec::Side, QLineF> sides[] = {
       {FrameSpec::Top, QLineF(r.topLeft(), r.topRight())},
@@ -77,11 +76,13 @@ void drawFrame(FrameLines& lines, const QRectF& r, const FrameSpec& frame) {
       {FrameSpec::Left, QLineF(r.topLeft(), r.bottomLeft())},
       {FrameSpec::Right, QLineF(r.topRight(), r.bottomRight())},
   };
-  QLineF strokes[8];
-  int count = 0;
-  for (const auto& [side, line] : sides)
-    if (frame.sides & side) count += lineStrokes(frame, line.p1(), line.p2(), strokes + count);
-  lines.add(penOf(frame), strokes, count);
+  painter.setPen(penOf(frame));
+  for (const auto& [side, line] : sides) {
+    if (!(frame.sides & side)) continue;
+    QLineF lines[2];
+    const int count = lineStrokes(frame, line.p1(), line.p2(), lines);
+    for (int i = 0; i < count; ++i) painter.drawLine(lines[i]);
+  }
 }
 
 void drawShape(QPainter& painter, const PreparedItem& item) {
@@ -200,19 +201,13 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
   painter.setRenderHint(QPainter::Antialiasing, target == RenderTarget::Screen);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  FrameLines frameLines(painter);
   for (const PreparedItem& item : page.items) {
     if (!item.printable && target == RenderTarget::Paper) continue;
-    // Texts in the frames' colour leave the frames kept; all else is drawn over them.
-    if (item.kind == PreparedItem::Kind::Text && item.fill == kNoColor && !item.style.htmlTags)
-      frameLines.beforeText(drawingColor(item.style.font.color, ColorUse::Text));
-    else
-      frameLines.flush();
     switch (item.kind) {
       case PreparedItem::Kind::Text:
         if (item.fill != kNoColor) painter.fillRect(item.rect, colorOf(item.fill));
         drawText(painter, item.rect, item.text, item.style, item.measuredText);
-        drawFrame(frameLines, item.rect, item.frame);
+        drawFrame(painter, item.rect, item.frame);
         break;
       case PreparedItem::Kind::Line: {
         const QRectF& r = item.rect;
@@ -225,19 +220,18 @@ void renderPage(QPainter& painter, const PreparedPage& page, RenderTarget target
         break;
       case PreparedItem::Kind::Picture:
         drawPicture(painter, item);
-        drawFrame(frameLines, item.rect, item.frame);
+        drawFrame(painter, item.rect, item.frame);
         break;
       case PreparedItem::Kind::Barcode:
         drawBarcode(painter, item);
-        drawFrame(frameLines, item.rect, item.frame);
+        drawFrame(painter, item.rect, item.frame);
         break;
       case PreparedItem::Kind::Gradient:
         drawGradient(painter, item);
-        drawFrame(frameLines, item.rect, item.frame);
+        drawFrame(painter, item.rect, item.frame);
         break;
     }
   }
-  frameLines.flush();
   painter.restore();
 }
 
