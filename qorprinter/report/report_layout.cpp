@@ -205,13 +205,19 @@ class Preparer : public PreparationContext {
   // --- data sets ------------------------------------------------------------------------------
 
   ReportDataSet* dataSet_(const QString& userName) {
+    // Every field of every row asks for its data set by name: one found in this pass is looked
+    // up again by the name as written.
+    if (const auto it = touchedByName_.constFind(userName); it != touchedByName_.cend())
+      return it.value();
     ReportDataSet* dataSet = dataSets_ ? dataSets_->find(userName) : nullptr;
-    if (dataSet && !touched_.contains(dataSet)) {
+    if (!dataSet) return nullptr;
+    if (!touched_.contains(dataSet)) {
       // Every preparation starts from the first row, opening a closed query first.
       touched_.insert(dataSet);
       if (!dataSet->isOpen()) dataSet->open();
       dataSet->first();
     }
+    touchedByName_.insert(userName, dataSet);
     return dataSet;
   }
 
@@ -233,6 +239,7 @@ class Preparer : public PreparationContext {
 
   void runPass() {
     touched_.clear();
+    touchedByName_.clear();
     snapshots_.clear();
     texts_->clearAggregates();
     reprint_.clear();
@@ -1035,6 +1042,7 @@ class Preparer : public PreparationContext {
   int totalPages_ = 0;
 
   QSet<ReportDataSet*> touched_;
+  QHash<QString, ReportDataSet*> touchedByName_;
   struct RowSnapshot {
     std::shared_ptr<const QHash<QString, qsizetype>> columns;  // by the field's name in capitals
     QVariantList values;
