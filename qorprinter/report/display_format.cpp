@@ -145,12 +145,16 @@ QString formatPrintf(const QString& format, double value, const QString& decimal
     bool leftAlign = false;
     if (j < format.size() && format[j] == u'-') leftAlign = true, ++j;
     int width = 0, precision = -1;
-    while (j < format.size() && format[j].isDigit()) width = width * 10 + format[j++].digitValue();
+    // Widths and precisions beyond any page are kept at a thousand: "%99999999999d" neither
+    // overflows nor fills the memory.
+    constexpr int kLargest = 1000;
+    while (j < format.size() && format[j].isDigit())
+      width = std::min(kLargest, width * 10 + format[j++].digitValue());
     if (j < format.size() && format[j] == u'.') {
       precision = 0;
       ++j;
       while (j < format.size() && format[j].isDigit())
-        precision = precision * 10 + format[j++].digitValue();
+        precision = std::min(kLargest, precision * 10 + format[j++].digitValue());
     }
     if (j >= format.size()) {
       out += format.mid(i);

@@ -90,6 +90,20 @@ struct IifNode : Node {
   NodePtr condition, whenTrue, whenFalse;
 };
 
+// [a, b, c]: the list of values Format takes, or a set of flags such as [rfReplaceAll].
+struct ListNode : Node {
+  explicit ListNode(std::vector<NodePtr> i) : items(std::move(i)) {
+    for (const NodePtr& item : items) depth = std::max(depth, item->depth + 1);
+  }
+  Value evaluate(ExpressionContext& context) const override {
+    std::vector<Value> values;
+    values.reserve(items.size());
+    for (const auto& item : items) values.push_back(item->evaluate(context));
+    return Value::array(std::move(values));
+  }
+  std::vector<NodePtr> items;
+};
+
 struct AggregateNode : Node {
   explicit AggregateNode(std::shared_ptr<AggregateCall> c) : call(std::move(c)) {}
   Value evaluate(ExpressionContext& context) const override {
@@ -263,6 +277,15 @@ class ExpressionParser {
     if (c.isDigit() || c == u'$') return std::make_shared<LiteralNode>(parseNumber());
     if (c == u'<') return parseAngleReference();
     if (isIdentifierStart(c)) return parseIdentifier();
+    if (accept(u"[")) {
+      std::vector<NodePtr> items;
+      if (!accept(u"]")) {
+        do items.push_back(parseRelational());
+        while (accept(u","));
+        expect(u"]");
+      }
+      return bounded(std::make_shared<ListNode>(std::move(items)));
+    }
     fail(QStringLiteral("непонятный символ «%1»").arg(c));
   }
 
@@ -432,7 +455,10 @@ class ExpressionParser {
       if (functions::exists(name)) return std::make_shared<CallNode>(name, std::vector<NodePtr>{});
       return variable(name);
     }
-    if (auto aggregate = aggregateFunction(name)) return parseAggregate(*aggregate);
+    // Date(), Now(): the same fixed values as without parentheses.
+    if (isContextVariable(name) && accept(u")")) return variable(name);
+    if (auto aggregate = aggregateFunction(name); aggregate && !isTwoValueMinMax(*aggregate))
+      return parseAggregate(*aggregate);
     std::vector<NodePtr> arguments;
     if (!accept(u")")) {
       do arguments.push_back(parseRelational());
@@ -461,6 +487,31 @@ class ExpressionParser {
     for (const auto& [n, f] : names)
       if (name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return f;
     return std::nullopt;
+  }
+
+  // Min(a, b) and Max(a, b) of two values, told from the totals Min(<x>, Band) by their second
+  // argument: a total names a band there, or nothing.
+  bool isTwoValueMinMax(AggregateCall::Function function) {
+    if (function != AggregateCall::Function::Min && function != AggregateCall::Function::Max)
+      return false;
+    const qsizetype start = pos_;
+    const std::size_t aggregates = aggregates_.size();
+    const int nesting = nesting_;
+    bool twoValues = false;
+    try {
+      parseRelational();
+      if (accept(u",")) {
+        skipSpace();
+        const bool bandName = pos_ < text_.size() && isIdentifierStart(text_[pos_]) &&
+                              (readIdentifier(), skipSpace(), accept(u",") || accept(u")"));
+        twoValues = !bandName;
+      }
+    } catch (const ReportError&) {
+    }
+    pos_ = start;
+    aggregates_.resize(aggregates);
+    nesting_ = nesting;
+    return twoValues;
   }
 
   NodePtr parseAggregate(AggregateCall::Function function) {

@@ -1,124 +1,22 @@
 #include "expression_functions.h"
 
-#include "display_format.h"
-#include "report_error.h"
-
-#include <QDateTime>
+#include "expression_builtins.h"
 
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <map>
 
 namespace qor::report::functions {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) {
-  throw ReportError(message);
-}
-
-// Strings handed to string functions: Null reads as an empty string.
-QString text(const Value& v) {
-  return v.toText();
-}
-
-// Text that should be a number but is empty (a missing percentage, a NULL count) gives Null, so
-// it prints as nothing instead of stopping the whole report.
-Value numberFromText(const Value& v, bool integer) {
-  if (v.isNull()) return Null{};
-  if (v.isNumber()) return integer ? Value(v.toInteger()) : Value(v.toDouble());
-  const QString t = v.toText().trimmed();
-  if (t.isEmpty()) return Null{};
-  if (integer) {
-    bool ok = false;
-    const qint64 i = t.toLongLong(&ok);
-    if (!ok) fail(QStringLiteral("«%1» не является целым числом").arg(t));
-    return i;
-  }
-  const auto d = parseDecimal(t);
-  if (!d) fail(QStringLiteral("«%1» не является числом").arg(t));
-  return *d;
-}
-
-QDateTime dateTimeOf(const Value& v) {
-  if (v.isDateTime()) return v.asDateTime();
-  const double days = v.toDouble();
-  return QDateTime(QDate(1899, 12, 30), QTime(0, 0))
-      .addMSecs(qint64(std::llround(days * 86400000.0)));
-}
-
-using Function = std::function<Value(const std::vector<Value>&)>;
-struct Builtin {
-  int minArgs, maxArgs;
-  Function body;
-};
-
-const std::map<QString, Builtin>& builtins() {
-  static const std::map<QString, Builtin> table = {
-      {"POS",
-       {2, 2, [](const auto& a) { return Value(qint64(text(a[1]).indexOf(text(a[0])) + 1)); }}},
-      // Copy(S, Index, Count): characters from the 1-based Index; an Index below 1 starts at the
-      // first character.
-      {"COPY",
-       {3, 3,
-        [](const auto& a) {
-          const QString s = text(a[0]);
-          const qint64 index = std::max<qint64>(1, a[1].toInteger());
-          const qint64 count = a[2].toInteger();
-          if (count <= 0 || index > s.size()) return Value(QString());
-          return Value(s.mid(index - 1, count));
-        }}},
-      {"VARTOSTR", {1, 1, [](const auto& a) { return Value(text(a[0])); }}},
-      {"STRTOFLOAT", {1, 1, [](const auto& a) { return numberFromText(a[0], false); }}},
-      {"STRTOINT", {1, 1, [](const auto& a) { return numberFromText(a[0], true); }}},
-      {"INTTOSTR", {1, 1, [](const auto& a) { return Value(QString::number(a[0].toInteger())); }}},
-      {"FLOATTOSTR", {1, 1, [](const auto& a) { return Value(floatToStr(a[0].toDouble())); }}},
-      {"FORMATFLOAT",
-       {2, 2,
-        [](const auto& a) {
-          if (a[1].isNull()) return Value(QString());
-          return Value(formatFloat(text(a[0]), a[1].toDouble()));
-        }}},
-      {"FORMATDATETIME",
-       {2, 2,
-        [](const auto& a) {
-          if (a[1].isNull()) return Value(QString());
-          return Value(formatDateTime(text(a[0]), dateTimeOf(a[1])));
-        }}},
-      // EncodeDate(Year, Month, Day): a date written into a template's variable.
-      {"ENCODEDATE",
-       {3, 3,
-        [](const auto& a) {
-          const QDate date(int(a[0].toInteger()), int(a[1].toInteger()), int(a[2].toInteger()));
-          if (!date.isValid())
-            fail(QStringLiteral("нет даты %1-%2-%3")
-                     .arg(a[0].toInteger())
-                     .arg(a[1].toInteger())
-                     .arg(a[2].toInteger()));
-          return Value(QDateTime(date, QTime(0, 0)));
-        }}},
-      {"UPPERCASE", {1, 1, [](const auto& a) { return Value(text(a[0]).toUpper()); }}},
-      {"LOWERCASE", {1, 1, [](const auto& a) { return Value(text(a[0]).toLower()); }}},
-      {"TRIM",
-       {1, 1,
-        [](const auto& a) {
-          QString s = text(a[0]);
-          qsizetype b = 0, e = s.size();
-          while (b < e && s[b].unicode() <= 32) ++b;
-          while (e > b && s[e - 1].unicode() <= 32) --e;
-          return Value(s.mid(b, e - b));
-        }}},
-      {"LENGTH", {1, 1, [](const auto& a) { return Value(qint64(text(a[0]).size())); }}},
-      {"ROUND", {1, 1, [](const auto& a) { return Value(qint64(std::llround(a[0].toDouble()))); }}},
-      {"INT", {1, 1, [](const auto& a) { return Value(std::trunc(a[0].toDouble())); }}},
-      {"FRAC",
-       {1, 1,
-        [](const auto& a) {
-          const double d = a[0].toDouble();
-          return Value(d - std::trunc(d));
-        }}},
-  };
+const BuiltinTable& builtins() {
+  static const BuiltinTable table = [] {
+    BuiltinTable t;
+    addTextFunctions(t);
+    addDateFunctions(t);
+    addNumberFunctions(t);
+    return t;
+  }();
   return table;
 }
 

@@ -1,5 +1,6 @@
 #include "fr3_loader.h"
 
+#include "compressed_template.h"
 #include "dot_matrix.h"
 #include "fr3_values.h"
 #include "report_error.h"
@@ -809,7 +810,8 @@ bool isUtf8File(const QByteArray& xml) {
 
 }  // namespace
 
-ReportTemplate parseTemplate(const QByteArray& xml, const QString& sourceName) {
+ReportTemplate parseTemplate(const QByteArray& bytes, const QString& sourceName) {
+  const QByteArray xml = isCompressedTemplate(bytes) ? unpackTemplate(bytes, sourceName) : bytes;
   if (!isUtf8File(xml)) return TemplateReader(xml, sourceName).read();
   const RepairedText repaired = repairSingleByteText(xml);
   ReportTemplate report = TemplateReader(repaired.utf8, sourceName).read();

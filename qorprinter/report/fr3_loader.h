@@ -13,8 +13,8 @@ namespace qor::report {
 
 // Parses a template. Malformed XML or a file that is not a report throws ReportError naming
 // `sourceName` and the place of the fault; unknown elements and attributes are kept and listed in
-// the template's warnings.
-ReportTemplate parseTemplate(const QByteArray& xml, const QString& sourceName);
+// the template's warnings. A template the designer saved compressed (gzip) is unpacked first.
+ReportTemplate parseTemplate(const QByteArray& bytes, const QString& sourceName);
 
 // A text kept inside another object (a table's cell, a cross-tab's header or cell), read from
 // its attributes like a text object of a band; `parentFont` is the font it takes when it has

@@ -1,6 +1,7 @@
 #include "page_renderer.h"
 
 #include "gradient_fill.h"
+#include "pdf_compression.h"
 #include "pdf_logical_text.h"
 #include "report_error.h"
 #include "text_layout.h"
@@ -292,6 +293,7 @@ void exportPdf(const PreparedReport& report, const QString& path, const QString&
   buffer.open(QIODevice::WriteOnly);
   bool ok = true;
   {
+    const FastPdfCompression fastCompression;
     QPdfWriter writer(&buffer);
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("QorPrinter"));

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <optional>
+
 namespace qor::report {
 
 class ReportDataSet {
@@ -33,6 +35,9 @@ class ReportDataSet {
   virtual QVariant value(const QString& fieldName) const = 0;
   // All of the current row's values, in the order of fieldNames().
   virtual QVariantList rowValues() const;
+  // How many rows it holds, when it knows without reading them (a template's script asks for
+  // RecordCount); nothing otherwise.
+  virtual std::optional<qsizetype> recordCount() const { return std::nullopt; }
 
   bool hasField(const QString& fieldName) const;
 };
@@ -68,6 +73,7 @@ class MemoryDataSet : public ReportDataSet {
   bool eof() const override { return !open_ || row_ >= rows_.size(); }
   QVariant value(const QString& fieldName) const override;
   QVariantList rowValues() const override;
+  std::optional<qsizetype> recordCount() const override { return rows_.size(); }
 
   void setRows(QList<QVariantList> rows) { rows_ = std::move(rows); }
   void appendRow(QVariantList row) { rows_.append(std::move(row)); }

@@ -104,6 +104,9 @@ class Preparer : public PreparationContext {
     if (n == u"DATE") return QDateTime(now_.date(), QTime(0, 0));
     if (n == u"TIME") return QDateTime(QDate(1899, 12, 30), now_.time());
     if (n == u"NOW") return now_;
+    // The name of the copy being printed, from the names a print dialog would give its copies;
+    // one copy without a name is printed here.
+    if (n == u"COPYNAME#" || n == u"COPYNAME") return QString();
     if (script_)
       if (const auto value = script_->reportVariable(name)) return *value;
     if (const auto it = givenVariables_.find(n); it != givenVariables_.end()) return it.value();
@@ -150,6 +153,25 @@ class Preparer : public PreparationContext {
       if (current_) printBand(band);
     };
     engine.freeSpace = [this] { return current_ ? contentBottom() - y_ : 0.0; };
+    engine.dataSetProperty = [this](const QString& name, const QString& property) {
+      ReportDataSet* rows = dataSet_(name);
+      if (!rows) throw ReportError(QStringLiteral("Набор данных «%1» не найден").arg(name));
+      if (property == u"RECORDCOUNT") {
+        if (const auto count = rows->recordCount()) return Value(qint64(*count));
+        throw ReportError(QStringLiteral("набор данных «%1» не знает числа своих строк").arg(name));
+      }
+      if (property == u"RECNO") return Value(qint64(rowPositions_[rows] + 1));
+      if (property == u"EOF") return Value(rows->eof());
+      throw ReportError(
+          QStringLiteral("у набора данных «%1» нет свойства «%2»").arg(name, property));
+    };
+    engine.curY = [this] { return current_ ? y_ - page_->topMargin * kPixelsPerMm : 0.0; };
+    engine.setCurY = [this](double y) {
+      // Within the printable area: a script cannot print above the top margin or below the
+      // bottom one.
+      const double top = page_ ? page_->topMargin * kPixelsPerMm : 0.0;
+      if (current_) y_ = std::clamp(top + y, top, contentBottom());
+    };
     script_ = std::make_unique<ReportScript>(*working_, *this, *texts_, messages_, engine);
     if (!script_->active()) {
       script_.reset();
@@ -185,13 +207,19 @@ class Preparer : public PreparationContext {
   // --- data sets ------------------------------------------------------------------------------
 
   ReportDataSet* dataSet_(const QString& userName) {
+    // Every field of every row asks for its data set by name: one found in this pass is looked
+    // up again by the name as written.
+    if (const auto it = touchedByName_.constFind(userName); it != touchedByName_.cend())
+      return it.value();
     ReportDataSet* dataSet = dataSets_ ? dataSets_->find(userName) : nullptr;
-    if (dataSet && !touched_.contains(dataSet)) {
+    if (!dataSet) return nullptr;
+    if (!touched_.contains(dataSet)) {
       // Every preparation starts from the first row, opening a closed query first.
       touched_.insert(dataSet);
       if (!dataSet->isOpen()) dataSet->open();
       dataSet->first();
     }
+    touchedByName_.insert(userName, dataSet);
     return dataSet;
   }
 
@@ -213,6 +241,7 @@ class Preparer : public PreparationContext {
 
   void runPass() {
     touched_.clear();
+    touchedByName_.clear();
     snapshots_.clear();
     texts_->clearAggregates();
     reprint_.clear();
@@ -558,6 +587,8 @@ class Preparer : public PreparationContext {
       runSubreports(placed, top);
       runCrossTabs(placed, top);
     }
+    // After printing, handlers count what was printed, or reset totals for the next group.
+    for (const Band* b : chain) fire(b->name, b->extraAttributes, "OnAfterPrint");
     // On a page in columns, the columns start under the title.
     if (across && pageColumn_ == 0) columnTop_ = std::max(columnTop_, y_);
   }
@@ -644,6 +675,7 @@ class Preparer : public PreparationContext {
       if (current_) y_ = std::min(bandTop + definition.top, afterBand);
       printCrossTab(band, definition.left, grid);
       if (y_ < afterBand) y_ = afterBand;
+      fire(element.attribute(u"Name"), element.attributes, "OnAfterPrint");
     }
   }
 
@@ -1035,6 +1067,7 @@ class Preparer : public PreparationContext {
   int totalPages_ = 0;
 
   QSet<ReportDataSet*> touched_;
+  QHash<QString, ReportDataSet*> touchedByName_;
   struct RowSnapshot {
     std::shared_ptr<const QHash<QString, qsizetype>> columns;  // by the field's name in capitals
     QVariantList values;

@@ -79,7 +79,8 @@ ReportScript::ReportScript(ReportTemplate& report, ExpressionContext& data, Repo
       texts_(texts),
       messages_(messages),
       engine_(std::move(engine)),
-      crossTabs_(report) {
+      crossTabs_(report),
+      keptObjects_(report) {
   if (!templateHasScript(report)) return;
   script::Language language = script::Language::Pascal;
   for (const Attribute& a : report.extraAttributes) {
@@ -95,11 +96,7 @@ ReportScript::ReportScript(ReportTemplate& report, ExpressionContext& data, Repo
     }
   }
   try {
-    // Value lists of script-filled cross-tabs are spread out for the Pascal-like language.
-    const QString source = language == script::Language::Pascal
-                               ? spreadValueLists(report.scriptText)
-                               : report.scriptText;
-    program_ = script::Program::compile(source, {}, language);
+    program_ = script::Program::compile(report.scriptText, {}, language);
   } catch (const script::ScriptError& e) {
     messages_.add(QStringLiteral("Сценарий шаблона не выполняется: ошибка, %1").arg(e.message()));
     return;
@@ -199,7 +196,8 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
   }
   const Target target = find(path.front());
   if (path.size() == 1) {
-    if (target.object || target.band || target.page || crossTabs_.contains(path.front()))
+    if (target.object || target.band || target.page || crossTabs_.contains(path.front()) ||
+        keptObjects_.contains(path.front()))
       return path.front();
     if (const auto c = constant(path.front())) return c;
     return std::nullopt;
@@ -209,6 +207,7 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
     if (name == u"FREESPACE" && engine_.freeSpace) return engine_.freeSpace();
     if (name == u"PAGENO") return data_.variable(QStringLiteral("Page#"));
     if (name == u"TOTALPAGES") return data_.variable(QStringLiteral("TotalPages#"));
+    if (name == u"CURY" && engine_.curY) return engine_.curY();
     return std::nullopt;
   }
   if (target.band) {
@@ -219,13 +218,26 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
     if (name == u"WIDTH") return band.width;
     if (name == u"LEFT") return band.left;
     if (name == u"NAME") return band.name;
+    // MasterData1.DataSet.RecordCount: the band's data set.
+    if (name.startsWith(u"DATASET.") && engine_.dataSetProperty)
+      return engine_.dataSetProperty(band.dataSetName, name.mid(8));
     noProperty(path);
   }
   if (target.page) {
     if (name == u"NAME") return target.page->name;
     noProperty(path);
   }
-  if (!target.object) return std::nullopt;
+  if (!target.object) {
+    if (const auto kept = keptObjects_.property(path)) return kept;
+    if (path.size() == 2 && engine_.dataSetProperty) {
+      // frxDBDataset1.RecordCount: a data set by its name, when no object has that name.
+      try {
+        return engine_.dataSetProperty(path.front(), name);
+      } catch (const ReportError&) {
+      }
+    }
+    return std::nullopt;
+  }
   ReportObject& object = *target.object;
   if (name == u"VISIBLE") return object.visible;
   if (name == u"LEFT") return object.left;
@@ -254,14 +266,27 @@ std::optional<Value> ReportScript::property(const QStringList& path) {
   noProperty(path);
 }
 
-bool ReportScript::setProperty(const QStringList& path, const Value& value) {
+bool ReportScript::setProperty(const QStringList& path, const Value& given) {
+  // A set of flags, Font.Style := [fsBold, fsItalic] or Frame.Typ := [], is their sum.
+  Value value = given;
+  if (given.isArray()) {
+    qint64 flags = 0;
+    for (const Value& flag : given.asArray()) flags |= flag.toInteger();
+    value = flags;
+  }
   if (const auto control = controls_.find(path.front().toUpper()); control != controls_.end()) {
     if (joined(path, 1) == u"TEXT" || joined(path, 1) == u"CAPTION")
       control.value() = value.toText();
     return true;
   }
+  if (path.size() == 2 && path.front().compare(u"Engine", Qt::CaseInsensitive) == 0 &&
+      path[1].compare(u"CurY", Qt::CaseInsensitive) == 0 && engine_.setCurY) {
+    engine_.setCurY(value.toDouble());
+    return true;
+  }
   const Target target = find(path.front());
-  if (path.size() < 2 || !(target.object || target.band || target.page)) return false;
+  if (path.size() < 2) return false;
+  if (!(target.object || target.band || target.page)) return keptObjects_.setProperty(path, value);
   const QString name = joined(path, 1);
   if (target.band) {
     Band& band = *target.band;

@@ -6,6 +6,7 @@
 #include "report_texts.h"
 #include "script/script.h"
 #include "script_cross_tabs.h"
+#include "script_kept_objects.h"
 #include "template_model.h"
 
 #include <QHash>
@@ -26,6 +27,12 @@ class ReportScript : public script::ScriptHost {
     std::function<void()> newPage;
     std::function<void(const Band&)> showBand;
     std::function<double()> freeSpace;  // pixels left on the page
+    // Engine.CurY: where the next band prints, in pixels from the top of the page's printable
+    // area; setting it moves the next band.
+    std::function<double()> curY;
+    std::function<void(double)> setCurY;
+    // RecordCount, RecNo and Eof of a data set by its name: {"frxDBDataset1", "RECORDCOUNT"}.
+    std::function<Value(const QString& dataSet, const QString& property)> dataSetProperty;
   };
 
   // `report` is the preparation's own copy, which the handlers change (texts, visibility,
@@ -78,6 +85,7 @@ class ReportScript : public script::ScriptHost {
   bool stopped_ = false;              // a handler ran out of time: no more handlers run
   QHash<QString, QString> controls_;  // the dialogs' controls and their texts, by upper-case name
   ScriptCrossTabs crossTabs_;
+  ScriptKeptObjects keptObjects_;
 };
 
 }  // namespace qor::report

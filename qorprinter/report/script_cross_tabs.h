@@ -20,20 +20,13 @@
 
 namespace qor::report {
 
-// The script language has no arrays: the bracketed lists that AddValue takes are spread into
-// its arguments before the script is compiled, each list led by its length, so that
-// "Cross1.AddValue([a, b], [c], [d])" is called as "Cross1.AddValue(2, a, b, 1, c, 1, d)" (an
-// argument without brackets is a list of one). Nothing else changes: texts, comments and line
-// breaks stay where they were, so errors name the lines the author wrote.
-QString spreadValueLists(const QString& source);
-
 class ScriptCrossTabs {
  public:
   // The script-filled cross-tabs of the template's pages, on bands or on the page itself.
   explicit ScriptCrossTabs(const ReportTemplate& report);
 
   bool contains(const QString& name) const;
-  // Cross1.AddValue and Cross1.ClearValues (arguments spread as above); nothing when `path`
+  // Cross1.AddValue (three lists as arrays) and Cross1.ClearValues; nothing when `path`
   // names no such cross-tab or method. A record of the wrong shape throws ReportError.
   std::optional<Value> call(const QStringList& path, const std::vector<Value>& arguments);
   // What the script has added to the cross-tab since the start or its last ClearValues; null

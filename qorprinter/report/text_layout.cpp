@@ -619,7 +619,12 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
   }
-  painter.setPen(drawingColor(style.font.color, ColorUse::Text));
+  // Glyphs are filled with the pen's colour, whatever its width: a pen of the text's colour (the
+  // frame's, mostly) is kept rather than changed and changed back for every text.
+  const QColor color = drawingColor(style.font.color, ColorUse::Text);
+  const bool penKept =
+      pen.style() != Qt::NoPen && pen.brush().style() == Qt::SolidPattern && pen.color() == color;
+  if (!penKept) painter.setPen(color);
   if (vertical) {
     painter.translate(box.center());
     painter.rotate(-style.rotation);
@@ -642,7 +647,7 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const T
   }
   if (!inside)
     painter.restore();
-  else
+  else if (!penKept)
     painter.setPen(pen);
 }
 

@@ -36,6 +36,29 @@ Value Value::fromVariant(const QVariant& v) {
   }
 }
 
+Value Value::array(std::vector<Value> items) {
+  Value v;
+  v.data_ = std::make_shared<std::vector<Value>>(std::move(items));
+  return v;
+}
+
+std::vector<Value>& Value::mutableArray() {
+  Items& items = std::get<Items>(data_);
+  if (items.use_count() > 1) items = std::make_shared<std::vector<Value>>(*items);
+  return *items;
+}
+
+bool Value::operator==(const Value& other) const {
+  if (isArray() && other.isArray()) return asArray() == other.asArray();
+  return data_ == other.data_;
+}
+
+namespace {
+[[noreturn]] void notScalar() {
+  throw ReportError(QStringLiteral("массив нельзя использовать как одно значение"));
+}
+}  // namespace
+
 std::optional<double> parseDecimal(const QString& text) {
   QString t = text.trimmed();
   t.replace(u',', u'.');
@@ -50,6 +73,7 @@ double Value::toDouble() const {
   if (isFloat()) return asFloat();
   if (isBool()) return asBool() ? -1 : 0;
   if (isNull()) return 0;
+  if (isArray()) notScalar();
   if (isDateTime())
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(asDateTime()) / 86400000.0;
   if (const auto d = parseDecimal(asString())) return *d;
@@ -83,6 +107,7 @@ QString Value::toText() const {
   if (isBool()) return asBool() ? QStringLiteral("True") : QStringLiteral("False");
   if (isInt()) return QString::number(asInt());
   if (isFloat()) return floatToStr(asFloat());
+  if (isArray()) notScalar();
   return dateTimeToStr(asDateTime());
 }
 

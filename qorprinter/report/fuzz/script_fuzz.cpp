@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   script::Limits limits;
   limits.maxSteps = 20000;
   limits.maxStringLength = 100000;
+  limits.maxArrayLength = 10000;
   // Each input is read as both languages: a seed of one is a near miss for the other's reader.
   for (const auto language : {script::Language::Pascal, script::Language::Cpp}) {
     FuzzReport report;

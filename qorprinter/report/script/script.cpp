@@ -3,6 +3,8 @@
 
 #include "script.h"
 
+#include "expression_builtins.h"
+#include "script_arrays.h"
 #include "script_syntax.h"
 
 #include <algorithm>
@@ -17,6 +19,7 @@ enum class Flow { Normal, Break, Continue, Exit };
 struct Frame {
   QHash<QString, Value> values;
   QHash<QString, Value*> references;
+  QHash<QString, ArrayShape> arrays;  // the shape of each array of the frame
   QString sender;  // the object the handler runs for, named by its first parameter
   QString senderParam;
   const Routine* routine = nullptr;
@@ -28,10 +31,10 @@ class Runner {
 
   void start() {
     p_.globalValues.clear();
+    p_.globalArrays.clear();
     frames_.push_back({});
     for (const VarDecl& decl : p_.globals)
-      p_.globalValues.insert(decl.name,
-                             decl.initial ? evaluate(*decl.initial) : defaultValue(decl.type));
+      p_.globalValues.insert(decl.name, initialValue(decl, p_.globalArrays));
     frames_.clear();
     if (p_.main) runTop(*p_.main);
   }
@@ -52,13 +55,27 @@ class Runner {
     throw ScriptError(message, line);
   }
 
+  // Errors of the texts' language and of the host, named with the script's line.
+  template <typename F>
+  static auto guarded(int line, F&& f) {
+    try {
+      return f();
+    } catch (const ScriptError&) {
+      throw;
+    } catch (const ReportError& e) {
+      throw ScriptError(e.message(), line);
+    }
+  }
+
   void runTop(const Stmt& body) {
     frames_.push_back({});
     run(body);
     frames_.pop_back();
   }
 
-  void step(int line) {
+  // One step of the script, or `weight` more for work that copies many items at once.
+  void step(int line, qint64 weight = 0) {
+    p_.steps += weight;
     if (++p_.steps > p_.maxSteps)
       fail(QStringLiteral("сценарий выполняется слишком долго (больше %1 шагов)").arg(p_.maxSteps),
            line);
@@ -78,11 +95,29 @@ class Runner {
     } leave{*this};
     if (routine.isFunction) frames_.back().values.insert(QStringLiteral("RESULT"), Null{});
     for (const VarDecl& decl : routine.locals) {
-      Value v = decl.initial ? evaluate(*decl.initial) : defaultValue(decl.type);
+      Value v = initialValue(decl, frames_.back().arrays);
       frames_.back().values.insert(decl.name, std::move(v));
     }
     run(*routine.body);
     return routine.isFunction ? frames_.back().values.value(QStringLiteral("RESULT")) : Value();
+  }
+
+  // A declared variable's first value; an array's shape goes to `arrays`.
+  Value initialValue(const VarDecl& decl, QHash<QString, ArrayShape>& arrays) {
+    if (decl.initial) return evaluate(*decl.initial);
+    if (!decl.isArray) return defaultValue(decl.type);
+    Bounds bounds;
+    ArrayShape shape;
+    shape.item = defaultValue(decl.type);
+    for (const auto& [low, high] : decl.bounds) {
+      bounds.emplace_back(toInteger(evaluate(*low), low->line),
+                          toInteger(evaluate(*high), high->line));
+      shape.lows.push_back(bounds.back().first);
+    }
+    const int line = decl.bounds.empty() ? 0 : decl.bounds.front().first->line;
+    Value array = guarded(line, [&] { return newArray(bounds, shape.item, p_.maxArrayLength); });
+    arrays.insert(decl.name, std::move(shape));
+    return array;
   }
 
   // --- statements ---------------------------------------------------------------------------
@@ -141,6 +176,10 @@ class Runner {
         return Flow::Continue;
       case Stmt::Kind::Try:
         return runTry(s);
+      case Stmt::Kind::Raise:
+        raise(s);
+      case Stmt::Kind::With:
+        return runWith(s);
     }
     return Flow::Normal;
   }
@@ -157,13 +196,44 @@ class Runner {
       const Flow after = runAll(s.handler);
       return after != Flow::Normal ? after : flow;
     }
+    std::optional<ScriptError> caught;
     try {
       return runAll(s.body);
-    } catch (const ScriptError&) {
+    } catch (const ScriptError& e) {
       // The bounds on time and depth are not the script's to catch.
       if (outOfBounds()) throw;
-      return runAll(s.handler);
+      caught = e;
     }
+    // The except part knows the error by its name (E.Message) and may raise it again.
+    if (!s.errorName.isEmpty()) frames_.back().values.insert(s.errorName, caught->reason());
+    errors_.push_back(*caught);
+    struct Handled {
+      std::vector<ScriptError>& errors;
+      ~Handled() { errors.pop_back(); }
+    } handled{errors_};
+    return runAll(s.handler);
+  }
+
+  // raise Exception.Create('...'): an error of the script's own, for an except part to catch or
+  // for the report's messages; a bare raise in an except part raises the error handled there.
+  [[noreturn]] void raise(const Stmt& s) {
+    if (!s.value) {
+      if (errors_.empty())
+        fail(QStringLiteral("«raise» без ошибки вне обработчика ошибок"), s.line);
+      throw errors_.back();
+    }
+    const Value message = evaluate(*s.value);
+    fail(guarded(s.line, [&] { return message.toText(); }), s.line);
+  }
+
+  Flow runWith(const Stmt& s) {
+    if (s.value->kind != Expr::Kind::Name) fail(QStringLiteral("«with» называет объект"), s.line);
+    withs_.push_back(hostPath(*s.value));
+    struct Leave {
+      std::vector<QStringList>& withs;
+      ~Leave() { withs.pop_back(); }
+    } leave{withs_};
+    return run(*s.then);
   }
 
   bool outOfBounds() const { return p_.steps > p_.maxSteps || p_.depth >= p_.maxCallDepth; }
@@ -214,17 +284,6 @@ class Runner {
 
   // --- values -------------------------------------------------------------------------------
 
-  template <typename F>
-  static auto guarded(int line, F&& f) {
-    try {
-      return f();
-    } catch (const ScriptError&) {
-      throw;
-    } catch (const ReportError& e) {
-      throw ScriptError(e.message(), line);
-    }
-  }
-
   qint64 toInteger(const Value& v, int line) {
     return guarded(line, [&] { return v.toInteger(); });
   }
@@ -256,8 +315,30 @@ class Runner {
         return evaluateBinary(e);
       case Expr::Kind::Conditional:
         return evaluate(truth(*e.condition) ? *e.left : *e.right);
+      case Expr::Kind::List: {
+        std::vector<Value> items;
+        for (const auto& item : e.items) {
+          items.push_back(evaluate(*item));
+          // Lists nest two deep at most ([[1, 2], [3]]): a list that took itself in, turn after
+          // turn (a := [a]), would nest deeper than the stack can follow.
+          if (items.back().isArray())
+            for (const Value& inner : items.back().asArray())
+              if (inner.isArray())
+                fail(QStringLiteral("списки вложены глубже двух уровней"), e.line);
+        }
+        return Value::array(std::move(items));
+      }
+      case Expr::Kind::New:
+        cannotCreate(e.names.front().name, e.line);
     }
     return {};
+  }
+
+  [[noreturn]] static void cannotCreate(const QString& type, int line) {
+    fail(QStringLiteral("сценарий не может создавать объекты (%1): добавьте объект в шаблон и "
+                        "показывайте или прячьте его")
+             .arg(type),
+         line);
   }
 
   Value evaluateBinary(const Expr& e) {
@@ -303,57 +384,124 @@ class Runner {
     return path;
   }
 
+  // The arguments of a built-in function or of a method of the report. A list of one, [x], is
+  // its value: code written for the texts' brackets (IntToStr([Line]), Set('A', [Total])) and
+  // Format('%d', [n]) read alike.
   std::vector<Value> arguments(const NamePart& part) {
     std::vector<Value> values;
-    for (const auto& a : part.arguments) values.push_back(evaluate(*a));
+    for (const auto& a : part.arguments)
+      values.push_back(a->kind == Expr::Kind::List && a->items.size() == 1
+                           ? evaluate(*a->items.front())
+                           : evaluate(*a));
     return values;
   }
 
-  // Report.Variables['Name'] (also Report.Variables.Variables[...]) is the report variable Name;
-  // other indexed names would be arrays, which scripts here do not have.
-  std::optional<Value> variableIndex(const Expr& e) {
+  // Report.Variables['Name'] (also Report.Variables.Variables[...]) is the report variable Name.
+  std::optional<Value> reportVariableName(const Expr& e) {
     const NamePart& last = e.names.back();
-    if (!last.index) return std::nullopt;
-    if (last.name.compare(u"Variables", Qt::CaseInsensitive) != 0)
-      fail(QStringLiteral("массивы не поддерживаются"), e.line);
-    return evaluate(*last.index);
+    if (last.indices.size() != 1 || last.name.compare(u"Variables", Qt::CaseInsensitive) != 0)
+      return std::nullopt;
+    return evaluate(*last.indices.front());
+  }
+
+  std::vector<qint64> indices(const NamePart& part) {
+    std::vector<qint64> values;
+    for (const auto& index : part.indices)
+      values.push_back(toInteger(evaluate(*index), index->line));
+    return values;
+  }
+
+  // The shape of the array variable `upper`, as declared; an undeclared one starts at 0.
+  ArrayShape shapeOf(const QString& upper) const {
+    if (!frames_.empty()) {
+      const Frame& frame = frames_.back();
+      if (frame.references.contains(upper)) return {};
+      if (const auto it = frame.arrays.find(upper); it != frame.arrays.end()) return it.value();
+      if (frame.values.contains(upper)) return {};
+    }
+    return p_.globalArrays.value(upper);
+  }
+
+  [[noreturn]] static void notAnArrayName(const Expr& e) {
+    fail(QStringLiteral("«%1» не массив: у него нет элементов").arg(e.names.back().name), e.line);
+  }
+
+  // A name's value by the host's path, looked for first among the properties of the objects of
+  // the `with` statements around (the innermost first), then as it stands.
+  template <typename F>
+  auto throughWith(const QStringList& path, F&& find) {
+    for (auto it = withs_.rbegin(); it != withs_.rend(); ++it) {
+      try {
+        if (auto found = find(*it + path)) return found;
+      } catch (const ReportError&) {
+        // Not a property of that object: perhaps of an outer one, or a name of its own.
+      }
+    }
+    return find(path);
   }
 
   Value evaluateName(const Expr& e, bool asStatement) {
-    if (const auto name = variableIndex(e)) {
-      const auto value =
-          guarded(e.line, [&] { return host_.callMethod({QStringLiteral("Get")}, {*name}); });
-      return value.value_or(Value());
-    }
     const NamePart& head = e.names.front();
     const QString upper = head.name.toUpper();
+    Value* own = head.called ? nullptr : variable(upper);
+    if (!own) {
+      if (const auto name = reportVariableName(e)) {
+        const auto value =
+            guarded(e.line, [&] { return host_.callMethod({QStringLiteral("Get")}, {*name}); });
+        return value.value_or(Value());
+      }
+    }
+    for (std::size_t k = 1; k < e.names.size(); ++k)
+      if (!e.names[k].indices.empty()) notAnArrayName(e);
     if (e.names.size() == 1) {
-      if (!head.called)
-        if (Value* v = variable(upper)) return *v;
+      if (own) {
+        if (head.indices.empty()) return *own;
+        const auto at = indices(head);
+        return guarded(e.line, [&] { return itemAt(*own, at, shapeOf(upper).lows); });
+      }
+      if (!head.indices.empty()) notAnArrayName(e);
       if (const auto it = p_.routines.find(upper); it != p_.routines.end())
         return callRoutine(*it.value(), head, e.line);
-      if (upper == u"INC" || upper == u"DEC") {
-        incrementVariable(head, upper == u"INC" ? 1 : -1, e.line);
-        return {};
-      }
+      if (const auto result = intrinsic(head, upper, e.line)) return *result;
       if (functions::exists(head.name)) {
         const std::vector<Value> values = arguments(head);
-        return guarded(e.line, [&] { return *functions::call(head.name, values); });
+        Value result = guarded(e.line, [&] { return *functions::call(head.name, values); });
+        // A long text or a large array made in one call counts as the work it is.
+        if (result.isArray()) step(e.line, qint64(result.asArray().size()) / 8);
+        if (result.isString()) step(e.line, result.asString().size() / 256);
+        return result;
       }
-    } else if (Value* v = variable(upper); v && upper != frames_.back().senderParam) {
+    } else if (own && upper != frames_.back().senderParam) {
+      // An error caught by name: E.Message is its text.
+      if (e.names.size() == 2 && e.names[1].name.compare(u"Message", Qt::CaseInsensitive) == 0)
+        return *own;
       fail(QStringLiteral("у переменной «%1» нет свойства «%2»").arg(head.name, e.names[1].name),
            e.line);
+    } else if (!head.indices.empty()) {
+      notAnArrayName(e);
+    }
+    if (e.names.size() == 2 && e.names[1].name.compare(u"Create", Qt::CaseInsensitive) == 0) {
+      // Exception.Create('text') is the error raise raises; other types are objects to make.
+      if (upper == u"EXCEPTION") {
+        const std::vector<Value> values = arguments(e.names[1]);
+        return values.empty() ? Value() : values.front();
+      }
+      if (upper.startsWith(u"TFRX")) cannotCreate(head.name, e.line);
     }
     const QStringList path = hostPath(e);
     const NamePart& last = e.names.back();
     if (last.called || asStatement) {
       const std::vector<Value> values = arguments(last);
       // A bare name as a statement may be a method written without parentheses (Engine.NewPage).
-      const auto result = guarded(e.line, [&] { return host_.callMethod(path, values); });
+      const auto result = guarded(e.line, [&] {
+        return throughWith(path, [&](const QStringList& p) { return host_.callMethod(p, values); });
+      });
       if (result) return *result;
     }
     if (!last.called) {
-      const auto value = guarded(e.line, [&] { return host_.property(path); });
+      const auto value = guarded(e.line, [&] {
+        return throughWith(path, [&](const QStringList& p) { return host_.property(p); });
+      });
       if (value) return *value;
       if (e.names.size() == 1) {
         // The texts' system values (Page, Line, Date...) are names in scripts too.
@@ -366,19 +514,121 @@ class Runner {
     fail(QStringLiteral("неизвестное имя «%1»").arg(path.join(u'.')), e.line);
   }
 
-  void incrementVariable(const NamePart& call, int sign, int line) {
-    if (call.arguments.empty() || call.arguments.size() > 2 ||
-        call.arguments.front()->kind != Expr::Kind::Name ||
-        call.arguments.front()->names.size() != 1)
-      fail(QStringLiteral("Inc и Dec меняют одну переменную"), line);
-    const QString name = call.arguments.front()->names.front().name.toUpper();
-    Value* v = variable(name);
-    if (!v) fail(QStringLiteral("неизвестная переменная «%1»").arg(name), line);
-    const Value by = call.arguments.size() == 2 ? evaluate(*call.arguments[1]) : Value(1);
-    *v = guarded(line, [&] {
-      return functions::applyBinary(functions::BinaryOp::Add, *v,
-                                    sign > 0 ? by : functions::negate(by));
-    });
+  // The argument `i` of `call` as the variable it names (Inc(i), Delete(s, 1, 2)).
+  Value* variableArgument(const NamePart& call, std::size_t i, int line) {
+    const QString routine = call.name;
+    if (i >= call.arguments.size())
+      fail(QStringLiteral("«%1»: не хватает параметров").arg(routine), line);
+    const Expr& argument = *call.arguments[i];
+    Value* v = argument.kind == Expr::Kind::Name && argument.names.size() == 1 &&
+                       argument.names.front().indices.empty() && !argument.names.front().called
+                   ? variable(argument.names.front().name.toUpper())
+                   : nullptr;
+    if (!v) fail(QStringLiteral("«%1» меняет переменную, а передано другое").arg(routine), line);
+    return v;
+  }
+
+  Value argumentValue(const NamePart& call, std::size_t i, int line) {
+    if (i >= call.arguments.size())
+      fail(QStringLiteral("«%1»: не хватает параметров").arg(call.name), line);
+    return evaluate(*call.arguments[i]);
+  }
+
+  // The routines that change the variables passed to them, or ask about them, and so cannot be
+  // functions of the texts' language; nothing when `upper` is none of them.
+  std::optional<Value> intrinsic(const NamePart& call, const QString& upper, int line) {
+    const std::size_t n = call.arguments.size();
+    const auto counted = [&](std::size_t least, std::size_t most) {
+      if (n < least || n > most)
+        fail(QStringLiteral("Неверное число аргументов функции %1").arg(call.name), line);
+    };
+    if (upper == u"INC" || upper == u"DEC") {
+      counted(1, 2);
+      Value* v = variableArgument(call, 0, line);
+      const Value by = n == 2 ? evaluate(*call.arguments[1]) : Value(1);
+      *v = guarded(line, [&] {
+        return functions::applyBinary(functions::BinaryOp::Add, *v,
+                                      upper == u"INC" ? by : functions::negate(by));
+      });
+      return Value();
+    }
+    if (upper == u"DATE" || upper == u"TIME" || upper == u"NOW") {
+      // The date of the whole preparation, as the texts print it, also when called as Now().
+      counted(0, 0);
+      return guarded(line, [&] { return host_.variable(call.name); });
+    }
+    if (upper == u"EXCEPTIONMESSAGE") {
+      counted(0, 0);
+      return errors_.empty() ? QString() : errors_.back().reason();
+    }
+    if (upper == u"LOW" || upper == u"HIGH") {
+      counted(1, 1);
+      const Expr& argument = *call.arguments[0];
+      const Value v = evaluate(argument);
+      qint64 low = 0;
+      if (argument.kind == Expr::Kind::Name && argument.names.size() == 1) {
+        const auto lows = shapeOf(argument.names.front().name.toUpper()).lows;
+        if (!lows.empty()) low = lows.front();
+      }
+      if (v.isString()) low = 1;
+      const qint64 count = guarded(line, [&] {
+        if (v.isArray()) return qint64(v.asArray().size());
+        if (v.isString()) return qint64(v.asString().size());
+        throw ReportError(QStringLiteral("%1: нужен массив или строка").arg(call.name));
+      });
+      return upper == u"LOW" ? low : low + count - 1;
+    }
+    if (upper == u"SETLENGTH") {
+      counted(2, 2);
+      Value* v = variableArgument(call, 0, line);
+      const qint64 length = toInteger(argumentValue(call, 1, line), line);
+      step(line, length / 8);
+      const Value item = v->isString()
+                             ? Value(QString())
+                             : shapeOf(call.arguments[0]->names.front().name.toUpper()).item;
+      guarded(line, [&] {
+        setLength(*v, length, item, p_.maxArrayLength);
+        return 0;
+      });
+      return Value();
+    }
+    if (upper == u"DELETE") {
+      // Delete(S, Index, Count): removes Count characters from the 1-based Index.
+      counted(3, 3);
+      Value* v = variableArgument(call, 0, line);
+      const qint64 index = toInteger(argumentValue(call, 1, line), line);
+      const qint64 count = toInteger(argumentValue(call, 2, line), line);
+      QString s = guarded(line, [&] { return v->toText(); });
+      if (index >= 1 && index <= s.size() && count > 0) s.remove(index - 1, count);
+      *v = s;
+      return Value();
+    }
+    if (upper == u"INSERT") {
+      // Insert(Source, S, Index): Source put into S before its Index-th character.
+      counted(3, 3);
+      const QString source = guarded(line, [&] { return argumentValue(call, 0, line).toText(); });
+      Value* v = variableArgument(call, 1, line);
+      const qint64 index = toInteger(argumentValue(call, 2, line), line);
+      QString s = guarded(line, [&] { return v->toText(); });
+      s.insert(std::clamp<qint64>(index - 1, 0, s.size()), source);
+      if (s.size() > p_.maxStringLength)
+        fail(QStringLiteral("строка длиннее %1 знаков").arg(p_.maxStringLength), line);
+      *v = s;
+      return Value();
+    }
+    if (upper == u"DECODEDATE" || upper == u"DECODETIME") {
+      // DecodeDate(D, Year, Month, Day), DecodeTime(T, Hour, Min, Sec, MSec)
+      const bool date = upper == u"DECODEDATE";
+      counted(date ? 4 : 5, date ? 4 : 5);
+      const Value when = argumentValue(call, 0, line);
+      const QDateTime dt = guarded(line, [&] { return functions::dateTimeOf(when); });
+      const int parts[] = {date ? dt.date().year() : dt.time().hour(),
+                           date ? dt.date().month() : dt.time().minute(),
+                           date ? dt.date().day() : dt.time().second(), dt.time().msec()};
+      for (std::size_t i = 1; i < n; ++i) *variableArgument(call, i, line) = qint64(parts[i - 1]);
+      return Value();
+    }
+    return std::nullopt;
   }
 
   Value callRoutine(const Routine& routine, const NamePart& call, int line) {
@@ -394,7 +644,8 @@ class Runner {
       const auto& param = routine.params[i];
       const Expr& argument = *call.arguments[i];
       if (param.byReference) {
-        Value* target = argument.kind == Expr::Kind::Name && argument.names.size() == 1
+        Value* target = argument.kind == Expr::Kind::Name && argument.names.size() == 1 &&
+                                argument.names.front().indices.empty()
                             ? variable(argument.names.front().name.toUpper())
                             : nullptr;
         if (!target) fail(QStringLiteral("параметру «%1» нужна переменная").arg(param.name), line);
@@ -409,25 +660,43 @@ class Runner {
   void assign(const Expr& target, Value value, int line) {
     if (value.isString() && value.asString().size() > p_.maxStringLength)
       fail(QStringLiteral("строка длиннее %1 знаков").arg(p_.maxStringLength), line);
-    if (const auto name = variableIndex(target)) {
-      guarded(line, [&] { return host_.callMethod({QStringLiteral("Set")}, {*name, value}); });
+    const NamePart& head = target.names.front();
+    const QString upper = head.name.toUpper();
+    Value* own = head.called ? nullptr : variable(upper);
+    if (target.names.size() == 1 && own) {
+      if (head.indices.empty()) {
+        *own = std::move(value);
+        return;
+      }
+      const auto at = indices(head);
+      qint64 copied = 0;
+      guarded(line, [&] {
+        setItem(*own, at, shapeOf(upper).lows, value, copied);
+        return 0;
+      });
+      step(line, copied / 8);
       return;
     }
-    const QString upper = target.names.front().name.toUpper();
-    if (target.names.size() == 1 && !target.names.front().called) {
-      if (Value* v = variable(upper)) {
-        *v = std::move(value);
+    if (!own) {
+      if (const auto name = reportVariableName(target)) {
+        guarded(line, [&] { return host_.callMethod({QStringLiteral("Set")}, {*name, value}); });
         return;
       }
     }
+    for (const NamePart& part : target.names)
+      if (!part.indices.empty()) notAnArrayName(target);
     const QStringList path = hostPath(target);
-    const bool done = guarded(line, [&] { return host_.setProperty(path, value); });
+    const bool done = guarded(line, [&] {
+      return throughWith(path, [&](const QStringList& p) { return host_.setProperty(p, value); });
+    });
     if (!done) fail(QStringLiteral("неизвестное имя «%1»").arg(path.join(u'.')), line);
   }
 
   ProgramData& p_;
   ScriptHost& host_;
   std::vector<Frame> frames_;
+  std::vector<QStringList> withs_;   // the objects of the with statements being run
+  std::vector<ScriptError> errors_;  // the errors being handled, the innermost last
 };
 
 }  // namespace
@@ -438,6 +707,7 @@ Program Program::compile(const QString& source, Limits limits, Language language
   program.data_->maxSteps = limits.maxSteps;
   program.data_->maxCallDepth = limits.maxCallDepth;
   program.data_->maxStringLength = limits.maxStringLength;
+  program.data_->maxArrayLength = limits.maxArrayLength;
   return program;
 }
 

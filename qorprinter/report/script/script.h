@@ -2,8 +2,9 @@
 // The templates' script language: the Pascal-like procedures a template keeps beside its pages
 // and hangs on its objects' events (a text set before it prints, a band hidden for some rows, a
 // running total kept in a variable). What real templates use is understood: variables and
-// constants, procedures and functions with value and var parameters, if, case, for, while,
-// repeat, exit/break/continue, try, the expression language's operators and functions, fields
+// constants, arrays, procedures and functions with value and var parameters, if, case, for,
+// while, repeat, with, exit/break/continue, try/except/finally and raise, the expression
+// language's operators and functions, fields
 // (<Data."FIELD">), bracketed expressions ([SUM(...)]), object properties (Memo1.Text, Band.Height,
 // Memo1.Font.Color) and the engine's procedures (Engine.NewPage, Set, Get).
 //
@@ -41,6 +42,7 @@ struct Limits {
   qint64 maxSteps = 2'000'000;  // statements and loop turns of one run
   int maxCallDepth = 64;
   qsizetype maxStringLength = 1'000'000;
+  qsizetype maxArrayLength = 100'000;  // items of one array, all its dimensions together
 };
 
 // What a script reaches beyond its own variables: the report's fields and variables (as an

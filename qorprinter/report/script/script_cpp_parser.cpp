@@ -22,7 +22,8 @@ namespace {
 const QSet<QString>& keywords() {
   static const QSet<QString> words = {"BREAK", "CASE",  "CONTINUE", "DEFAULT", "DO",     "ELSE",
                                       "FOR",   "IF",    "RETURN",   "SWITCH",  "VAR",    "WHILE",
-                                      "TRUE",  "FALSE", "NULL",     "NIL",     "DELETE", "NEW"};
+                                      "TRUE",  "FALSE", "NULL",     "NIL",     "DELETE", "NEW",
+                                      "TRY",   "CATCH", "FINALLY",  "THROW"};
   return words;
 }
 
@@ -41,9 +42,9 @@ class Lexer {
         return out;
       }
       const QChar c = s_[i_];
+      const qsizetype start = i_;
       const bool operand = expectsOperand(out);
       if (c.isLetter() || c == u'_') {
-        const qsizetype start = i_;
         while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == u'_')) ++i_;
         t.kind = Token::Kind::Name;
         t.text = s_.mid(start, i_ - start);
@@ -53,6 +54,15 @@ class Lexer {
         string(t);
       } else if (operand && c == u'<' && readEmbedded(s_, i_, line_, u'<', u'>', t)) {
       } else if (operand && c == u'[' && readEmbedded(s_, i_, line_, u'[', u']', t)) {
+        // Code written the C way has arrays wherever a value stands: [1, 2], [n].
+        if (opensList(t.text, true)) {
+          // Read as a list: "[" now, its items as code after it.
+          i_ = start;
+          line_ = t.line;
+          t = Token{};
+          t.line = line_;
+          symbol(t);
+        }
       } else {
         symbol(t);
       }
@@ -159,8 +169,8 @@ class Lexer {
   }
 
   void symbol(Token& t) {
-    static const QStringList pairs = {"==", "!=", "<=", ">=", "&&", "||", "++",
-                                      "--", "+=", "-=", "*=", "/=", "%="};
+    static const QStringList pairs = {"==", "!=", "<=", ">=", "&&", "||", "++", "--",
+                                      "+=", "-=", "*=", "/=", "%=", "<<", ">>"};
     t.kind = Token::Kind::Symbol;
     for (const QString& p : pairs) {
       if (QStringView(s_).mid(i_, 2) == p) {
@@ -170,7 +180,7 @@ class Lexer {
       }
     }
     const QChar c = s_[i_];
-    if (!QStringLiteral("+-*/%=<>!()[]{},;:.?&").contains(c))
+    if (!QStringLiteral("+-*/%=<>!()[]{},;:.?&|^~").contains(c))
       fail(QStringLiteral("непонятный знак «%1»").arg(c));
     t.text = QString(c);
     ++i_;
@@ -387,6 +397,22 @@ class Parser : TokenReader {
       return s;
     }
     if (isWord("FOR")) return forStatement();
+    if (isWord("TRY")) return tryStatement();
+    if (isWord("THROW")) {
+      auto s = make(Stmt::Kind::Raise);
+      ++p_;
+      if (!at(";")) s->value = expression();
+      expect(";");
+      return s;
+    }
+    if (isWord("DELETE")) {
+      // Freeing an object: the script made none, so there is nothing to free.
+      auto s = make(Stmt::Kind::Empty);
+      ++p_;
+      expression();
+      expect(";");
+      return s;
+    }
     if (isWord("SWITCH")) return switchStatement();
     if (isWord("RETURN")) return returnStatement();
     for (const auto& [word, kind] :
@@ -402,6 +428,43 @@ class Parser : TokenReader {
     StmtPtr s = simpleStatement();
     expect(";");
     return s;
+  }
+
+  // try { } catch (e) { } finally { }, with either part or both.
+  StmtPtr tryStatement() {
+    auto s = make(Stmt::Kind::Try);
+    ++p_;
+    s->body.push_back(block());
+    const bool caught = isWord("CATCH");
+    if (caught) {
+      ++p_;
+      if (at("(")) {
+        ++p_;
+        // catch (e), catch (Exception e), catch (...)
+        while (!at(")")) {
+          if (peek().kind == Token::Kind::End) expect(")");
+          if (peek().kind == Token::Kind::Name) s->errorName = peek().text.toUpper();
+          ++p_;
+        }
+        expect(")");
+      }
+      s->handler.push_back(block());
+    }
+    if (!isWord("FINALLY")) {
+      if (!caught) expectWord("CATCH");
+      return s;
+    }
+    ++p_;
+    if (!caught) {
+      s->finally = true;
+      s->handler.push_back(block());
+      return s;
+    }
+    auto outer = make(Stmt::Kind::Try);
+    outer->finally = true;
+    outer->body.push_back(std::move(s));
+    outer->handler.push_back(block());
+    return outer;
   }
 
   static ExprPtr negation(ExprPtr e, int line) {
@@ -552,29 +615,6 @@ class Parser : TokenReader {
     return s;
   }
 
-  static ExprPtr clone(const Expr& e) {
-    auto copy = std::make_unique<Expr>();
-    copy->kind = e.kind;
-    copy->line = e.line;
-    copy->literal = e.literal;
-    for (const NamePart& part : e.names) {
-      NamePart p;
-      p.name = part.name;
-      p.called = part.called;
-      for (const auto& a : part.arguments) p.arguments.push_back(clone(*a));
-      if (part.index) p.index = clone(*part.index);
-      copy->names.push_back(std::move(p));
-    }
-    copy->unary = e.unary;
-    copy->op = e.op;
-    copy->logical = e.logical;
-    if (e.left) copy->left = clone(*e.left);
-    if (e.right) copy->right = clone(*e.right);
-    if (e.condition) copy->condition = clone(*e.condition);
-    copy->embedded = e.embedded;
-    return copy;
-  }
-
   // --- expressions, from the loosest binding to the tightest ---------------------------------
 
   using Level = ExprPtr (Parser::*)();
@@ -588,9 +628,8 @@ class Parser : TokenReader {
       const int line = peek().line;
       ++p_;
       left = binary(found->second, std::move(left), (this->*next)(), line);
-      // && and || work on truth values, never bitwise on numbers.
-      left->logical =
-          found->second == functions::BinaryOp::And || found->second == functions::BinaryOp::Or;
+      // && and || work on truth values, never bitwise on numbers; & | ^ are bitwise.
+      left->logical = QLatin1String(found->first) == u"&&" || QLatin1String(found->first) == u"||";
     }
   }
 
@@ -612,9 +651,10 @@ class Parser : TokenReader {
   ExprPtr disjunction() {
     return binaryLevel(&Parser::conjunction, {{"||", functions::BinaryOp::Or}});
   }
-  ExprPtr conjunction() {
-    return binaryLevel(&Parser::equality, {{"&&", functions::BinaryOp::And}});
-  }
+  ExprPtr conjunction() { return binaryLevel(&Parser::bitOr, {{"&&", functions::BinaryOp::And}}); }
+  ExprPtr bitOr() { return binaryLevel(&Parser::bitXor, {{"|", functions::BinaryOp::Or}}); }
+  ExprPtr bitXor() { return binaryLevel(&Parser::bitAnd, {{"^", functions::BinaryOp::Xor}}); }
+  ExprPtr bitAnd() { return binaryLevel(&Parser::equality, {{"&", functions::BinaryOp::And}}); }
   ExprPtr equality() {
     using Op = functions::BinaryOp;
     return binaryLevel(&Parser::relation, {{"==", Op::Equal}, {"!=", Op::NotEqual}});
@@ -622,8 +662,12 @@ class Parser : TokenReader {
   ExprPtr relation() {
     using Op = functions::BinaryOp;
     return binaryLevel(
-        &Parser::additive,
+        &Parser::shift,
         {{"<", Op::Less}, {">", Op::Greater}, {"<=", Op::LessEqual}, {">=", Op::GreaterEqual}});
+  }
+  ExprPtr shift() {
+    using Op = functions::BinaryOp;
+    return binaryLevel(&Parser::additive, {{"<<", Op::Shl}, {">>", Op::Shr}});
   }
   ExprPtr additive() {
     using Op = functions::BinaryOp;
@@ -636,11 +680,12 @@ class Parser : TokenReader {
 
   ExprPtr unary() {
     Nest nest(*this);
-    if (at("!") || at("-") || at("+")) {
+    if (at("!") || at("-") || at("+") || at("~")) {
       auto e = std::make_unique<Expr>();
       e->kind = Expr::Kind::Unary;
       e->line = peek().line;
-      e->unary = peek().text;
+      // ~ is bitwise on numbers, as "not" of the Pascal way.
+      e->unary = at("~") ? QStringLiteral("not") : peek().text;
       ++p_;
       e->left = unary();
       if (e->unary == u"+") return std::move(e->left);
@@ -666,6 +711,15 @@ class Parser : TokenReader {
           ++p_;
           return e;
         }
+        if (isWord("NEW")) {
+          // new TfrxMemoView(Page1): read whole, refused when it runs.
+          auto e = std::make_unique<Expr>();
+          e->kind = Expr::Kind::New;
+          e->line = t.line;
+          ++p_;
+          e->names = std::move(nameExpression()->names);
+          return e;
+        }
         if (isWord("NULL") || isWord("NIL")) {
           ExprPtr e = literal(Value(), t.line);
           ++p_;
@@ -673,6 +727,7 @@ class Parser : TokenReader {
         }
         return nameExpression();
       case Token::Kind::Symbol:
+        if (at("[")) return listExpression();
         if (at("(")) {
           ++p_;
           // (TfrxMemoView)Sender: a cast names the object itself.

@@ -12,10 +12,10 @@ namespace {
 
 const QSet<QString>& keywords() {
   static const QSet<QString> words = {
-      "AND",  "ARRAY", "BEGIN",  "CASE",      "CONST",  "DIV",      "DO",  "DOWNTO",
-      "ELSE", "END",   "EXCEPT", "FINALLY",   "FOR",    "FUNCTION", "IF",  "MOD",
-      "NOT",  "OF",    "OR",     "PROCEDURE", "REPEAT", "SHL",      "SHR", "THEN",
-      "TO",   "TRY",   "UNTIL",  "USES",      "VAR",    "WHILE",    "XOR"};
+      "AND",  "ARRAY",     "BEGIN",   "CASE", "CONST",    "DIV",  "DO",  "DOWNTO", "ELSE",
+      "END",  "EXCEPT",    "FINALLY", "FOR",  "FUNCTION", "IF",   "MOD", "NOT",    "OF",
+      "OR",   "PROCEDURE", "REPEAT",  "SHL",  "SHR",      "THEN", "TO",  "TRY",    "UNTIL",
+      "USES", "VAR",       "WHILE",   "XOR",  "WITH",     "RAISE"};
   return words;
 }
 
@@ -34,9 +34,9 @@ class Lexer {
         return out;
       }
       const QChar c = s_[i_];
+      const qsizetype start = i_;
       const bool operand = expectsOperand(out);
       if (c.isLetter() || c == u'_') {
-        const qsizetype start = i_;
         while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == u'_')) ++i_;
         t.kind = Token::Kind::Name;
         t.text = s_.mid(start, i_ - start);
@@ -46,6 +46,14 @@ class Lexer {
         string(t);
       } else if (operand && c == u'<' && readEmbedded(s_, i_, line_, u'<', u'>', t)) {
       } else if (operand && c == u'[' && readEmbedded(s_, i_, line_, u'[', u']', t)) {
+        if (opensList(t.text, afterArgumentStart(out))) {
+          // Read as a list: "[" now, its items as code after it.
+          i_ = start;
+          line_ = t.line;
+          t = Token{};
+          t.line = line_;
+          symbol(t);
+        }
       } else {
         symbol(t);
       }
@@ -69,13 +77,20 @@ class Lexer {
       case Token::Kind::Embedded:
         return false;
       case Token::Kind::Name:
-        return keywords().contains(last.text.toUpper());
+        // array [1..10] of: the bounds of an array type, never a field.
+        return keywords().contains(last.text.toUpper()) &&
+               last.text.compare(u"ARRAY", Qt::CaseInsensitive) != 0;
       case Token::Kind::Symbol:
         return last.text != u")" && last.text != u"]";
       case Token::Kind::End:
         return true;
     }
     return true;
+  }
+
+  static bool afterArgumentStart(const std::vector<Token>& out) {
+    return !out.empty() && out.back().kind == Token::Kind::Symbol &&
+           (out.back().text == u"(" || out.back().text == u",");
   }
 
   void skipBlanks() {
@@ -179,6 +194,9 @@ class Lexer {
   int line_ = 1;
 };
 
+// More dimensions than any table has are a damaged or hostile file.
+constexpr std::size_t kMaxDimensions = 8;
+
 class Parser : TokenReader {
  public:
   explicit Parser(std::vector<Token> tokens) : TokenReader(std::move(tokens)) {}
@@ -212,10 +230,38 @@ class Parser : TokenReader {
  private:
   bool isKeyword(const QString& word) const override { return keywords().contains(word.toUpper()); }
 
-  // Skips a type: Integer, String, array [1..10] of Real...
-  QString type() {
-    if (isWord("ARRAY")) fail(QStringLiteral("массивы не поддерживаются"));
-    return name().toUpper();
+  // A type: Integer, String, array [1..10] of Real, array of String... into `decl`.
+  void type(VarDecl& decl) {
+    if (!isWord("ARRAY")) {
+      decl.type = name().toUpper();
+      return;
+    }
+    ++p_;
+    decl.isArray = true;
+    if (at("[")) {
+      ++p_;
+      for (;;) {
+        ExprPtr low = expression();
+        expect("..");
+        decl.bounds.emplace_back(std::move(low), expression());
+        if (decl.bounds.size() > kMaxDimensions)
+          fail(QStringLiteral("у массива больше %1 измерений").arg(kMaxDimensions));
+        if (!at(",")) break;
+        ++p_;
+      }
+      expect("]");
+    }
+    expectWord("OF");
+    VarDecl item;
+    type(item);
+    if (item.isArray)
+      fail(QStringLiteral("массивы массивов не поддерживаются: пишите array [a..b, c..d]"));
+    decl.type = item.type;
+  }
+
+  void skipType() {
+    VarDecl ignored;
+    type(ignored);
   }
 
   // "a, b: Integer = 0;" lines of a var or const section.
@@ -226,10 +272,10 @@ class Parser : TokenReader {
         ++p_;
         names << name();
       }
-      QString typeName;
+      VarDecl typed;
       if (at(":")) {
         ++p_;
-        typeName = type();
+        type(typed);
       } else if (isVar) {
         expect(":");
       }
@@ -242,25 +288,14 @@ class Parser : TokenReader {
       for (const QString& n : names) {
         VarDecl decl;
         decl.name = n.toUpper();
-        decl.type = typeName;
-        if (initial) decl.initial = cloneLiteral(*initial);
+        decl.type = typed.type;
+        decl.isArray = typed.isArray;
+        for (const auto& [low, high] : typed.bounds)
+          decl.bounds.emplace_back(clone(*low), clone(*high));
+        if (initial) decl.initial = clone(*initial);
         out.push_back(std::move(decl));
       }
-      if (!initial) continue;
-      out.back().initial = std::move(initial);
     }
-  }
-
-  // Initial values in a shared declaration ("a, b: Integer = 0") are repeated for each name;
-  // they are constant expressions, so a copy of a literal is enough and anything else is
-  // evaluated for the last name only.
-  static ExprPtr cloneLiteral(const Expr& e) {
-    if (e.kind != Expr::Kind::Literal) return nullptr;
-    auto copy = std::make_unique<Expr>();
-    copy->kind = Expr::Kind::Literal;
-    copy->line = e.line;
-    copy->literal = e.literal;
-    return copy;
   }
 
   std::shared_ptr<Routine> routine() {
@@ -286,7 +321,7 @@ class Parser : TokenReader {
         }
         if (at(":")) {
           ++p_;
-          type();
+          skipType();
         }
         for (const QString& n : names) r->params.push_back({n.toUpper(), byReference});
         if (!at(")")) expect(";");
@@ -295,7 +330,7 @@ class Parser : TokenReader {
     }
     if (at(":")) {
       ++p_;
-      type();
+      skipType();
     }
     expect(";");
     for (;;) {
@@ -392,14 +427,14 @@ class Parser : TokenReader {
       return s;
     }
     if (isWord("CASE")) return caseStatement();
-    if (isWord("TRY")) {
-      auto s = make(Stmt::Kind::Try);
+    if (isWord("TRY")) return tryStatement();
+    if (isWord("WITH")) return withStatement();
+    if (isWord("RAISE")) {
+      auto s = make(Stmt::Kind::Raise);
       ++p_;
-      s->body = statements("EXCEPT", "FINALLY");
-      s->finally = isWord("FINALLY");
-      ++p_;
-      s->handler = statements("END");
-      expectWord("END");
+      if (!at(";") && !isWord("END") && !isWord("ELSE") && !isWord("EXCEPT") &&
+          !isWord("FINALLY") && !isWord("UNTIL") && peek().kind != Token::Kind::End)
+        s->value = expression();
       return s;
     }
     for (const auto& [word, kind] :
@@ -425,6 +460,58 @@ class Parser : TokenReader {
     s->line = line;
     s->target = std::move(target);
     return s;
+  }
+
+  // try ... except ... end, try ... finally ... end; the except part may name the error:
+  // except on E: Exception do Memo1.Text := E.Message; end
+  StmtPtr tryStatement() {
+    auto s = make(Stmt::Kind::Try);
+    ++p_;
+    s->body = statements("EXCEPT", "FINALLY");
+    s->finally = isWord("FINALLY");
+    ++p_;
+    if (!s->finally && isWord("ON")) {
+      ++p_;
+      s->errorName = name().toUpper();
+      if (at(":")) {
+        ++p_;
+        name();
+      }
+      expectWord("DO");
+      s->handler.push_back(statement());
+      if (at(";")) ++p_;
+      if (isWord("ON")) fail(QStringLiteral("понятен только один обработчик «on» в «except»"));
+      if (isWord("ELSE")) {
+        ++p_;
+        for (StmtPtr& rest : statements("END")) s->handler.push_back(std::move(rest));
+      }
+    } else {
+      s->handler = statements("END");
+    }
+    expectWord("END");
+    return s;
+  }
+
+  // with Memo1, Memo1.Font do ...: names in the body that are none of the script's are looked
+  // for among the properties of the objects named, the last one first.
+  StmtPtr withStatement() {
+    ++p_;
+    std::vector<ExprPtr> objects;
+    objects.push_back(nameExpression());
+    while (at(",")) {
+      ++p_;
+      objects.push_back(nameExpression());
+    }
+    expectWord("DO");
+    StmtPtr body = statement();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+      auto s = make(Stmt::Kind::With);
+      s->line = (*it)->line;
+      s->value = std::move(*it);
+      s->then = std::move(body);
+      body = std::move(s);
+    }
+    return body;
   }
 
   StmtPtr caseStatement() {
@@ -564,6 +651,7 @@ class Parser : TokenReader {
         }
         return nameExpression();
       case Token::Kind::Symbol:
+        if (at("[")) return listExpression();
         if (at("(")) {
           ++p_;
           ExprPtr inner = expression();

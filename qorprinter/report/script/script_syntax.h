@@ -3,6 +3,7 @@
 
 #include "expression.h"
 #include "expression_functions.h"
+#include "script_arrays.h"
 #include "value.h"
 
 #include <QHash>
@@ -22,11 +23,14 @@ struct NamePart {
   QString name;
   bool called = false;  // written with parentheses
   std::vector<ExprPtr> arguments;
-  ExprPtr index;  // Report.Variables['Name']
+  // a[i], s[i], m[i, j] or m[i][j]; Report.Variables['Name']
+  std::vector<ExprPtr> indices;
 };
 
 struct Expr {
-  enum class Kind { Literal, Name, Unary, Binary, Embedded, Conditional };
+  // List: [a, b, c], an array's items or a set of flags; New: an object made by the script
+  // (new TfrxMemoView(Page1), TfrxMemoView.Create(Page1)), which it cannot do here.
+  enum class Kind { Literal, Name, Unary, Binary, Embedded, Conditional, List, New };
   Kind kind = Kind::Literal;
   int line = 0;
   Value literal;
@@ -39,6 +43,7 @@ struct Expr {
   bool logical = false;
   // Conditional (c ? a : b): `condition`, then `left` or `right`.
   ExprPtr left, right, condition;
+  std::vector<ExprPtr> items;          // List
   std::optional<Expression> embedded;  // a field, <Page#> or [expression] of the templates' texts
 };
 
@@ -64,7 +69,9 @@ struct Stmt {
     Exit,
     Break,
     Continue,
-    Try
+    Try,
+    Raise,
+    With
   };
   Kind kind = Kind::Empty;
   int line = 0;
@@ -75,6 +82,11 @@ struct Stmt {
   std::vector<StmtPtr> body;     // Block, Repeat, Try
   std::vector<StmtPtr> handler;  // Try: except/finally part
   bool finally = false;
+  // Try: the name the except part knows the error by (on E: Exception do, catch (e)).
+  QString errorName;
+  // Raise: `value` the message (Exception.Create('...'), or a text); none raises the error being
+  // handled again. With: `value` the object whose properties the body names bare, the body in
+  // `then`.
   StmtPtr then, otherwise;  // If; For/While body in `then`; Case else in `otherwise`
   // While: what ends each turn, also one left by `continue` (the step of a C-like for loop).
   StmtPtr step;
@@ -87,7 +99,11 @@ struct Stmt {
 struct VarDecl {
   QString name;  // upper case
   ExprPtr initial;
-  QString type;  // upper case, for the default value
+  QString type;  // upper case, for the default value; of the items for an array
+  // An array: the bounds of each dimension (array [1..10] of), or none for a dynamic one
+  // (array of) whose length SetLength gives.
+  bool isArray = false;
+  std::vector<std::pair<ExprPtr, ExprPtr>> bounds;
 };
 
 struct Routine {
@@ -109,11 +125,13 @@ struct ProgramData {
   StmtPtr main;
   // State of a run; the globals last between the handlers of one report.
   QHash<QString, Value> globalValues;
+  QHash<QString, ArrayShape> globalArrays;  // the shape of each global array
   qint64 steps = 0;
   int depth = 0;
   qint64 maxSteps = 0;
   int maxCallDepth = 0;
   qsizetype maxStringLength = 0;
+  qsizetype maxArrayLength = 0;
 };
 
 // Throw ScriptError.

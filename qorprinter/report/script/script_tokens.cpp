@@ -1,5 +1,7 @@
 #include "script_tokens.h"
 
+#include <QRegularExpression>
+
 namespace qor::report::script {
 
 bool readEmbedded(const QString& s, qsizetype& i, int& line, QChar open, QChar close, Token& t) {
@@ -23,6 +25,34 @@ bool readEmbedded(const QString& s, qsizetype& i, int& line, QChar open, QChar c
     }
   }
   return false;
+}
+
+bool opensList(const QString& inner, bool argumentPlace) {
+  if (inner.trimmed().isEmpty()) return true;
+  int depth = 0;
+  QChar quote;
+  for (const QChar c : inner) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+      continue;
+    }
+    if (c == u'\'' || c == u'"') {
+      quote = c;
+    } else if (c == u'(' || c == u'[') {
+      ++depth;
+    } else if (c == u')' || c == u']') {
+      --depth;
+    } else if (c == u',' && depth == 0) {
+      return true;
+    }
+  }
+  if (!argumentPlace) return false;
+  // A field, <Page#> or a total is the texts' own; anything else in an argument's place is a list
+  // of the script's values (Format('%d', [i + 1])).
+  if (inner.contains(u'<') || inner.contains(u'#')) return false;
+  static const QRegularExpression total(QStringLiteral("^\\s*(SUM|COUNT|AVG|MIN|MAX)\\s*\\("),
+                                        QRegularExpression::CaseInsensitiveOption);
+  return !total.match(inner).hasMatch();
 }
 
 bool readNumber(const QString& s, qsizetype& i, Value& value) {
@@ -79,9 +109,13 @@ ExprPtr TokenReader::nameExpression() {
       }
       expect(")");
     }
-    if (at("[")) {
+    while (at("[")) {
       ++p_;
-      part.index = expression();
+      part.indices.push_back(expression());
+      while (at(",")) {
+        ++p_;
+        part.indices.push_back(expression());
+      }
       expect("]");
     }
     // TfrxMemoView(Sender).Memo: a type cast names the object itself.
@@ -96,6 +130,19 @@ ExprPtr TokenReader::nameExpression() {
   }
 }
 
+ExprPtr TokenReader::listExpression() {
+  auto e = std::make_unique<Expr>();
+  e->kind = Expr::Kind::List;
+  e->line = peek().line;
+  expect("[");
+  while (!at("]")) {
+    e->items.push_back(expression());
+    if (!at("]")) expect(",");
+  }
+  expect("]");
+  return e;
+}
+
 ExprPtr TokenReader::embeddedExpression() {
   auto e = std::make_unique<Expr>();
   e->kind = Expr::Kind::Embedded;
@@ -107,6 +154,30 @@ ExprPtr TokenReader::embeddedExpression() {
   }
   ++p_;
   return e;
+}
+
+ExprPtr TokenReader::clone(const Expr& e) {
+  auto copy = std::make_unique<Expr>();
+  copy->kind = e.kind;
+  copy->line = e.line;
+  copy->literal = e.literal;
+  for (const NamePart& part : e.names) {
+    NamePart p;
+    p.name = part.name;
+    p.called = part.called;
+    for (const auto& a : part.arguments) p.arguments.push_back(clone(*a));
+    for (const auto& i : part.indices) p.indices.push_back(clone(*i));
+    copy->names.push_back(std::move(p));
+  }
+  copy->unary = e.unary;
+  copy->op = e.op;
+  copy->logical = e.logical;
+  if (e.left) copy->left = clone(*e.left);
+  if (e.right) copy->right = clone(*e.right);
+  if (e.condition) copy->condition = clone(*e.condition);
+  for (const auto& item : e.items) copy->items.push_back(clone(*item));
+  copy->embedded = e.embedded;
+  return copy;
 }
 
 ExprPtr TokenReader::binary(functions::BinaryOp op, ExprPtr left, ExprPtr right, int line) {

@@ -30,6 +30,12 @@ struct Token {
 // breaks inside; returns false (changing nothing) when s[i] opens no such thing.
 bool readEmbedded(const QString& s, qsizetype& i, int& line, QChar open, QChar close, Token& t);
 
+// Whether "[...]" holding `inner` in code is a list of values ([a, b], [], [fsBold, fsItalic])
+// rather than a bracketed expression of the texts ([SUM(<Data."X">)]): it is when it holds a
+// comma outside parentheses or is empty, and, standing where an argument does
+// (`argumentPlace`: after "(" or ","), when it holds no field and no total.
+bool opensList(const QString& inner, bool argumentPlace);
+
 // Reads a decimal number (123, 1.5, 2e3) at s[i] into `value`; false when it is malformed.
 bool readNumber(const QString& s, qsizetype& i, Value& value);
 
@@ -46,8 +52,13 @@ class TokenReader {
   QString name();
   // Memo1.Font.Color, Engine.ShowBand(Child1), Copy(s, 1, 2), Report.Variables['X']
   ExprPtr nameExpression();
+  // [a, b, c]
+  ExprPtr listExpression();
   // The Embedded token at hand as an expression of the templates' texts.
   ExprPtr embeddedExpression();
+  // A copy of an expression, for a statement that names its target twice (x += 1) or one
+  // initial value given to several variables.
+  static ExprPtr clone(const Expr& e);
   static ExprPtr binary(functions::BinaryOp op, ExprPtr left, ExprPtr right, int line);
 
   const Token& peek(int ahead = 0) const {

@@ -199,6 +199,11 @@ struct BrokenConfiguration {
   const char* path;
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const BrokenConfiguration& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class BrokenConfigurationTest : public StartupTest,
                                 public ::testing::WithParamInterface<BrokenConfiguration> {};
 
@@ -228,6 +233,11 @@ struct NotAResultsFile {
   std::function<void(const QString&)> make;
   const char* words;  // in the message
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const NotAResultsFile& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const NotAResultsFile kNotResultsFiles[] = {
     {"Garbage",
@@ -405,6 +415,11 @@ struct ConfigurationBytes {
   QByteArray bytes;
   bool works;  // otherwise the start ends with the "no path" message
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const ConfigurationBytes& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ConfigurationBytesTest : public StartupTest,
                                public ::testing::WithParamInterface<ConfigurationBytes> {};

@@ -13,6 +13,11 @@ struct Name {
   const char* host;  // empty for a local file
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const Name& c, std::ostream* os) {
+  *os << '"' << c.name << '"';
+}
+
 class DatabaseNameTest : public ::testing::TestWithParam<Name> {};
 
 TEST_P(DatabaseNameTest, IsALocalFileOrAServerWithItsHost) {
@@ -47,6 +52,11 @@ struct Configured {
   const char* value;
   const char* expected;  // %1: the program folder
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const Configured& c, std::ostream* os) {
+  *os << '"' << c.value << '"';
+}
 
 class ConfiguredNameTest : public ::testing::TestWithParam<Configured> {};
 

@@ -15,6 +15,11 @@ struct LoginCase {
   db::Login expected;
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const LoginCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class EffectiveLoginTest : public ::testing::TestWithParam<LoginCase> {
  protected:
   void TearDown() override {

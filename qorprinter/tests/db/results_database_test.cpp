@@ -73,6 +73,11 @@ struct BadFile {
   const char* messagePart;
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const BadFile& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class BadResultsFileTest : public ResultsFileTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadResultsFileTest, OpeningFailsWithAClearMessageAndLeavesTheFileAlone) {

@@ -14,6 +14,11 @@ struct StatementCase {
   QStringList columns;  // some of the columns the templates or windows read
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const StatementCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class StatementTest : public ResultsFileTest,
                       public ::testing::WithParamInterface<StatementCase> {};
 

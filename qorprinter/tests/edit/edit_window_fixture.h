@@ -83,3 +83,10 @@ class EditQuestionTest : public EditWindowTest,
 };
 
 }  // namespace qor::test
+
+namespace qor::app {
+// The answer's name in test names, not its bytes.
+inline void PrintTo(MessageButton answer, std::ostream* os) {
+  *os << (answer == MessageButton::Yes ? "Yes" : answer == MessageButton::No ? "No" : "Other");
+}
+}  // namespace qor::app

@@ -55,6 +55,11 @@ struct SaveFault {
   std::function<void(const QString& file)> mend;
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const SaveFault& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SaveFaultTest : public FailedSaveTest, public ::testing::WithParamInterface<SaveFault> {};
 
 TEST_P(SaveFaultTest, TheCorrectionStaysInItsBoxAndNothingIsReportedSaved) {

@@ -210,6 +210,89 @@ TEST(Expression, OperatorsFunctionsAndVariantRules) {
   }
 }
 
+// The functions the designer offers to texts and scripts alike, each a case of its own; an
+// error prints its message.
+TEST(Expression, TheDesignersFunctionLibrary) {
+  const struct {
+    const char* expression;
+    const char* expected;
+  } cases[] = {
+      {"TrimLeft('  a ') + '|' + TrimRight('  a ') + '|'", "a |  a|"},
+      {"AnsiUpperCase('ёлка') + AnsiLowerCase('ЁЖ')", "ЁЛКАёж"},
+      {"NameCase('иванов-петров АННА д''арк')", "Иванов-Петров Анна Д'арк"},
+      {"StringReplace('1.234.5', '.', ',', [rfReplaceAll])", "1,234,5"},
+      {"StringReplace('a.b.c', '.', '')", "ab.c"},
+      {"StringReplace('aXbxc', 'x', '-', rfReplaceAll + rfIgnoreCase)", "a-b-c"},
+      {"Format('%s: %d, %.2f, %n', ['Итого', 3, 2.5, 1234567.891])",
+       "Итого: 3, 2,50, 1\u00A0234\u00A0567,89"},
+      {"Format('%5s|%-4d|%.1s|%%', ['ab', 7, 'xyz'])", "   ab|7   |x|%"},
+      {"Format('%1:s-%0:s', ['a', 'b'])", "b-a"},
+      {"Format('%d %d', [1])", "Format: в «%d %d» знаков больше, чем значений"},
+      {"Format('%d', [1.5])", "Format: «%d» ждёт целое число, а передано 1,5"},
+      {"FormatMaskText('!(999) 000-00-00;0;_', '4951234567')", "(495) 123-45-67"},
+      {"FormatMaskText('00.00.0000;1;_', '13.12.2026')", "13.12.2026"},
+      {"FormatMaskText('000-000;0;_', '12')", "12_-___"},
+      {"CurrToStr(1234.5) + ' ' + IntToHex(255, 4) + ' ' + IntToHex(-1, 2)",
+       "1234,50 00FF FFFFFFFFFFFFFFFF"},
+      {"Chr(1071) + IntToStr(Ord('A')) + QuotedStr('it''s') + StringOfChar('-', 3)",
+       "Я65'it''s'---"},
+      {"StrToIntDef('x', 7) + StrToFloatDef('2,5', 0)", "9,5"},
+      {"DateToStr(Date) + ' ' + TimeToStr(EncodeTime(9, 5, 0)) + ' ' + DateToStr(Date())",
+       "05.03.2026 09:05:00 05.03.2026"},
+      {"DateTimeToStr(StrToDateTime('13.12.2026 14:30'))", "13.12.2026 14:30:00"},
+      {"FormatDateTime('dd.mm.yyyy', StrToDate('13.12.26'))", "13.12.2026"},
+      {"FormatDateTime('dd.mm.yyyy', StrToDate('2026-12-13'))", "13.12.2026"},
+      {"StrToDate('32.13.2026')", "«32.13.2026» не является датой"},
+      {"FormatDateTime('hh:nn', StrToTime('7:05'))", "07:05"},
+      // 5 March 2026 is a Thursday, the fifth day of a week that starts on Sunday
+      {"IntToStr(DayOf(Date)) + '.' + IntToStr(MonthOf(Date)) + '.' + IntToStr(YearOf(Date)) + "
+       "' ' + IntToStr(DayOfWeek(Date))",
+       "5.3.2026 5"},
+      {"DateToStr(IncMonth(EncodeDate(2026, 1, 31))) + ' ' + DateToStr(IncDay(Date, -5)) + ' ' + "
+       "DateToStr(IncYear(Date))",
+       "28.02.2026 28.02.2026 05.03.2027"},
+      {"DaysBetween(EncodeDate(2026, 3, 1), Date)", "4"},
+      {"DayOf(Null)", ""},
+      {"IsLeapYear(2024)", "True"},
+      {"Round(2.5) + Round(-2.5) * 10", "-27"},
+      {"Trunc(-2.7)", "-2"},
+      {"Round(1e300)", "1E+300 не помещается в целое число"},
+      {"Int(2.7) + Frac(2.75) + Abs(-3) + Sqrt(16) + Power(2, 10)", "1033,75"},
+      {"Sqrt(-1)", "Sqrt: корень из отрицательного числа"},
+      {"Chr(70000)", "Chr: нет символа с кодом 70000"},
+      // Min and Max of two values; with a band they are totals
+      {"Min(3, 2) + Max(<frxDBDatasetRP.\"CLASS\">, 1) + Max(1.5, 1)", "13,5"},
+      {"Max('б', 'а') + Min('б', 'а')", "ба"},
+      {"MAX(<frxDBDatasetRP.\"CLASS\">, MasterData1)", ""},
+      {"Length(VarArrayCreate([0, 4], varInteger))", "5"},
+      {"VarArrayCreate([0, 1000000], varVariant)",
+       "VarArrayCreate: массив больше 100000 элементов"},
+      {"StringOfChar('x', 2000000)", "StringOfChar: больше 1000000 знаков"},
+      {"Length(Format('%99999999999s|', ['a']))", "1001"},
+      {"Length(Format('%99999999999d', [1]))", "1000"},
+      {"[1, 2] + 1", "массив нельзя использовать как одно значение"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    SampleRows rows(10);
+    QString result;
+    try {
+      result = formatValue(Expression::parse(c.expression).evaluate(rows), {}, false);
+    } catch (const ReportError& e) {
+      result = e.message();
+    }
+    EXPECT_EQ(result, QString::fromUtf8(c.expected));
+  }
+  SampleRows rows(10);
+  EXPECT_EQ(
+      Expression::parse("MAX(<frxDBDatasetRP.\"CLASS\">, MasterData1, 1)").aggregates().size(), 1u);
+  EXPECT_EQ(Expression::parse("Max(<frxDBDatasetRP.\"CLASS\">, 1)").aggregates().size(), 0u);
+  // Texts of a template call the functions in brackets, lists and all.
+  EXPECT_EQ(
+      print("[Format('%d из %d', [3, 10])] [StringReplace('a-b', '-', '+', [rfReplaceAll])]", rows),
+      "3 из 10 a+b");
+}
+
 TEST(Expression, ErrorsAreReportedAsReportErrors) {
   const char* bad[] = {"1+",
                        "IIF(1,2)",

@@ -1,5 +1,6 @@
 // Reading and writing ".fr3" templates as the organisers' designer saves them.
 #include "fr3_loader.h"
+#include "compressed_template.h"
 #include "fr3_saver.h"
 #include "report.h"
 #include "report_error.h"
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 using namespace qor::report;
 
@@ -187,6 +189,56 @@ TEST(Fr3Loader, ReadsRawSingleByteTextInAUtf8FileByTheCodePageItShows) {
     EXPECT_EQ(onlyMemo(loaded).text, c.text);
     ASSERT_EQ(loaded.warnings.size(), 1) << loaded.warnings.join('\n').toStdString();
     EXPECT_TRUE(loaded.warnings.front().contains(c.codePage));
+  }
+}
+
+// The designer saves a template compressed when asked to: the XML in a gzip stream.
+TEST(Fr3Loader, ReadsATemplateTheDesignerSavedCompressed) {
+  const auto gzip = [](const QByteArray& plain) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, plain.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
+    stream.avail_in = static_cast<uInt>(plain.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+  };
+  const QByteArray packed =
+      gzip(reportWithBand(QStringLiteral("<TfrxMemoView Name=\"Memo1\" Text=\"Класс\"/>")));
+  EXPECT_EQ(onlyMemo(parseTemplate(packed, "t.fr3")).text, QStringLiteral("Класс"));
+
+  // A damaged stream is refused with a message naming the file, never read as XML.
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    const char* words;
+  } bad[] = {
+      {"cut short", packed.left(packed.size() / 2), "повреждён"},
+      {"garbage after the header", packed.left(10) + QByteArray(40, 'x'), "повреждён"},
+      {"only the magic", packed.left(2), "повреждён"},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.what);
+    try {
+      parseTemplate(c.bytes, "Бланк.fr3");
+      ADD_FAILURE() << "no error";
+    } catch (const ReportError& e) {
+      EXPECT_TRUE(e.message().contains("«Бланк.fr3»")) << e.message().toStdString();
+      EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.words))) << e.message().toStdString();
+    }
+  }
+
+  // A stream that unpacks past the limit stops there instead of filling the memory.
+  const QByteArray bomb = gzip(QByteArray(1 << 20, ' '));
+  try {
+    unpackTemplate(bomb, "big.fr3", 4096);
+    ADD_FAILURE() << "no error";
+  } catch (const ReportError& e) {
+    EXPECT_TRUE(e.message().contains("слишком большой")) << e.message().toStdString();
   }
 }
 

@@ -1,5 +1,6 @@
 // Reports exported to PDF carry real, searchable text in the right paper size.
 #include "page_renderer.h"
+#include "pdf_compression.h"
 #include "report_error.h"
 #include "report_layout.h"
 #include "support/pdf_text.h"
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 using namespace qor::report;
 using namespace qor::report::testing;
@@ -48,6 +50,37 @@ TEST(PdfExport, WritesSearchableRussianTextAndLeavesOffNonPrintingObjects) {
   info.waitForFinished();
   const QString pageInfo = QString::fromUtf8(info.readAllStandardOutput());
   EXPECT_TRUE(pageInfo.contains("842 x 595 pts")) << pageInfo.toStdString();
+}
+
+// Qt's PDF writer asks zlib for its default level; while a PDF is exported it gets the fast one,
+// and every other caller what it asked for.
+TEST(PdfExport, PagesAreCompressedFastAndOtherCompressionAsAsked) {
+  QByteArray page;
+  for (int row = 0; row < 2000; ++row)
+    page += QByteArray::number(row * 37.795275) + " 59.7952755 m\n" +
+            QByteArray::number(row * 41.5) + " 95.7952755 l\nS\n";
+  const auto deflated = [&](int level) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, level), Z_OK);
+    QByteArray out(int(deflateBound(&stream, uLong(page.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(page.data());
+    stream.avail_in = uInt(page.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+  };
+  const QByteArray atDefault = deflated(Z_DEFAULT_COMPRESSION);
+  const QByteArray atLevel3 = deflated(3), atLevel9 = deflated(9);
+  ASSERT_NE(atDefault, atLevel3);
+  EXPECT_EQ(atDefault, deflated(6));
+  const FastPdfCompression exporting;
+  EXPECT_EQ(deflated(Z_DEFAULT_COMPRESSION), atLevel3);
+  EXPECT_EQ(deflated(9), atLevel9);
+  { const FastPdfCompression nested; }
+  EXPECT_EQ(deflated(Z_DEFAULT_COMPRESSION), atLevel3) << "an inner export ended the outer one's";
 }
 
 TEST(PdfExport, AnUnwritablePathIsAReportError) {

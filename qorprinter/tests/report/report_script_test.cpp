@@ -113,6 +113,96 @@ TEST(ReportScript, AFailingHandlerIsNamedWithItsLineAndTheReportStillPrints) {
   EXPECT_EQ(pageTexts(broken)[0].count("Мел"), 1);
 }
 
+TEST(ReportScript, AfterPrintHandlersArraysAndCaughtErrorsShapeWhatPrints) {
+  MemoryDataSet rows = goods();
+  const QString bands =
+      "<TfrxMasterData Name=\"MasterData1\" Top=\"20\" Height=\"20\" DataSetName=\"Goods\" "
+      "OnAfterPrint=\"MasterData1OnAfterPrint\">"
+      "<TfrxMemoView Name=\"Row\" Left=\"0\" Top=\"0\" Width=\"300\" Height=\"18\" "
+      "OnBeforePrint=\"RowOnBeforePrint\"/>"
+      "</TfrxMasterData>"
+      "<TfrxReportSummary Name=\"Summary\" Top=\"100\" Height=\"20\">"
+      "<TfrxMemoView Name=\"Total\" Left=\"0\" Top=\"0\" Width=\"400\" Height=\"18\" "
+      "Text=\"[Caption]: [Total]\"/>"
+      "</TfrxReportSummary>";
+  const PreparedReport prepared = prepare(
+      bands,
+      "var printed: Integer;\n"
+      "    names: array of String;\n"
+      "\n"
+      "procedure MasterData1OnAfterPrint(Sender: TfrxComponent);\n"
+      "begin\n"
+      "  Inc(printed);\n"
+      "  SetLength(names, printed);\n"
+      "  names[printed - 1] := <Goods.\"NAME\">;\n"
+      "  Set('Total', IntToStr(printed) + ' из ' + IntToStr(MasterData1.DataSet.RecordCount) +\n"
+      "    ', №' + IntToStr(Goods.RecNo));\n"
+      "  Set('Caption', QuotedStr(Format('Строк (последняя %s)', [names[High(names)]])));\n"
+      "end;\n"
+      "\n"
+      "procedure RowOnBeforePrint(Sender: TfrxComponent);\n"
+      "begin\n"
+      "  with Row do\n"
+      "    try\n"
+      "      if <Goods.\"KIND\"> = '0' then raise Exception.Create('раздел');\n"
+      "      Text := Format('%s — %d руб.', [<Goods.\"NAME\">, <Goods.\"PRICE\">]);\n"
+      "      Font.Style := [];\n"
+      "    except\n"
+      "      on E: Exception do begin\n"
+      "        Text := AnsiUpperCase(E.Message) + ': [Goods.\"NAME\"]';\n"
+      "        Font.Style := [fsBold, fsItalic];\n"
+      "      end;\n"
+      "    end;\n"
+      "end;\n"
+      "\n"
+      "begin\n"
+      "end.",
+      rows);
+  EXPECT_TRUE(prepared.messages.isEmpty()) << prepared.messages.join('\n').toStdString();
+  ASSERT_EQ(prepared.pages.size(), 1u);
+  EXPECT_EQ(pageTexts(prepared)[0],
+            (QStringList{"РАЗДЕЛ: Раздел", "Мел — 10 руб.", "Тетрадь — 25 руб.",
+                         "Строк (последняя Тетрадь): 3 из 3, №3"}));
+  const auto& items = prepared.pages[0].items;
+  const auto styleOf = [&](const QString& text) {
+    const auto it = std::find_if(items.begin(), items.end(),
+                                 [&](const PreparedItem& item) { return item.text == text; });
+    return it == items.end() ? -1 : it->style.font.style;
+  };
+  EXPECT_EQ(styleOf("РАЗДЕЛ: Раздел"), FontSpec::Bold | FontSpec::Italic);
+  EXPECT_EQ(styleOf("Мел — 10 руб."), 0);
+}
+
+TEST(ReportScript, EngineCurYMovesTheBandsThatFollow) {
+  const auto summaryTop = [](const QString& code) {
+    MemoryDataSet rows = goods();
+    const PreparedReport prepared = prepare(kListBands, code, rows);
+    EXPECT_EQ(prepared.messages.filter("Сценарий").size(), 0)
+        << prepared.messages.join('\n').toStdString();
+    for (const PreparedItem& item : prepared.pages.at(0).items)
+      if (item.text.endsWith(": ")) return item.rect.top();
+    ADD_FAILURE() << "no summary";
+    return 0.0;
+  };
+  const double plain = summaryTop("begin end.");
+  const double moved = summaryTop(
+      "procedure MasterData1OnBeforePrint(Sender: TfrxComponent);\n"
+      "begin\n"
+      "  if <Line#> = 3 then Engine.CurY := Engine.CurY + 100;\n"
+      "end;\n"
+      "begin end.");
+  EXPECT_NEAR(moved - plain, 100, 0.5);
+  // Never above the printable area, whatever the script asks.
+  const double top = summaryTop(
+      "procedure MasterData1OnBeforePrint(Sender: TfrxComponent);\n"
+      "begin\n"
+      "  Engine.CurY := -1000;\n"
+      "end;\n"
+      "begin end.");
+  EXPECT_LT(top, plain);
+  EXPECT_GE(top, 0);
+}
+
 TEST(ReportScript, EngineCallsStartPagesAndShowBands) {
   MemoryDataSet rows = goods();
   const QString bands =

@@ -20,10 +20,12 @@ QString filledCrossTab(const QString& attributes = {}) {
                                         "OnBeforePrint=\"TitleOnBeforePrint\"");
 }
 
-QStringList printedLines(const QString& bands, const QString& code, QStringList& messages) {
+QStringList printedLines(const QString& bands, const QString& code, QStringList& messages,
+                         const QString& language = "PascalScript") {
   QTemporaryDir dir;
-  const QString path =
-      printToPdf(fr3Report(bands, {}, scriptAttribute(code)), dir, nullptr, &messages);
+  const QString path = printToPdf(
+      fr3Report(bands, {}, scriptAttribute(code) + " ScriptLanguage=\"" + language + "\""), dir,
+      nullptr, &messages);
   QStringList result;
   for (const QString& line : pdfText(path).split('\n'))
     if (!line.simplified().isEmpty()) result << line.simplified();
@@ -32,24 +34,31 @@ QStringList printedLines(const QString& bands, const QString& code, QStringList&
 
 }  // namespace
 
-TEST(ScriptCrossTabs, BracketedListsAreSpreadIntoAddValuesArgumentsAndNothingElseChanges) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Cross1.AddValue([a, b], [c], [d]);", "Cross1.AddValue(2, a, b, 1, c, 1, d);"},
-      // Commas and brackets inside texts, calls and fields are not list separators.
-      {"Cross1.AddValue(['x, y]', Copy(s, 1, 2)], [<D.\"A,B\">], [])",
-       "Cross1.AddValue(2, 'x, y]', Copy(s, 1, 2), 1, <D.\"A,B\">, 0)"},
-      // Any spelling and spacing; line breaks stay so that errors name the author's lines.
-      {"Cross1 . addvalue ( [a] ,\n [b], c )", "Cross1 . addvalue ( 1, a ,\n 1, b, 1, c )"},
-      {"// Cross1.AddValue([a], [b], [c])\n{ X.AddValue([1]) } s := 'x.AddValue([1])';",
-       "// Cross1.AddValue([a], [b], [c])\n{ X.AddValue([1]) } s := 'x.AddValue([1])';"},
-      {"Memo1.Text := [Total]; Cross1.AddValueLater([a]);",
-       "Memo1.Text := [Total]; Cross1.AddValueLater([a]);"},
-      // A call that never closes is left as written, for the parser to report.
-      {"Cross1.AddValue([a], [b]; Cross1.AddValue([c], [d], [e])",
-       "Cross1.AddValue([a], [b]; Cross1.AddValue([c], [d], [e])"},
-  };
-  for (const auto& [source, spread] : cases)
-    EXPECT_EQ(spreadValueLists(QString::fromUtf8(source)), QString::fromUtf8(spread)) << source;
+TEST(ScriptCrossTabs, TheCLikeScriptFillsTheTableTooAndHearsWhenItHasPrinted) {
+  QString bands = filledCrossTab("OnAfterPrint=\"Cross1OnAfterPrint\"");
+  QStringList messages;
+  const QStringList printed = printedLines(
+      bands,
+      "int added = 0;\n"
+      "void Cross1OnBeforePrint(TfrxComponent Sender)\n"
+      "{\n"
+      "  for (int i = 1; i <= 3; i++) {\n"
+      "    Cross1.AddValue([\"5А\"], [i == 2 ? \"Физика\" : \"Математика\"], [i * 10]);\n"
+      "    added++;\n"
+      "  }\n"
+      "}\n"
+      "void Cross1OnAfterPrint(TfrxComponent Sender)\n"
+      "{\n"
+      "  End.Text = \"Добавлено записей: \" + IntToStr(added) + \", таблица до \" +\n"
+      "             FloatToStr(Cross1.Top + Cross1.Height) + (Cross1.Visible ? \"\" : \"!\");\n"
+      "}\n"
+      "{ }",
+      messages, "C++Script");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_TRUE(printed.contains("5А 40 20 60")) << printed.join('\n').toStdString();
+  // The handler reads where the table stands in the template.
+  EXPECT_TRUE(printed.contains("Добавлено записей: 3, таблица до 90"))
+      << printed.join('\n').toStdString();
 }
 
 TEST(ScriptCrossTabs, TheScriptFillsTheTableInItsHandlersAndClearsIt) {

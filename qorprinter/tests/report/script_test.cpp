@@ -143,7 +143,23 @@ TEST(Script, ErrorsNameTheirLine) {
       {"procedure P(a: Integer); begin end;\nbegin\n  P(1, 2)\nend.", 3, "параметров"},
       {"begin\n  Memo1.Text := Nope.Height\nend.", 2, "Nope"},
       {"begin end.\nextra", 2, "лишний"},
-      {"var a: Integer;\nbegin\n  a[1] := 2\nend.", 3, "массивы"},
+      {"var a: Integer;\nbegin\n  a[1] := 2\nend.", 3, "не массив"},
+      {"var a: array[1..3] of Integer;\nbegin\n  a[4] := 1\nend.", 3, "индекс 4 вне границ 1..3"},
+      {"var s: String = 'ab';\nbegin\n\n  Set('R', s[0])\nend.", 4, "индекс 0 вне границ 1..2"},
+      {"var a: array[1..200000] of Integer;\nbegin end.", 1, "больше 100000"},
+      {"var a: array of Integer;\nbegin\n  a[0] := a\nend.", 3, "не может быть массив"},
+      {"begin\n  raise Exception.Create('своя ошибка')\nend.", 2, "своя ошибка"},
+      {"begin\n  try\n    raise Exception.Create('внутри');\n  finally\n  end\nend.", 3, "внутри"},
+      {"begin\n  raise\nend.", 2, "raise"},
+      {"begin\n\n  Memo1 := TfrxMemoView.Create(Page1)\nend.", 3, "создавать объекты"},
+      {"begin\n  Set('R', Format('%d %d', [1]))\nend.", 2, "знаков больше, чем значений"},
+      {"begin\n  Set('R', Format('%d', [1.5]))\nend.", 2, "целое"},
+      {"var a: array[0..0, 0..0, 0..0, 0..0, 0..0, 0..0, 0..0, 0..0, 0..0] of Integer;\nbegin end.",
+       1, "больше 8 измерений"},
+      {"var s: String;\nbegin\n  s := StringOfChar('x', 2000);\n  s := StringReplace(s, 'x', s, "
+       "[rfReplaceAll])\nend.",
+       4, "длиннее 1000000"},
+      {"var s: String;\nbegin\n  Delete('abc', 1, 1)\nend.", 3, "меняет переменную"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -157,12 +173,94 @@ TEST(Script, ErrorsNameTheirLine) {
   }
 }
 
+TEST(Script, ArraysTextsAndErrorsOfTheScriptsOwn) {
+  const struct {
+    const char* source;
+    Value expected;
+  } cases[] = {
+      {"var a: array[1..5] of Integer; i, s: Integer; begin for i := 1 to 5 do a[i] := i * i; "
+       "for i := Low(a) to High(a) do s := s + a[i]; Set('R', s) end.",
+       Value(55)},
+      {"var m: array[0..2, 1..2] of String; begin m[2, 2] := 'x'; m[0][1] := 'y'; "
+       "Set('R', m[0, 1] + m[2][2] + m[1, 1] + IntToStr(Length(m))) end.",
+       Value("yx3")},
+      {"const N = 2; var a: array of String; begin SetLength(a, N); a[1] := 'b'; SetLength(a, 3); "
+       "Set('R', IntToStr(Length(a)) + a[1] + a[2]) end.",
+       Value("3b")},
+      {"var v: Variant; begin v := VarArrayCreate([0, 2], varVariant); v[2] := 'z'; "
+       "Set('R', v[2] + IntToStr(High(v))) end.",
+       Value("z2")},
+      // arrays are values: changing a copy leaves the original
+      {"var a, b: array[0..1] of Integer; begin a[0] := 1; b := a; b[0] := 2; "
+       "Set('R', a[0] * 10 + b[0]) end.",
+       Value(12)},
+      {"procedure Fill(var x: array of Integer); begin x[0] := 7 end; "
+       "var a: array[0..0] of Integer; begin Fill(a); Set('R', a[0]) end.",
+       Value(7)},
+      {"var s: String; begin s := 'abc'; s[2] := 'X'; "
+       "Set('R', s + s[3] + IntToStr(Ord(s[1])) + Chr(65) + #$42) end.",
+       Value("aXcc97AB")},
+      {"var s: String = 'Hello world'; begin Delete(s, 1, 6); Insert('big ', s, 1); "
+       "Set('R', s) end.",
+       Value("big world")},
+      {"var y, m, d: Integer; begin DecodeDate(EncodeDate(2026, 12, 13), y, m, d); "
+       "Set('R', y * 10000 + m * 100 + d) end.",
+       Value(20261213)},
+      {"begin Set('R', (5 xor 3) + (1 shl 4) + (256 shr 4) + (not 0) + (7 and 2) + (8 or 1)) end.",
+       Value(48)},
+      // lists: Format's arguments, sets of flags; brackets of the texts stay expressions
+      {"var i: Integer = 3; begin Set('R', Format('%s: %d шт., %.2f', ['Итого', i, 2.5])) end.",
+       Value("Итого: 3 шт., 2,50")},
+      {"var i: Integer = 4; begin Set('R', Format('%d', [i + 1]) + Format('[%s]', ['a, b'])) end.",
+       Value("5[a, b]")},
+      {"begin Set('R', StringReplace('a-b-B', '-b', '+', [rfReplaceAll, rfIgnoreCase])) end.",
+       Value("a++")},
+      {"begin Set('R', Format('%d', [<Data.\"KIND\">]) + Format('%d', [SUM(<Data.\"KIND\">)])) "
+       "end.",
+       Value("015")},
+      {"begin Set('R', Length([]) + Length([1, 'a', [2, 3]])) end.", Value(3)},
+      // a list of one given to a function is its value, as the texts' brackets were
+      {"var n: Integer = 4; begin Set('R', IntToStr([n]) + IntToStr([Page])) end.", Value("42")},
+      // errors of the script's own, caught by name, raised again, run through finally
+      {"begin try raise Exception.Create('нет данных'); except on E: Exception do "
+       "Set('R', 'поймано: ' + E.Message); end end.",
+       Value("поймано: нет данных")},
+      {"var s: String; begin try try s := 'a'; raise Exception.Create('x'); finally s := s + 'f'; "
+       "end; except s := s + ExceptionMessage; end; Set('R', s) end.",
+       Value("afx")},
+      {"begin try try StrToInt('q') except raise end except Set('R', ExceptionMessage) end end.",
+       Value("«q» не является целым числом")},
+      {"begin with Memo1 do begin Text := 'w'; Font.Size := 12 end; "
+       "Set('R', Memo1.Text + IntToStr(Memo1.Font.Size)) end.",
+       Value("w12")},
+      // the script's own variables come before the object's properties
+      {"var Text: String; begin with Memo1 do Text := 'w'; Set('R', Text + '|' + Memo1.Text) end.",
+       Value("w|")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    try {
+      const Value result = resultOf(c.source);
+      EXPECT_EQ(result, c.expected) << result.toText().toStdString();
+    } catch (const ReportError& e) {
+      ADD_FAILURE() << e.message().toStdString();
+    }
+  }
+}
+
 TEST(Script, HostileScriptsStopWithinTheirBounds) {
   const char* sources[] = {
       "begin while True do ; end.",
       "procedure P; begin P end; begin P end.",
       "var s: String = 'x'; begin while True do s := s + s end.",
       "var i: Integer; begin try while True do Inc(i) except end end.",
+      "var a: array of Integer; begin while True do SetLength(a, Length(a) + 1000) end.",
+      // copying a large array over and over counts as the work it is
+      "var a, b: array[1..100000] of Integer; begin while True do begin b := a; b[1] := 1 end "
+      "end.",
+      "var a: Variant; begin while True do a := VarArrayCreate([0, 99999], varInteger) end.",
+      "var s: String; begin while True do s := StringOfChar('x', 1000000) end.",
+      "var a: Variant; begin a := [1]; while True do a := [a] end.",
   };
   for (const char* source : sources) {
     SCOPED_TRACE(source);
@@ -220,6 +318,23 @@ TEST(CppScript, StatementsAndFunctionsComputeAsCDoes) {
       {"{ if (null == null && Page == 2) Set(\"R\", \"p\"); else Set(\"R\", \"q\"); }", Value("p")},
       {"#include \"lib.cpp\"\n/* block\n comment */ { // to the end of line\n Set(\"R\", 1); }",
        Value(1)},
+      {"{ Set(\"R\", (6 & 3) + (5 | 8) + (5 ^ 1) + (1 << 4) + (256 >> 4) + ~0); }", Value(50)},
+      // bitwise operators bind as in C: & before ^ before |, shifts after + and -
+      {"{ Set(\"R\", 1 | 6 & 3 ^ 8); }", Value(11)},
+      {"{ Set(\"R\", 1 << 2 + 1); }", Value(8)},
+      {"{ var a = [1, 2, 3]; a[0] = 10; Set(\"R\", a[0] + a[2] + Length(a)); }", Value(16)},
+      {"{ Set(\"R\", Format(\"%d-%s\", [7, \"x\"]) + Format(\"%5.1f|\", 2.26)); }",
+       Value("7-x  2,3|")},
+      {"{ int s = 0; try { throw \"x\"; } catch (e) { s = 1; } finally { s += 10; } "
+       "Set(\"R\", s); }",
+       Value(11)},
+      {"{ try { StrToInt(\"q\"); } catch (Exception e) { Set(\"R\", e.Message); } }",
+       Value("«q» не является целым числом")},
+      {"{ string s = \"\"; try { s = \"a\"; } finally { s += \"f\"; } Set(\"R\", s); }",
+       Value("af")},
+      {"{ for (int i = 0; i < 5; i++) { try { if (i == 1) continue; if (i == 3) break; } "
+       "finally { Set(\"R\", i); } } }",
+       Value(3)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -274,6 +389,10 @@ TEST(CppScript, ErrorsNameTheirLine) {
       {"{ switch (1) {\n default: ;\n default: ; } }", 3, "default"},
       {"{\n  int i = 1 @ 2;\n}", 2, "@"},
       {"{\n\n  Set(\"R\", 1);", 3, "}"},
+      {"{\n  TfrxMemoView m = new TfrxMemoView(Page1);\n}", 2, "создавать объекты"},
+      {"{\n  try { }\n  Set(\"R\", 1);\n}", 3, "catch"},
+      {"{\n  throw \"своя ошибка\";\n}", 2, "своя ошибка"},
+      {"{\n  var a = [1];\n  a[1] = 2;\n}", 3, "индекс 1 вне границ 0..0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);

@@ -101,6 +101,11 @@ struct Unreachable {
   const char* host;  // as the message names it
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const Unreachable& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class UnreachableServerTest : public ::testing::TestWithParam<Unreachable> {};
 
 TEST_P(UnreachableServerTest, IsToldInRussianWithTheEnginesText) {
