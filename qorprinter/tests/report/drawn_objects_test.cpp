@@ -30,6 +30,21 @@ QString colourAt(const QImage& page, double x, double y) {
   return c.name();
 }
 
+// Reads a template that must raise no warning.
+ReportTemplate readWithoutWarnings(const QByteArray& xml) {
+  ReportTemplate report = parseTemplate(xml, "t.fr3");
+  EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+  return report;
+}
+
+// The designer cannot edit these attributes: a save keeps them as written, and reading the
+// saved file back gives the same file.
+void expectKeptOnSave(const ReportTemplate& report, const char* attributes) {
+  const QByteArray saved = serializeTemplate(report);
+  EXPECT_EQ(saved, serializeTemplate(parseTemplate(saved, "t.fr3")));
+  EXPECT_TRUE(saved.contains(attributes));
+}
+
 // A logo as pictures come: a black square on a white background, 8 by 8.
 QString logoPropData() {
   QImage image(8, 8, QImage::Format_RGB32);
@@ -70,18 +85,14 @@ TEST(PictureTransparency, ThePicturesTransparentColourShowsWhatLiesUnderIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attributes);
     const QByteArray xml = logoOnRed(c.attributes);
-    const ReportTemplate report = parseTemplate(xml, "t.fr3");
-    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    const ReportTemplate report = readWithoutWarnings(xml);
     QTemporaryDir dir;
     const QImage page = pdfPageImage(printToPdf(xml, dir));
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(colourAt(page, 5, 5), c.corner);
     EXPECT_EQ(colourAt(page, 40, 40), c.middle);
     EXPECT_EQ(colourAt(page, 90, 40), "red") << "the band beside the picture";
-    // The designer cannot edit these: they come back as written.
-    EXPECT_EQ(serializeTemplate(report),
-              serializeTemplate(parseTemplate(serializeTemplate(report), "t.fr3")));
-    EXPECT_TRUE(serializeTemplate(report).contains(c.attributes));
+    expectKeptOnSave(report, c.attributes);
   }
 }
 
@@ -118,8 +129,7 @@ TEST(LineArrows, HeadsAreDrawnAtTheEndsAskedForOpenOrSolid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attributes);
     const QByteArray xml = arrowLine(c.attributes);
-    const ReportTemplate report = parseTemplate(xml, "t.fr3");
-    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    const ReportTemplate report = readWithoutWarnings(xml);
     QTemporaryDir dir;
     const QImage page = pdfPageImage(printToPdf(xml, dir));
     ASSERT_FALSE(page.isNull());
@@ -131,9 +141,7 @@ TEST(LineArrows, HeadsAreDrawnAtTheEndsAskedForOpenOrSolid) {
       EXPECT_EQ(inked(page, x, 42), hasHead) << x;
       EXPECT_EQ(inked(page, x, 54), hasHead && c.solid) << x;
     }
-    EXPECT_EQ(serializeTemplate(report),
-              serializeTemplate(parseTemplate(serializeTemplate(report), "t.fr3")));
-    EXPECT_TRUE(serializeTemplate(report).contains(c.attributes));
+    expectKeptOnSave(report, c.attributes);
   }
 }
 
@@ -158,8 +166,7 @@ TEST(DropShadow, AFramedBoxCastsItsShadowDownAndRight) {
                        "<TfrxMemoView Name=\"Stamp\" Left=\"20\" Top=\"20\" Width=\"100\" "
                        "Height=\"40\" Frame.Typ=\"15\" %1 Text=\"ОПЛАЧЕНО\"/></TfrxReportTitle>")
             .arg(c.attributes));
-    const ReportTemplate report = parseTemplate(xml, "t.fr3");
-    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
+    const ReportTemplate report = readWithoutWarnings(xml);
     QTemporaryDir dir;
     const QString pdf = printToPdf(xml, dir);
     EXPECT_EQ(pdfText(pdf).simplified(), "ОПЛАЧЕНО");
@@ -168,6 +175,6 @@ TEST(DropShadow, AFramedBoxCastsItsShadowDownAndRight) {
     EXPECT_EQ(colourAt(page, 122.5, 40), c.right);
     EXPECT_EQ(colourAt(page, 70, 62.5), c.below);
     EXPECT_EQ(colourAt(page, 122.5, 21), c.corner);
-    EXPECT_TRUE(serializeTemplate(report).contains(c.attributes));
+    expectKeptOnSave(report, c.attributes);
   }
 }

@@ -37,6 +37,16 @@ class SampleRows : public ExpressionContext {
   DataSetRegistry registry;
 };
 
+// An expression's value over the sample rows as a text prints it, or the message of its error.
+QString valueOrError(const char* expression) {
+  SampleRows rows(10);
+  try {
+    return formatValue(Expression::parse(expression).evaluate(rows), {}, false);
+  } catch (const ReportError& e) {
+    return e.message();
+  }
+}
+
 QString print(const QString& text, ExpressionContext& context, DisplayFormat format = {}) {
   return MemoText::compile(text).evaluate(context, format);
 }
@@ -199,14 +209,7 @@ TEST(Expression, OperatorsFunctionsAndVariantRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expression);
-    SampleRows rows(10);
-    QString result;
-    try {
-      result = formatValue(Expression::parse(c.expression).evaluate(rows), {}, false);
-    } catch (const ReportError& e) {
-      result = e.message();
-    }
-    EXPECT_EQ(result, QString::fromUtf8(c.expected));
+    EXPECT_EQ(valueOrError(c.expression), QString::fromUtf8(c.expected));
   }
 }
 
@@ -274,14 +277,7 @@ TEST(Expression, TheDesignersFunctionLibrary) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expression);
-    SampleRows rows(10);
-    QString result;
-    try {
-      result = formatValue(Expression::parse(c.expression).evaluate(rows), {}, false);
-    } catch (const ReportError& e) {
-      result = e.message();
-    }
-    EXPECT_EQ(result, QString::fromUtf8(c.expected));
+    EXPECT_EQ(valueOrError(c.expression), QString::fromUtf8(c.expected));
   }
   SampleRows rows(10);
   EXPECT_EQ(
