@@ -27,73 +27,19 @@ const QSet<QString>& keywords() {
   return words;
 }
 
-class Lexer {
+class CppLexer : public Lexer {
  public:
-  explicit Lexer(const QString& source) : s_(source) {}
-
-  std::vector<Token> tokens() {
-    std::vector<Token> out;
-    for (;;) {
-      skipBlanks();
-      Token t;
-      t.line = line_;
-      if (i_ >= s_.size()) {
-        out.push_back(t);
-        return out;
-      }
-      const QChar c = s_[i_];
-      const qsizetype start = i_;
-      const bool operand = expectsOperand(out);
-      if (c.isLetter() || c == u'_') {
-        while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == u'_')) ++i_;
-        t.kind = Token::Kind::Name;
-        t.text = s_.mid(start, i_ - start);
-      } else if (c.isDigit()) {
-        number(t);
-      } else if (c == u'"' || c == u'\'') {
-        string(t);
-      } else if (operand && c == u'<' && readEmbedded(s_, i_, line_, u'<', u'>', t)) {
-      } else if (operand && c == u'[' && readEmbedded(s_, i_, line_, u'[', u']', t)) {
-        // Code written the C way has arrays wherever a value stands: [1, 2], [n].
-        if (opensList(t.text, true)) {
-          // Read as a list: "[" now, its items as code after it.
-          i_ = start;
-          line_ = t.line;
-          t = Token{};
-          t.line = line_;
-          symbol(t);
-        }
-      } else {
-        symbol(t);
-      }
-      out.push_back(std::move(t));
-    }
-  }
+  using Lexer::Lexer;
 
  private:
-  [[noreturn]] void fail(const QString& message) const { throw ScriptError(message, line_); }
-
-  // After a value, "<" compares and "[" indexes; anywhere else they open a field such as
-  // <Data."NAME"> or a bracketed expression of the texts' language.
-  static bool expectsOperand(const std::vector<Token>& out) {
-    if (out.empty()) return true;
-    const Token& last = out.back();
-    switch (last.kind) {
-      case Token::Kind::Number:
-      case Token::Kind::String:
-      case Token::Kind::Embedded:
-        return false;
-      case Token::Kind::Name:
-        return keywords().contains(last.text.toUpper());
-      case Token::Kind::Symbol:
-        return last.text != u")" && last.text != u"]" && last.text != u"++" && last.text != u"--";
-      case Token::Kind::End:
-        return true;
-    }
-    return true;
+  bool operandFollows(const QString& name) const override {
+    return keywords().contains(name.toUpper());
   }
 
-  void skipBlanks() {
+  // Code written the C way has arrays wherever a value stands: [1, 2], [n].
+  bool argumentPlace(const std::vector<Token>&) const override { return true; }
+
+  void skipBlanks() override {
     while (i_ < s_.size()) {
       const QChar c = s_[i_];
       if (c == u'\n') {
@@ -106,10 +52,7 @@ class Lexer {
         // A comment, or a directive such as #include, which the script has no use for.
         while (i_ < s_.size() && s_[i_] != u'\n') ++i_;
       } else if (s_.mid(i_, 2) == u"/*") {
-        const qsizetype end = s_.indexOf(QStringLiteral("*/"), i_ + 2);
-        if (end < 0) fail(QStringLiteral("комментарий не закрыт"));
-        line_ += static_cast<int>(QStringView(s_).mid(i_, end - i_).count(u'\n'));
-        i_ = end + 2;
+        skipComment(QStringLiteral("*/"), i_ + 2);
       } else {
         lineStart_ = false;
         return;
@@ -117,7 +60,9 @@ class Lexer {
     }
   }
 
-  void number(Token& t) {
+  bool startsNumber() const override { return s_[i_].isDigit(); }
+
+  void number(Token& t) override {
     t.kind = Token::Kind::Number;
     const qsizetype start = i_;
     if (s_.mid(i_, 2).compare(u"0x", Qt::CaseInsensitive) == 0) {
@@ -133,8 +78,10 @@ class Lexer {
       fail(QStringLiteral("неверное число «%1»").arg(s_.mid(start, i_ - start)));
   }
 
+  bool startsString() const override { return s_[i_] == u'"' || s_[i_] == u'\''; }
+
   // "text" and 'c' with the escapes \n \r \t \\ \" \'; both are strings to the script.
-  void string(Token& t) {
+  void string(Token& t) override {
     t.kind = Token::Kind::String;
     const QChar quote = s_[i_++];
     QString text;
@@ -168,27 +115,12 @@ class Lexer {
     t.value = text;
   }
 
-  void symbol(Token& t) {
+  void symbol(Token& t) override {
     static const QStringList pairs = {"==", "!=", "<=", ">=", "&&", "||", "++", "--",
                                       "+=", "-=", "*=", "/=", "%=", "<<", ">>"};
-    t.kind = Token::Kind::Symbol;
-    for (const QString& p : pairs) {
-      if (QStringView(s_).mid(i_, 2) == p) {
-        t.text = p;
-        i_ += 2;
-        return;
-      }
-    }
-    const QChar c = s_[i_];
-    if (!QStringLiteral("+-*/%=<>!()[]{},;:.?&|^~").contains(c))
-      fail(QStringLiteral("непонятный знак «%1»").arg(c));
-    t.text = QString(c);
-    ++i_;
+    readSymbol(t, pairs, QStringLiteral("+-*/%=<>!()[]{},;:.?&|^~"));
   }
 
-  const QString& s_;
-  qsizetype i_ = 0;
-  int line_ = 1;
   bool lineStart_ = true;
 };
 
@@ -754,7 +686,7 @@ class Parser : TokenReader {
 }  // namespace
 
 std::shared_ptr<ProgramData> parseCppProgram(const QString& source) {
-  return Parser(Lexer(source).tokens()).program();
+  return Parser(CppLexer(source).tokens()).program();
 }
 
 }  // namespace qor::report::script

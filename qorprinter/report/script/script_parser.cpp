@@ -19,81 +19,24 @@ const QSet<QString>& keywords() {
   return words;
 }
 
-class Lexer {
+class PascalLexer : public Lexer {
  public:
-  explicit Lexer(const QString& source) : s_(source) {}
-
-  std::vector<Token> tokens() {
-    std::vector<Token> out;
-    for (;;) {
-      skipBlanks();
-      Token t;
-      t.line = line_;
-      if (i_ >= s_.size()) {
-        out.push_back(t);
-        return out;
-      }
-      const QChar c = s_[i_];
-      const qsizetype start = i_;
-      const bool operand = expectsOperand(out);
-      if (c.isLetter() || c == u'_') {
-        while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == u'_')) ++i_;
-        t.kind = Token::Kind::Name;
-        t.text = s_.mid(start, i_ - start);
-      } else if (c.isDigit() || (c == u'$' && i_ + 1 < s_.size() && isHex(s_[i_ + 1]))) {
-        number(t);
-      } else if (c == u'\'' || c == u'#') {
-        string(t);
-      } else if (operand && c == u'<' && readEmbedded(s_, i_, line_, u'<', u'>', t)) {
-      } else if (operand && c == u'[' && readEmbedded(s_, i_, line_, u'[', u']', t)) {
-        if (opensList(t.text, afterArgumentStart(out))) {
-          // Read as a list: "[" now, its items as code after it.
-          i_ = start;
-          line_ = t.line;
-          t = Token{};
-          t.line = line_;
-          symbol(t);
-        }
-      } else {
-        symbol(t);
-      }
-      out.push_back(std::move(t));
-    }
-  }
+  using Lexer::Lexer;
 
  private:
-  [[noreturn]] void fail(const QString& message) const { throw ScriptError(message, line_); }
-
   static bool isHex(QChar c) { return c.isDigit() || QStringLiteral("abcdefABCDEF").contains(c); }
 
-  // After a value, "<" compares and "[" indexes; anywhere else they open a field such as
-  // <Data."NAME"> or a bracketed expression of the texts' language.
-  static bool expectsOperand(const std::vector<Token>& out) {
-    if (out.empty()) return true;
-    const Token& last = out.back();
-    switch (last.kind) {
-      case Token::Kind::Number:
-      case Token::Kind::String:
-      case Token::Kind::Embedded:
-        return false;
-      case Token::Kind::Name:
-        // array [1..10] of: the bounds of an array type, never a field.
-        return keywords().contains(last.text.toUpper()) &&
-               last.text.compare(u"ARRAY", Qt::CaseInsensitive) != 0;
-      case Token::Kind::Symbol:
-        return last.text != u")" && last.text != u"]";
-      case Token::Kind::End:
-        return true;
-    }
-    return true;
+  bool operandFollows(const QString& name) const override {
+    // array [1..10] of: the bounds of an array type, never a field.
+    return keywords().contains(name.toUpper()) && name.compare(u"ARRAY", Qt::CaseInsensitive) != 0;
   }
 
-  static bool afterArgumentStart(const std::vector<Token>& out) {
+  bool argumentPlace(const std::vector<Token>& out) const override {
     return !out.empty() && out.back().kind == Token::Kind::Symbol &&
            (out.back().text == u"(" || out.back().text == u",");
   }
 
-  void skipBlanks() {
+  void skipBlanks() override {
     while (i_ < s_.size()) {
       const QChar c = s_[i_];
       if (c == u'\n') {
@@ -104,23 +47,20 @@ class Lexer {
       } else if (s_.mid(i_, 2) == u"//") {
         while (i_ < s_.size() && s_[i_] != u'\n') ++i_;
       } else if (c == u'{') {
-        skipUntil(QStringLiteral("}"));
+        skipComment(QStringLiteral("}"), i_ + 1);
       } else if (s_.mid(i_, 2) == u"(*") {
-        skipUntil(QStringLiteral("*)"));
+        skipComment(QStringLiteral("*)"), i_ + 1);
       } else {
         return;
       }
     }
   }
 
-  void skipUntil(const QString& closing) {
-    const qsizetype end = s_.indexOf(closing, i_ + 1);
-    if (end < 0) fail(QStringLiteral("комментарий не закрыт"));
-    line_ += static_cast<int>(QStringView(s_).mid(i_, end - i_).count(u'\n'));
-    i_ = end + closing.size();
+  bool startsNumber() const override {
+    return s_[i_].isDigit() || (s_[i_] == u'$' && i_ + 1 < s_.size() && isHex(s_[i_ + 1]));
   }
 
-  void number(Token& t) {
+  void number(Token& t) override {
     t.kind = Token::Kind::Number;
     const qsizetype start = i_;
     if (s_[i_] == u'$') {
@@ -136,8 +76,10 @@ class Lexer {
       fail(QStringLiteral("неверное число «%1»").arg(s_.mid(start, i_ - start)));
   }
 
+  bool startsString() const override { return s_[i_] == u'\'' || s_[i_] == u'#'; }
+
   // 'It''s', #13#10 and their runs: 'a'#13'b' is one string.
-  void string(Token& t) {
+  void string(Token& t) override {
     t.kind = Token::Kind::String;
     QString text;
     while (i_ < s_.size() && (s_[i_] == u'\'' || s_[i_] == u'#')) {
@@ -172,26 +114,10 @@ class Lexer {
     t.value = text;
   }
 
-  void symbol(Token& t) {
+  void symbol(Token& t) override {
     static const QStringList pairs = {":=", "<>", "<=", ">=", ".."};
-    t.kind = Token::Kind::Symbol;
-    for (const QString& p : pairs) {
-      if (QStringView(s_).mid(i_, 2) == p) {
-        t.text = p;
-        i_ += 2;
-        return;
-      }
-    }
-    const QChar c = s_[i_];
-    if (!QStringLiteral("+-*/=<>()[],;:.^@").contains(c))
-      fail(QStringLiteral("непонятный знак «%1»").arg(c));
-    t.text = QString(c);
-    ++i_;
+    readSymbol(t, pairs, QStringLiteral("+-*/=<>()[],;:.^@"));
   }
-
-  const QString& s_;
-  qsizetype i_ = 0;
-  int line_ = 1;
 };
 
 // More dimensions than any table has are a damaged or hostile file.
@@ -669,7 +595,7 @@ class Parser : TokenReader {
 }  // namespace
 
 std::shared_ptr<ProgramData> parseProgram(const QString& source) {
-  return Parser(Lexer(source).tokens()).program();
+  return Parser(PascalLexer(source).tokens()).program();
 }
 
 Value defaultValue(const QString& type) {

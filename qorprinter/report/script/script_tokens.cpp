@@ -87,6 +87,84 @@ bool readNumber(const QString& s, qsizetype& i, Value& value) {
   return ok;
 }
 
+std::vector<Token> Lexer::tokens() {
+  std::vector<Token> out;
+  for (;;) {
+    skipBlanks();
+    Token t;
+    t.line = line_;
+    if (i_ >= s_.size()) {
+      out.push_back(t);
+      return out;
+    }
+    const QChar c = s_[i_];
+    const qsizetype start = i_;
+    const bool operand = expectsOperand(out);
+    if (c.isLetter() || c == u'_') {
+      while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == u'_')) ++i_;
+      t.kind = Token::Kind::Name;
+      t.text = s_.mid(start, i_ - start);
+    } else if (startsNumber()) {
+      number(t);
+    } else if (startsString()) {
+      string(t);
+    } else if (operand && c == u'<' && readEmbedded(s_, i_, line_, u'<', u'>', t)) {
+    } else if (operand && c == u'[' && readEmbedded(s_, i_, line_, u'[', u']', t)) {
+      if (opensList(t.text, argumentPlace(out))) {
+        // Read as a list: "[" now, its items as code after it.
+        i_ = start;
+        line_ = t.line;
+        t = Token{};
+        t.line = line_;
+        symbol(t);
+      }
+    } else {
+      symbol(t);
+    }
+    out.push_back(std::move(t));
+  }
+}
+
+bool Lexer::expectsOperand(const std::vector<Token>& out) const {
+  if (out.empty()) return true;
+  const Token& last = out.back();
+  switch (last.kind) {
+    case Token::Kind::Number:
+    case Token::Kind::String:
+    case Token::Kind::Embedded:
+      return false;
+    case Token::Kind::Name:
+      return operandFollows(last.text);
+    case Token::Kind::Symbol:
+      return last.text != u")" && last.text != u"]" && last.text != u"++" && last.text != u"--";
+    case Token::Kind::End:
+      return true;
+  }
+  return true;
+}
+
+void Lexer::skipComment(const QString& closing, qsizetype searchFrom) {
+  const qsizetype end = s_.indexOf(closing, searchFrom);
+  if (end < 0) fail(QStringLiteral("комментарий не закрыт"));
+  line_ += static_cast<int>(QStringView(s_).mid(i_, end - i_).count(u'\n'));
+  i_ = end + closing.size();
+}
+
+void Lexer::readSymbol(Token& t, const QStringList& pairs, const QString& singles) {
+  t.kind = Token::Kind::Symbol;
+  for (const QString& p : pairs) {
+    if (QStringView(s_).mid(i_, 2) == p) {
+      t.text = p;
+      i_ += 2;
+      return;
+    }
+  }
+  const QChar c = s_[i_];
+  if (!singles.contains(c)) fail(QStringLiteral("непонятный знак «%1»").arg(c));
+  t.text = QString(c);
+  ++i_;
+}
+
 QString TokenReader::name() {
   if (peek().kind != Token::Kind::Name || isKeyword(peek().text))
     fail(QStringLiteral("ожидалось имя, а стоит %1").arg(describe()));

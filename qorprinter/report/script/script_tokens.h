@@ -39,6 +39,47 @@ bool opensList(const QString& inner, bool argumentPlace);
 // Reads a decimal number (123, 1.5, 2e3) at s[i] into `value`; false when it is malformed.
 bool readNumber(const QString& s, qsizetype& i, Value& value);
 
+// Reads a script's text into tokens. The languages differ in their blanks and comments, numbers,
+// strings and symbols; the walk over the text, names, and the templates' fields and bracketed
+// expressions inside code are read alike.
+class Lexer {
+ public:
+  explicit Lexer(const QString& source) : s_(source) {}
+  virtual ~Lexer() = default;
+
+  std::vector<Token> tokens();
+
+ protected:
+  // Skips spaces, line breaks and comments at s_[i_], counting the lines.
+  virtual void skipBlanks() = 0;
+  // Whether a number or a string starts at s_[i_].
+  virtual bool startsNumber() const = 0;
+  virtual bool startsString() const = 0;
+  // Each reads its token at s_[i_] and moves past it.
+  virtual void number(Token& t) = 0;
+  virtual void string(Token& t) = 0;
+  virtual void symbol(Token& t) = 0;
+  // Whether a value is expected after this name (a keyword such as "then" or "return").
+  virtual bool operandFollows(const QString& name) const = 0;
+  // Whether "[" in the place after `out` stands where an argument does (see opensList).
+  virtual bool argumentPlace(const std::vector<Token>& out) const = 0;
+
+  [[noreturn]] void fail(const QString& message) const { throw ScriptError(message, line_); }
+  // Skips a comment that opens at s_[i_] and ends with `closing`, looked for from `searchFrom`.
+  void skipComment(const QString& closing, qsizetype searchFrom);
+  // Reads one of the two-character `pairs`, else one of the `singles`.
+  void readSymbol(Token& t, const QStringList& pairs, const QString& singles);
+
+  const QString& s_;
+  qsizetype i_ = 0;
+  int line_ = 1;
+
+ private:
+  // After a value, "<" compares and "[" indexes; anywhere else they open a field such as
+  // <Data."NAME"> or a bracketed expression of the texts' language.
+  bool expectsOperand(const std::vector<Token>& out) const;
+};
+
 // A cursor over the tokens of a script with the checks and the parts every parser makes.
 class TokenReader {
  public:
