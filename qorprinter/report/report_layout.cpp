@@ -847,14 +847,16 @@ class Preparer : public PreparationContext {
     const bool needsSnapshot = rows && (node.footer || !node.groupHeaders.empty());
     bool first = true;
     PlaceMark lastRow;  // where the row printed last began, with its group headers
+    const auto nextRow = [&] {
+      if (!rows) return;
+      rows->next();
+      ++rowPositions_[rows];
+    };
     for (int fixed = 0; rows ? !rows->eof() : fixed < fixedRows; ++fixed) {
       spend();
       fire(band.name, band.extraAttributes, "OnAfterData");
       if (!band.printIfDetailEmpty && !node.details.empty() && !detailsHaveRows(node)) {
-        if (rows) {
-          rows->next();
-          ++rowPositions_[rows];
-        }
+        nextRow();
         continue;
       }
       std::vector<Value> values = texts_->groupValues(node, *this);
@@ -886,10 +888,7 @@ class Preparer : public PreparationContext {
       texts_->accumulate(band, *this);
       for (const DataNode& detail : node.details) runData(detail);
       if (needsSnapshot) takeSnapshot(rows);
-      if (rows) {
-        rows->next();
-        ++rowPositions_[rows];
-      }
+      nextRow();
       first = false;
       if (progress_ && !progress_(static_cast<int>(out_.pages.size())))
         throw PreparationCancelled();
