@@ -44,27 +44,24 @@ QPen penOf(const FrameSpec& frame) {
   return pen;
 }
 
-// The lines a frame side or a line object is drawn with: one, or for a double line two thin
-// ones, one on each side of where a single line would be.
-int lineStrokes(const FrameSpec& frame, QPointF a, QPointF b, QLineF* out) {
+// A frame side or a line object, with the pen already set: one line, or for a double line two
+// thin ones, one on each side of where a single line would be.
+void strokeLine(QPainter& painter, const FrameSpec& frame, QPointF a, QPointF b) {
   if (frame.style != FrameSpec::LineStyle::Double) {
-    out[0] = QLineF(a, b);
-    return 1;
+    painter.drawLine(a, b);
+    return;
   }
   const QPointF d = b - a;
   const double length = std::hypot(d.x(), d.y());
-  if (length == 0) return 0;
+  if (length == 0) return;
   const QPointF offset(-d.y() / length * frame.width, d.x() / length * frame.width);
-  out[0] = QLineF(a + offset, b + offset);
-  out[1] = QLineF(a - offset, b - offset);
-  return 2;
+  painter.drawLine(a + offset, b + offset);
+  painter.drawLine(a - offset, b - offset);
 }
 
 void drawLine(QPainter& painter, const FrameSpec& frame, QPointF a, QPointF b) {
   painter.setPen(penOf(frame));
-  QLineF lines[2];
-  const int count = lineStrokes(frame, a, b, lines);
-  for (int i = 0; i < count; ++i) painter.drawLine(lines[i]);
+  strokeLine(painter, frame, a, b);
 }
 
 // The pen is made once for all sides. Each side is a path of its own: where two sides meet, a
@@ -78,12 +75,8 @@ void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame) {
       {FrameSpec::Right, QLineF(r.topRight(), r.bottomRight())},
   };
   painter.setPen(penOf(frame));
-  for (const auto& [side, line] : sides) {
-    if (!(frame.sides & side)) continue;
-    QLineF lines[2];
-    const int count = lineStrokes(frame, line.p1(), line.p2(), lines);
-    for (int i = 0; i < count; ++i) painter.drawLine(lines[i]);
-  }
+  for (const auto& [side, line] : sides)
+    if (frame.sides & side) strokeLine(painter, frame, line.p1(), line.p2());
 }
 
 // The shadow an object casts: a strip along its right side and one under it, both moved down
