@@ -250,9 +250,9 @@ class Preparer : public PreparationContext {
     if (script_) script_->start();
     // A report with its own data set prints all its pages once per row (a payslip per
     // employee); each row starts on a new sheet.
-    const QString reportRows = attributeValue(report_->extraAttributes, u"DataSetName").isEmpty()
-                                   ? attributeValue(report_->extraAttributes, u"DataSet")
-                                   : attributeValue(report_->extraAttributes, u"DataSetName");
+    const QString reportRows = reportAttribute(u"DataSetName").isEmpty()
+                                   ? reportAttribute(u"DataSet")
+                                   : reportAttribute(u"DataSetName");
     if (reportRows.isEmpty()) {
       runPages();
     } else if (ReportDataSet* rows = dataSet_(reportRows)) {
@@ -270,21 +270,19 @@ class Preparer : public PreparationContext {
     current_ = nullptr;
     // Without PrintIfEmpty a report whose data sets are all empty gives no pages at all.
     if (rowsPrinted_ == 0 && usesData() &&
-        attributeValue(report_->extraAttributes, u"EngineOptions.PrintIfEmpty")
-                .compare(u"False", Qt::CaseInsensitive) == 0) {
+        reportAttribute(u"EngineOptions.PrintIfEmpty").compare(u"False", Qt::CaseInsensitive) ==
+            0) {
       out_.pages.clear();
       message(QStringLiteral("Отчёт не напечатан: в его наборах данных нет ни одной строки"));
     }
   }
 
-  static QString attributeValue(const QList<Attribute>& attributes, QStringView name) {
-    for (const Attribute& a : attributes)
-      if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value.trimmed();
-    return {};
+  QString reportAttribute(QStringView name) const {
+    return attributeValue(report_->extraAttributes, name).trimmed();
   }
 
   bool usesData() const {
-    if (!attributeValue(report_->extraAttributes, u"DataSet").isEmpty()) return true;
+    if (!reportAttribute(u"DataSet").isEmpty()) return true;
     for (const ReportPage& page : report_->pages) {
       if (!page.dataSetName.isEmpty()) return true;
       for (const Band& band : page.bands)

@@ -20,9 +20,7 @@ struct Style {
 // The text's style name, kept among its attributes as written.
 QString styleNameOf(const ReportObject& object) {
   if (object.kind() != ObjectKind::Memo && object.kind() != ObjectKind::SysMemo) return {};
-  for (const Attribute& a : object.extraAttributes)
-    if (a.name.compare(u"Style", Qt::CaseInsensitive) == 0) return a.value;
-  return {};
+  return attributeValue(object.extraAttributes, u"Style");
 }
 
 bool hasPrefix(const QList<Attribute>& attributes, QStringView prefix) {

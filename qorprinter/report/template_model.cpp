@@ -4,7 +4,7 @@
 
 namespace qor::report {
 
-QString RawElement::attribute(QStringView name) const {
+QString attributeValue(const QList<Attribute>& attributes, QStringView name) {
   for (const Attribute& a : attributes)
     if (a.name.compare(name, Qt::CaseInsensitive) == 0) return a.value;
   return {};

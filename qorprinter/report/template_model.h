@@ -28,6 +28,10 @@ struct Attribute {
   bool operator==(const Attribute&) const = default;
 };
 
+// The value of the attribute of that name, whatever the case of the letters (as the designer
+// reads names); empty when there is none.
+QString attributeValue(const QList<Attribute>& attributes, QStringView name);
+
 // An XML element kept verbatim because nothing here interprets it (data set lists, styles,
 // barcodes, the data page...).
 struct RawElement {
@@ -40,9 +44,8 @@ struct RawElement {
   int position = -1;
   bool operator==(const RawElement&) const = default;
 
-  // The value of its attribute of that name, whatever the case of the letters (as the designer
-  // reads names); empty when it has none.
-  QString attribute(QStringView name) const;
+  // The value of its attribute of that name (see attributeValue).
+  QString attribute(QStringView name) const { return attributeValue(attributes, name); }
 };
 
 struct FontSpec {
